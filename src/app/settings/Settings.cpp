@@ -1,0 +1,77 @@
+#include "app/settings/Settings.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/settings/IniSettings.h"
+#include "app/settings/ReceiverIds.h"
+
+namespace vornex {
+namespace fs = std::filesystem;
+
+int BatteryThreshold(int voltage, int detectPercent) {
+    const std::int64_t numerator = std::int64_t{voltage} * detectPercent * 255;
+    if (numerator <= 0) return 0;
+    const std::int64_t below = (numerator - 1) / 18000;  // strictly below numerator / 18000
+    return static_cast<int>(std::min<std::int64_t>(below, 255));
+}
+
+BatteryThresholds ComputeBatteryThresholds(int minVoltage, int maxVoltage, int detectPercent) {
+    BatteryThresholds thresholds;
+    thresholds.low = BatteryThreshold(minVoltage, detectPercent);
+    thresholds.high = std::max(BatteryThreshold(maxVoltage, detectPercent), thresholds.low);
+    return thresholds;
+}
+
+SettingsFiles::SettingsFiles(fs::path programFolder) : folder_(std::move(programFolder)) {}
+
+fs::path SettingsFiles::ConfigPath() const { return folder_ / "config.ini"; }
+fs::path SettingsFiles::TemplatePath() const { return folder_ / "config-set.ini"; }
+fs::path SettingsFiles::LanguagePath() const { return folder_ / "language.ini"; }
+fs::path SettingsFiles::CurrentDpiPath() const { return folder_ / "currentDpi.ini"; }
+
+int SettingsFiles::ReadLanguage() const {
+    std::error_code error;
+    if (!fs::exists(LanguagePath(), error)) return -1;
+    return ReadIntSetting(LanguagePath(), kSettingSection, "Language", -1, false);
+}
+
+ConfigSettings SettingsFiles::ReadConfig() const {
+    const fs::path config = ConfigPath();
+    std::error_code ignored;  // a present config.ini or an absent template is no error
+    fs::copy_file(TemplatePath(), config, fs::copy_options::skip_existing, ignored);
+
+    auto readInt = [&](const char* key, int defaultValue, bool hex = false) {
+        return ReadIntSetting(config, kSettingSection, key, defaultValue, hex);
+    };
+    ConfigSettings s;
+    s.vid = static_cast<std::uint16_t>(readInt("VID", kDefaultReceiverVid, true));
+    s.pid = static_cast<std::uint16_t>(readInt("PID", kDefaultReceiverPid, true));
+    s.currentProfile = readInt("CurrentProfile", 0);
+    if (s.currentProfile < 0 || s.currentProfile >= kProfileCount) s.currentProfile = 0;
+    s.www = ReadTextSetting(config, kSettingSection, "WWW", "");
+    s.online = ReadTextSetting(config, kSettingSection, "Online", "");
+    s.batteryMaxVol = readInt("BatteryMaxVol", 420);
+    s.batteryMinVol = readInt("BatteryMinVol", 300);
+    s.batteryDetectPercent = readInt("BatteryDetectPercent", 50);
+    s.batteryValidMin = readInt("BatteryValidMin", 0);
+    s.batteryValidMax = readInt("BatteryValidMax", 249);
+    s.thresholds = ComputeBatteryThresholds(s.batteryMinVol, s.batteryMaxVol, s.batteryDetectPercent);
+    return s;
+}
+
+void SettingsFiles::WriteCurrentProfile(int profileIndex) const {
+    if (profileIndex < 0 || profileIndex >= kProfileCount) return;
+    WriteIntSetting(ConfigPath(), kSettingSection, "CurrentProfile", profileIndex, false);
+}
+
+int SettingsFiles::ReadCurrentDpi() const {
+    const int level = ReadIntSetting(CurrentDpiPath(), kSettingSection, "DPI", -1, false);
+    return (level >= 0 && level < kDpiLevelCount) ? level : -1;
+}
+
+void SettingsFiles::WriteCurrentDpi(int level) const {
+    WriteIntSetting(CurrentDpiPath(), kSettingSection, "DPI", level, false);
+}
+
+}  // namespace vornex

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace vornex {
+
+inline constexpr const char* kSettingSection = "Setting";
+inline constexpr int kProfileCount = 5;
+inline constexpr int kDpiLevelCount = 6;
+
+// Battery calibration turned into raw readings (0..255, 255 = 1.8 V).
+struct BatteryThresholds {
+    int low = 100;
+    int high = 255;
+};
+
+// Largest integer strictly below V * P * 255 / 18000 (0 when not positive),
+// limited to 0..255; a high threshold below the low one is raised to it.
+int BatteryThreshold(int voltage, int detectPercent);
+BatteryThresholds ComputeBatteryThresholds(int minVoltage, int maxVoltage, int detectPercent);
+
+// What config.ini holds, read once at process entry.
+struct ConfigSettings {
+    std::uint16_t vid = 0;
+    std::uint16_t pid = 0;
+    int currentProfile = 0;
+    std::string www;
+    std::string online;
+    int batteryMaxVol = 420;
+    int batteryMinVol = 300;
+    int batteryDetectPercent = 50;
+    int batteryValidMin = 0;
+    int batteryValidMax = 249;
+    BatteryThresholds thresholds;
+};
+
+// The three settings files of the program folder. Reads and writes throw
+// ConvertError or IniWriteError; process entry shows them and ends.
+class SettingsFiles {
+public:
+    // `programFolder` is the executable's folder.
+    explicit SettingsFiles(std::filesystem::path programFolder);
+
+    [[nodiscard]] std::filesystem::path ConfigPath() const;
+    [[nodiscard]] std::filesystem::path TemplatePath() const;
+    [[nodiscard]] std::filesystem::path LanguagePath() const;
+    [[nodiscard]] std::filesystem::path CurrentDpiPath() const;
+
+    // -1 (the system language decides) when language.ini is absent; never creates it.
+    [[nodiscard]] int ReadLanguage() const;
+    // Seeds config.ini from config-set.ini once, then reads every key.
+    // A "CurrentProfile" outside 0..4 is taken as profile 0.
+    [[nodiscard]] ConfigSettings ReadConfig() const;
+    // Only 0..4 is written; anything else changes nothing.
+    void WriteCurrentProfile(int profileIndex) const;
+    // The level the mouse last reported, 0..5, or -1 when none is known or the file holds another.
+    [[nodiscard]] int ReadCurrentDpi() const;
+    void WriteCurrentDpi(int level) const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace vornex

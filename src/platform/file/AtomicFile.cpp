@@ -1,0 +1,75 @@
+#include "platform/file/AtomicFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace vornex {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TemporaryNameBeside(const fs::path& path) {
+    std::random_device random;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+    fs::path temp = path;
+    temp += suffix;
+    return temp;
+}
+
+// Writes and flushes to stable storage; stdio so that fsync can reach the descriptor.
+std::error_code WriteAndSync(const fs::path& path, const void* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    if (!file) return {errno, std::generic_category()};
+    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
+    ok = std::fflush(file) == 0 && ok;
+#ifdef _WIN32
+    ok = _commit(_fileno(file)) == 0 && ok;
+#else
+    ok = ::fsync(fileno(file)) == 0 && ok;
+#endif
+    const int savedErrno = errno;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) return {savedErrno ? savedErrno : EIO, std::generic_category()};
+    return {};
+}
+
+}  // namespace
+
+std::error_code WriteFileAtomically(const fs::path& path, std::span<const std::byte> bytes) {
+    const fs::path temp = TemporaryNameBeside(path);
+    if (std::error_code error = WriteAndSync(temp, bytes.data(), bytes.size())) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return error;
+    }
+    std::error_code error;
+    fs::rename(temp, path, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+    }
+    return error;
+}
+
+std::error_code WriteFileAtomically(const fs::path& path, std::string_view text) {
+    return WriteFileAtomically(path, std::as_bytes(std::span(text.data(), text.size())));
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
+}  // namespace vornex

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornex {
+
+// A write the system refused: "Unable to write to <path>".
+class IniWriteError : public std::runtime_error {
+public:
+    explicit IniWriteError(const std::filesystem::path& path);
+};
+
+struct IniEntry {
+    std::string key;
+    std::string value;
+};
+
+// A private-profile ini file kept line for line: sections and keys match
+// without regard to ASCII case, values are trimmed, the first of repeated keys
+// (and of repeated sections) wins, and an edit touches only the edited line so
+// comments and lines we do not understand survive.
+class IniFile {
+public:
+    IniFile() = default;
+    static IniFile Parse(std::string_view text);
+    // A missing or unreadable file reads as an empty one.
+    static IniFile Load(const std::filesystem::path& path);
+
+    [[nodiscard]] bool HasSection(std::string_view section) const;
+    [[nodiscard]] std::optional<std::string> Value(std::string_view section,
+                                                   std::string_view key) const;
+    // The section's keys in file order, each once, with the value that wins.
+    [[nodiscard]] std::vector<IniEntry> Entries(std::string_view section) const;
+
+    // Replaces the key's value in place, or appends the key to its section,
+    // creating the section at the end of the file when it is missing.
+    void SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+    [[nodiscard]] std::string Text() const;
+    // Atomic; throws IniWriteError when the system refuses.
+    void Save(const std::filesystem::path& path) const;
+
+private:
+    struct Range {
+        std::size_t header;  // index of the section's header line
+        std::size_t end;     // one past its last line
+    };
+    [[nodiscard]] std::optional<Range> FindSection(std::string_view section) const;
+    [[nodiscard]] std::optional<std::size_t> FindKey(const Range& range,
+                                                     std::string_view key) const;
+
+    std::vector<std::string> lines_;
+    std::string eol_ = kNativeEol;
+    bool finalEol_ = true;
+
+#ifdef _WIN32
+    static constexpr const char* kNativeEol = "\r\n";
+#else
+    static constexpr const char* kNativeEol = "\n";
+#endif
+};
+
+// One-shot access in the manner of the desktop's private-profile functions:
+// each call reads the file, and a write lands atomically before it returns.
+std::string ReadIniString(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view defaultValue);
+void WriteIniString(const std::filesystem::path& file, std::string_view section,
+                    std::string_view key, std::string_view value);
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace vornex

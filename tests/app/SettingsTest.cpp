@@ -1,0 +1,150 @@
+#include "app/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "app/settings/IniSettings.h"
+#include "platform/ini/IniFile.h"
+#include "support/TempFolder.h"
+
+namespace vornex {
+namespace {
+
+using test::TempFolder;
+
+std::string ConvertErrorText(std::string_view text, bool hex) {
+    try {
+        ParseIntSetting(text, hex);
+    } catch (const ConvertError& error) {
+        return error.what();
+    }
+    return "converted";
+}
+
+TEST(IntSetting, ParsesDecimalAndHex) {
+    struct Case {
+        const char* text;
+        bool hex;
+        int value;
+    } const cases[] = {
+        {"0", false, 0},       {"-1", false, -1},   {"212", false, 212},
+        {"1a2b", true, 0x1A2B}, {"1A2B", true, 0x1A2B}, {"00ff", true, 0xFF}, {"5", true, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseIntSetting(c.text, c.hex), c.value) << c.text;
+}
+
+TEST(IntSetting, ConversionErrorNamesTheTextWithItsPrefix) {
+    EXPECT_EQ(ConvertErrorText("0x1234", true), "'0x0x1234' is not a valid integer value");
+    EXPECT_EQ(ConvertErrorText("zz", true), "'0xzz' is not a valid integer value");
+    EXPECT_EQ(ConvertErrorText("two", false), "'two' is not a valid integer value");
+    EXPECT_EQ(ConvertErrorText("3x", false), "'3x' is not a valid integer value");
+    EXPECT_EQ(ConvertErrorText("99999999999", false),
+              "'99999999999' is not a valid integer value");
+}
+
+TEST(IntSetting, MissingOrEmptyKeyIsWrittenBackWithItsDefault) {
+    TempFolder folder;
+    folder.Write("a.ini", "[Setting]\nPID=\n");
+    EXPECT_EQ(ReadIntSetting(folder / "a.ini", "Setting", "PID", 0x0A05, true), 0x0A05);
+    EXPECT_EQ(ReadIntSetting(folder / "a.ini", "Setting", "Count", -7, false), -7);
+    EXPECT_EQ(folder.Read("a.ini"), "[Setting]\nPID=0A05\nCount=-7\n");
+}
+
+TEST(TextSetting, EmptyDefaultIsNotWrittenBack) {
+    TempFolder folder;
+    EXPECT_EQ(ReadTextSetting(folder / "a.ini", "Setting", "WWW", ""), "");
+    EXPECT_FALSE(folder.Exists("a.ini"));
+    EXPECT_EQ(ReadTextSetting(folder / "a.ini", "Setting", "Online", "http://x"), "http://x");
+    EXPECT_EQ(ReadTextSetting(folder / "a.ini", "Setting", "Online", "other"), "http://x");
+}
+
+TEST(BatteryThresholds, FollowTheStrictlyBelowRule) {
+    struct Case {
+        int minVol, maxVol, percent, low, high;
+    } const cases[] = {
+        {300, 420, 50, 212, 255},  // defaults: 297 limited to 255
+        {24, 420, 50, 16, 255},    // exact quotient 17 gives 16
+        {300, 200, 50, 212, 212},  // high below low is raised to it
+        {0, -5, 50, 0, 0},         // not positive gives 0
+        {300, 420, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const BatteryThresholds t = ComputeBatteryThresholds(c.minVol, c.maxVol, c.percent);
+        EXPECT_EQ(t.low, c.low) << c.minVol;
+        EXPECT_EQ(t.high, c.high) << c.maxVol;
+    }
+    EXPECT_EQ(BatteryThresholds{}.low, 100);
+    EXPECT_EQ(BatteryThresholds{}.high, 255);
+}
+
+class SettingsFilesTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    SettingsFiles files{folder.path()};
+};
+
+TEST_F(SettingsFilesTest, FirstRunCopiesTheTemplateThenAppendsMissingKeys) {
+    folder.Write("config-set.ini", "[Setting]\nVID=abc\nPID=12\nWWW=http://w\n");
+    const ConfigSettings config = files.ReadConfig();
+    EXPECT_EQ(config.vid, 0x0ABC);
+    EXPECT_EQ(config.pid, 0x0012);
+    EXPECT_EQ(config.www, "http://w");
+    EXPECT_EQ(config.online, "");
+    EXPECT_EQ(config.thresholds.low, 212);
+    EXPECT_EQ(config.thresholds.high, 255);
+    const IniFile written = IniFile::Load(files.ConfigPath());
+    EXPECT_EQ(written.Value("Setting", "VID"), "abc") << "a valid value is not rewritten";
+    EXPECT_EQ(written.Value("Setting", "BatteryValidMax"), "249");
+    EXPECT_EQ(written.Value("Setting", "CurrentProfile"), "0");
+    EXPECT_FALSE(written.Value("Setting", "Online"));
+}
+
+TEST_F(SettingsFilesTest, ChangedTemplateIsNotCopiedAgain) {
+    folder.Write("config-set.ini", "[Setting]\nVID=1111\n");
+    ASSERT_EQ(files.ReadConfig().vid, 0x1111);
+    folder.Write("config-set.ini", "[Setting]\nVID=2222\n");
+    EXPECT_EQ(files.ReadConfig().vid, 0x1111);
+}
+
+TEST_F(SettingsFilesTest, WithoutTemplateDefaultsAreWritten) {
+    const ConfigSettings config = files.ReadConfig();
+    EXPECT_EQ(config.batteryMaxVol, 420);
+    EXPECT_EQ(config.batteryValidMax, 249);
+    const IniFile written = IniFile::Load(files.ConfigPath());
+    EXPECT_EQ(written.Entries("Setting").size(), 8u) << "numeric keys only, no WWW or Online";
+    EXPECT_EQ(written.Value("Setting", "VID")->size(), 4u);
+}
+
+TEST_F(SettingsFilesTest, WordInNumericKeyIsAConversionError) {
+    folder.Write("config.ini", "[Setting]\nCurrentProfile=two\n");
+    EXPECT_THROW((void)files.ReadConfig(), ConvertError);
+}
+
+TEST_F(SettingsFilesTest, CurrentProfileOutsideTheStoreIsProfileZero) {
+    for (const char* text : {"5", "-1", "99"}) {
+        folder.Write("config.ini", std::string("[Setting]\nCurrentProfile=") + text + "\n");
+        EXPECT_EQ(files.ReadConfig().currentProfile, 0) << text;
+    }
+    files.WriteCurrentProfile(3);
+    EXPECT_EQ(files.ReadConfig().currentProfile, 3);
+    files.WriteCurrentProfile(7);
+    EXPECT_EQ(files.ReadConfig().currentProfile, 3) << "an index outside 0..4 changes nothing";
+}
+
+TEST_F(SettingsFilesTest, LanguageAbsentIsMinusOneAndNotCreated) {
+    EXPECT_EQ(files.ReadLanguage(), -1);
+    EXPECT_FALSE(folder.Exists("language.ini"));
+    folder.Write("language.ini", "[Setting]\nLanguage=2\n");
+    EXPECT_EQ(files.ReadLanguage(), 2);
+}
+
+TEST_F(SettingsFilesTest, CurrentDpiIsCreatedAndOutOfRangeIgnored) {
+    EXPECT_EQ(files.ReadCurrentDpi(), -1);
+    EXPECT_EQ(folder.Read("currentDpi.ini"), "[Setting]\nDPI=-1\n");
+    files.WriteCurrentDpi(7);
+    EXPECT_EQ(files.ReadCurrentDpi(), -1);
+    files.WriteCurrentDpi(4);
+    EXPECT_EQ(files.ReadCurrentDpi(), 4);
+}
+
+}  // namespace
+}  // namespace vornex

@@ -1,0 +1,46 @@
+// vornexctl: scripting and troubleshooting for the VORNEX utility.
+// Exit codes: 0 success, 1 invalid file or failed operation, 2 usage error.
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+namespace {
+
+struct CommandGroup {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(std::span<char*> args);
+};
+
+// Each group lives in its own file and is listed here once.
+constexpr CommandGroup kGroups[] = {
+    {"", "", nullptr},
+};
+
+void PrintUsage(std::FILE* out) {
+    std::fputs("usage: vornexctl <command> [arguments]\n\ncommands:\n", out);
+    for (const CommandGroup& group : kGroups) {
+        if (group.run) std::fprintf(out, "%.*s", static_cast<int>(group.usage.size()), group.usage.data());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::span<char*> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    if (args.empty()) {
+        PrintUsage(stderr);
+        return 2;
+    }
+    const std::string_view command = args.front();
+    if (command == "--help" || command == "help") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    for (const CommandGroup& group : kGroups) {
+        if (group.run && group.name == command) return group.run(args.subspan(1));
+    }
+    std::fprintf(stderr, "vornexctl: unknown command '%s'\n", argv[1]);
+    PrintUsage(stderr);
+    return 2;
+}
