@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/languages/InterfaceTexts.h"
+#include "app/languages/StringTables.h"
+
+namespace vornex {
+namespace {
+
+TEST(ChooseTables, SystemLanguageIdPicksTheSystemTable) {
+    struct Case {
+        int id;
+        Language expected;
+    } const cases[] = {
+        {1028, Language::TraditionalChinese},
+        {3076, Language::TraditionalChinese},
+        {1031, Language::German},
+        {2052, Language::SimplifiedChinese},
+        {1033, Language::English},
+        {3079, Language::English},  // German, Austria
+        {4100, Language::English},
+        {0, Language::English},
+        {-1, Language::English},
+    };
+    for (const Case& c : cases) {
+        const LanguageChoice choice = ChooseTables(-1, c.id);
+        EXPECT_EQ(choice.system, c.expected) << c.id;
+        EXPECT_EQ(choice.current, c.expected) << c.id;
+    }
+}
+
+TEST(ChooseTables, SettingOverridesOnlyTheCurrentTable) {
+    struct Case {
+        int setting;
+        int systemId;
+        Language current;
+    } const cases[] = {
+        {0, 2052, Language::English},
+        {1, 1033, Language::SimplifiedChinese},
+        {2, 1031, Language::TraditionalChinese},
+        {3, 3079, Language::German},
+        {-1, 3079, Language::English},  // no language.ini: the system decides
+        {4, 1031, Language::German},    // unknown values follow the system too
+        {-2, 3076, Language::TraditionalChinese},
+        {1000, 1033, Language::English},
+    };
+    for (const Case& c : cases) {
+        const LanguageChoice choice = ChooseTables(c.setting, c.systemId);
+        EXPECT_EQ(choice.current, c.current) << c.setting << " on " << c.systemId;
+        EXPECT_EQ(choice.system, LanguageOfSystemId(c.systemId)) << c.setting;
+    }
+}
+
+TEST(InterfaceTexts, TextOfIsEmptyOutsideTheTableOrWithoutTables) {
+    const InterfaceTexts texts(ChooseTables(0, 1033));
+    EXPECT_EQ(texts.TextOf(0), "LB");
+    EXPECT_EQ(texts.TextOf(77), "Arial");
+    EXPECT_EQ(texts.TextOf(78), "");
+    EXPECT_EQ(texts.TextOf(-1), "");
+
+    const InterfaceTexts none;
+    EXPECT_FALSE(none.HasTables());
+    EXPECT_EQ(none.TextOf(0), "");
+    EXPECT_EQ(none.WantedFont(), "");
+}
+
+TEST(StringTables, SpotChecksOfExactTexts) {
+    struct Case {
+        Language language;
+        int index;
+        std::string_view text;
+    } const cases[] = {
+        {Language::English, 3, " Click"},
+        {Language::German, 3, "\xC2\xA0 Klicken"},  // no-break space, then a blank
+        {Language::SimplifiedChinese, 3, "点击"},
+        {Language::English, 13, "Left Click"},
+        {Language::German, 24, "Nächster Titel"},
+        {Language::German, 35, "Bericht on- line!"},
+        {Language::German, 71, "Die Verzögerungszeit zwischen der Aufnahmetaste "},
+        {Language::English, 65, "The number of times (0~255,0 said button release end)"},
+        {Language::SimplifiedChinese, 61, "警告！"},
+        {Language::TraditionalChinese, 61, "警告!"},
+        {Language::TraditionalChinese, 9, "DPI 切換"},
+        {Language::SimplifiedChinese, 77, "宋体"},
+        {Language::TraditionalChinese, 77, "微軟正黑體"},
+        {Language::German, 77, "Arial"},
+        {Language::English, 76, "Rename"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringTableOf(c.language)[static_cast<std::size_t>(c.index)], c.text)
+            << static_cast<int>(c.language) << ":" << c.index;
+    }
+}
+
+TEST(StringTables, EveryEntryIsFilledAndFireClickNamesJoin) {
+    for (Language language : {Language::English, Language::German, Language::SimplifiedChinese,
+                              Language::TraditionalChinese}) {
+        for (std::string_view text : StringTableOf(language))
+            EXPECT_FALSE(text.empty());
+    }
+    const InterfaceTexts english(ChooseTables(0, 1033));
+    EXPECT_EQ(std::string(english.TextOf(1)) + std::string(english.TextOf(3)), "RB Click");
+}
+
+TEST(InterfaceFont, FallsBackToTheSystemTablesFontOnlyWhenThatIsInstalled) {
+    const std::vector<std::string> arialOnly = {"DejaVu Sans", "Arial"};
+    const std::vector<std::string> nothing = {"DejaVu Sans"};
+    const std::vector<std::string> both = {"宋体", "Arial"};
+
+    const InterfaceTexts chineseOnEnglish(ChooseTables(1, 1033));
+    EXPECT_EQ(chineseOnEnglish.WantedFont(), "宋体");
+    EXPECT_EQ(chineseOnEnglish.FallbackFont(), "Arial");
+    EXPECT_EQ(ChooseInterfaceFont("宋体", "Arial", arialOnly), "Arial");
+    EXPECT_EQ(ChooseInterfaceFont("宋体", "Arial", nothing), "宋体");
+    EXPECT_EQ(ChooseInterfaceFont("宋体", "Arial", both), "宋体");
+    EXPECT_EQ(ChooseInterfaceFont("宋体", "Arial", std::vector<std::string>{"arial"}), "宋体");
+
+    const InterfaceTexts hongKong(ChooseTables(-1, 3076));
+    EXPECT_EQ(hongKong.WantedFont(), "微軟正黑體");
+    EXPECT_EQ(hongKong.FallbackFont(), "微軟正黑體");
+    EXPECT_EQ(ChooseInterfaceFont(hongKong.WantedFont(), hongKong.FallbackFont(), arialOnly),
+              "微軟正黑體");
+}
+
+}  // namespace
+}  // namespace vornex
