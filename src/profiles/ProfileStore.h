@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "profiles/ProfileRecord.h"
+
+namespace vornex {
+
+// The five profile records and the indices the program works with. Writes to
+// the settings files go through the hooks, so this stays free of the app layer.
+class ProfileStore {
+  public:
+    static constexpr int kProfileCount = 5;
+
+    // Five default records; selected and active 0; no current DPI level (-1).
+    ProfileStore();
+
+    // `index` 0..4; anything else throws std::out_of_range.
+    [[nodiscard]] ProfileRecord& Record(int index);
+    [[nodiscard]] const ProfileRecord& Record(int index) const;
+    [[nodiscard]] ProfileRecord& Selected() { return Record(selected_); }
+    [[nodiscard]] const ProfileRecord& Selected() const { return Record(selected_); }
+    [[nodiscard]] ProfileRecord& Active() { return Record(active_); }
+
+    [[nodiscard]] int SelectedIndex() const { return selected_; }
+    [[nodiscard]] int ActiveIndex() const { return active_; }
+    [[nodiscard]] int CurrentDpiLevel() const { return currentDpiLevel_; }
+    [[nodiscard]] bool Busy() const { return busy_; }
+
+    // Defaults for `index`, or for all five with -1; other values do nothing.
+    void ResetToDefaults(int index);
+    // Indices outside 0..4 are ignored. Nothing reaches the mouse.
+    void Select(int index);
+    // The active index read from the settings at start-up; outside 0..4 is ignored.
+    void SetActiveIndex(int index);
+    // The selected profile becomes the active one and is remembered.
+    void MakeActive();
+    // The level last saved in the settings, -1 when none; no write-back.
+    void SetCurrentDpiLevel(int level) { currentDpiLevel_ = level; }
+
+    // A DPI-level report from the mouse.
+    void ApplyReportedDpiLevel(int level);
+    // Whether a button of the selected profile other than `button` is a left click.
+    [[nodiscard]] bool AnotherLeftClick(int button) const;
+
+    // Called with the new active index by MakeActive.
+    std::function<void(int)> onActiveProfileChanged;
+    // Called with the level to remember when the mouse reports a new one.
+    std::function<void(int)> onCurrentDpiLevelChanged;
+    // Called when the selected profile's DPI level changed under the pages.
+    std::function<void()> onSelectedDpiLevelChanged;
+
+  private:
+    friend class ProfileBusyGuard;
+
+    std::array<ProfileRecord, kProfileCount> records_;
+    int selected_ = 0;
+    int active_ = 0;
+    int currentDpiLevel_ = -1;
+    bool busy_ = false;
+};
+
+// Marks the store busy for a reset, load, save or download, and puts the old
+// state back at the end, so nested operations keep it set.
+class ProfileBusyGuard {
+  public:
+    explicit ProfileBusyGuard(ProfileStore& store) : store_(store), previous_(store.busy_) {
+        store_.busy_ = true;
+    }
+    ~ProfileBusyGuard() { store_.busy_ = previous_; }
+    ProfileBusyGuard(const ProfileBusyGuard&) = delete;
+    ProfileBusyGuard& operator=(const ProfileBusyGuard&) = delete;
+
+  private:
+    ProfileStore& store_;
+    bool previous_;
+};
+
+}  // namespace vornex
