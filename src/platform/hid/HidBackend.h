@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/hid/HidTypes.h"
+
+namespace vornex {
+
+// One input report, report ID first, always delivered on the UI thread.
+using HidInputSink = std::function<void(std::span<const std::uint8_t> report)>;
+
+// An opened device. Closing it (destruction) stops its input reports.
+class HidConnection {
+  public:
+    virtual ~HidConnection() = default;
+    // Bytes written, or -1 when the system refused the report.
+    virtual int Write(std::span<const std::uint8_t> report) = 0;
+};
+
+// Where devices come from: the system's HID devices or a simulated receiver.
+class HidBackend {
+  public:
+    virtual ~HidBackend() = default;
+    virtual std::vector<HidDeviceInfo> Scan() = 0;
+    // nullptr when the device cannot be opened (gone, or no permission).
+    virtual std::unique_ptr<HidConnection> Open(const HidDeviceInfo& info, HidInputSink sink) = 0;
+
+    // Called on the UI thread whenever devices may have come or gone.
+    void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+  protected:
+    void NotifyChange() const {
+        if (onChange_) onChange_();
+    }
+
+  private:
+    std::function<void()> onChange_;
+};
+
+}  // namespace vornex

@@ -1,0 +1,83 @@
+#include "platform/hid/HidController.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace vornex {
+
+HidController::HidController(std::unique_ptr<HidBackend> backend, QObject* parent)
+    : QObject(parent), backend_(std::move(backend)) {
+    backend_->SetChangeHandler([this] { Rescan(); });
+    QTimer::singleShot(0, this, [this] { Rescan(); });
+}
+
+HidController::~HidController() {
+    backend_->SetChangeHandler(nullptr);
+    for (HidDevicePtr& device : devices_)
+        device->connection_.reset();
+}
+
+void HidController::Rescan() {
+    std::vector<HidDeviceInfo> found = backend_->Scan();
+    // The list is brought up to date before any handler runs, so a handler
+    // that waits for the mouse (and so rescans inside) sees a consistent list.
+    std::vector<HidDevicePtr> gone;
+    std::erase_if(devices_, [&](const HidDevicePtr& device) {
+        const bool present = std::any_of(found.begin(), found.end(), [&](const HidDeviceInfo& i) {
+            return i.key == device->info_.key;
+        });
+        if (!present) {
+            device->pluggedIn_ = false;
+            gone.push_back(device);
+        }
+        return !present;
+    });
+    std::vector<HidDevicePtr> arrived;
+    for (HidDeviceInfo& info : found) {
+        const bool known = std::any_of(devices_.begin(), devices_.end(),
+                                       [&](const auto& d) { return d->info_.key == info.key; });
+        if (known) continue;
+        arrived.push_back(std::make_shared<HidDevice>(std::move(info)));
+        devices_.push_back(arrived.back());
+    }
+    for (const HidDevicePtr& device : gone) {
+        if (onDeviceUnplug) onDeviceUnplug(device);
+    }
+    for (const HidDevicePtr& device : arrived) {
+        if (onArrival && device->pluggedIn_) onArrival(device);
+    }
+}
+
+void HidController::Enumerate(const std::function<bool(const HidDevicePtr&)>& onEnumerate) {
+    const std::vector<HidDevicePtr> snapshot = devices_;
+    for (const HidDevicePtr& device : snapshot) {
+        if (device->pluggedIn_ && !onEnumerate(device)) break;
+    }
+}
+
+HidDevicePtr HidController::CheckOutByCallback(
+    const std::function<bool(const HidDevice&)>& predicate) {
+    const std::vector<HidDevicePtr> snapshot = devices_;
+    for (const HidDevicePtr& device : snapshot) {
+        if (device->CheckedOut() || !device->pluggedIn_ || !predicate(*device)) continue;
+        std::weak_ptr<HidDevice> weak = device;
+        device->connection_ = backend_->Open(
+            device->info_, [this, weak](std::span<const std::uint8_t> r) { Deliver(weak, r); });
+        if (device->connection_) return device;
+    }
+    return nullptr;
+}
+
+void HidController::CheckIn(HidDevicePtr& device) {
+    if (device) device->connection_.reset();
+    device.reset();
+}
+
+void HidController::Deliver(const std::weak_ptr<HidDevice>& weak,
+                            std::span<const std::uint8_t> report) {
+    const HidDevicePtr device = weak.lock();
+    if (!device || !device->CheckedOut() || report.empty() || !onDeviceData) return;
+    onDeviceData(device, report.front(), report.subspan(1));
+}
+
+}  // namespace vornex

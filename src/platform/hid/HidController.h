@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/hid/HidBackend.h"
+#include "platform/hid/HidDevice.h"
+
+namespace vornex {
+
+// The list of HID devices with arrival and removal events, check-out and
+// input reports. Every event is raised on the UI thread.
+class HidController : public QObject {
+  public:
+    // Scans once when the event loop first runs, then on every change the
+    // backend reports.
+    explicit HidController(std::unique_ptr<HidBackend> backend, QObject* parent = nullptr);
+    ~HidController() override;
+    HidController(const HidController&) = delete;
+    HidController& operator=(const HidController&) = delete;
+
+    std::function<void(const HidDevicePtr&)> onArrival;
+    std::function<void(const HidDevicePtr&)> onDeviceUnplug;
+    std::function<void(const HidDevicePtr&, std::uint8_t reportId,
+                       std::span<const std::uint8_t> data)>
+        onDeviceData;
+
+    // Devices found since the last scan arrive, vanished ones are unplugged.
+    void Rescan();
+    // Plugged-in devices in list order until the handler returns false.
+    void Enumerate(const std::function<bool(const HidDevicePtr&)>& onEnumerate);
+    // The first device not checked out that passes `predicate` and opens;
+    // nullptr when there is none.
+    HidDevicePtr CheckOutByCallback(const std::function<bool(const HidDevice&)>& predicate);
+    void CheckIn(HidDevicePtr& device);
+
+    // How long the reader of a freshly opened device needs to settle.
+    [[nodiscard]] static constexpr int DevThreadSleepTime() { return 100; }
+    [[nodiscard]] const std::vector<HidDevicePtr>& Devices() const { return devices_; }
+
+  private:
+    void Deliver(const std::weak_ptr<HidDevice>& device, std::span<const std::uint8_t> report);
+
+    std::unique_ptr<HidBackend> backend_;
+    std::vector<HidDevicePtr> devices_;
+};
+
+}  // namespace vornex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/hid/HidBackend.h"
+#include "platform/hid/HidTypes.h"
+
+namespace vornex {
+
+class HidController;
+
+// One HID top-level collection as the controller lists it. The object
+// outlives its removal, so holders can still compare and check it in.
+class HidDevice {
+  public:
+    explicit HidDevice(HidDeviceInfo info) : info_(std::move(info)) {}
+
+    [[nodiscard]] const HidDeviceInfo& Info() const { return info_; }
+    [[nodiscard]] const HidAttributes& Attributes() const { return info_.attributes; }
+    [[nodiscard]] const HidCaps& GetCaps() const { return info_.caps; }
+    // Empty when the query failed, like a query that found nothing.
+    [[nodiscard]] std::vector<std::uint8_t> ValueCapReportIds(HidReportType type) const;
+
+    [[nodiscard]] bool PluggedIn() const { return pluggedIn_; }
+    [[nodiscard]] bool CheckedOut() const { return connection_ != nullptr; }
+
+    // Writes one output report; false when not checked out or refused.
+    bool WriteFile(std::span<const std::uint8_t> report, std::size_t& written);
+
+  private:
+    friend class HidController;
+
+    HidDeviceInfo info_;
+    bool pluggedIn_ = true;
+    std::unique_ptr<HidConnection> connection_;
+};
+
+using HidDevicePtr = std::shared_ptr<HidDevice>;
+
+}  // namespace vornex

@@ -1,0 +1,197 @@
+#include "platform/hid/HidapiBackend.h"
+
+#include <hidapi/hidapi.h>
+#include <libudev.h>
+#include <unistd.h>
+
+#include <QMetaObject>
+#include <QSocketNotifier>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/file/AtomicFile.h"
+#include "platform/hid/ReportDescriptor.h"
+
+namespace vornex {
+namespace {
+
+constexpr int kReadTimeoutMs = 100;
+constexpr std::size_t kMaxReportSize = 64;
+
+// "/dev/hidraw3" -> its descriptor in sysfs.
+std::optional<std::vector<TopLevelCollection>> ReadCollections(const std::string& devicePath) {
+    const std::string node = std::filesystem::path(devicePath).filename().string();
+    const auto bytes = ReadWholeFile(std::filesystem::path("/sys/class/hidraw") / node / "device" /
+                                     "report_descriptor");
+    if (!bytes) return std::nullopt;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    return ParseReportDescriptor({data, bytes->size()});
+}
+
+std::string ProductName(const hid_device_info* entry) {
+    return entry->product_string ? QString::fromWCharArray(entry->product_string).toStdString()
+                                 : std::string();
+}
+
+std::vector<HidDeviceInfo> InfosOf(const hid_device_info* entry) {
+    HidDeviceInfo base;
+    base.path = entry->path;
+    base.product = ProductName(entry);
+    base.attributes = {entry->vendor_id, entry->product_id, entry->release_number};
+    base.accessible = ::access(entry->path, R_OK | W_OK) == 0;
+    const auto collections = ReadCollections(base.path);
+    if (!collections || collections->empty()) {
+        base.key = base.path + "#0";
+        base.inputValueReportIds.reset();
+        base.outputValueReportIds.reset();
+        return {base};
+    }
+    std::vector<HidDeviceInfo> infos;
+    for (std::size_t i = 0; i < collections->size(); ++i) {
+        HidDeviceInfo info = base;
+        info.key = base.path + "#" + std::to_string(i);
+        info.caps = (*collections)[i].caps;
+        info.inputValueReportIds = (*collections)[i].inputValueReportIds;
+        info.outputValueReportIds = (*collections)[i].outputValueReportIds;
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+// The reader hands a report to the UI thread and waits until it was handled,
+// or until the connection closes, so closing never waits on the UI thread.
+struct Handoff {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool pending = false;
+    bool stop = false;
+};
+
+class HidapiConnection : public HidConnection {
+  public:
+    HidapiConnection(hid_device* device, HidInputSink sink)
+        : device_(device), sink_(std::move(sink)), handoff_(std::make_shared<Handoff>()) {
+        reader_ = std::thread([this] { ReadLoop(); });
+    }
+
+    ~HidapiConnection() override {
+        {
+            std::lock_guard lock(handoff_->mutex);
+            handoff_->stop = true;
+        }
+        handoff_->changed.notify_all();
+        reader_.join();
+        hid_close(device_);
+    }
+
+    int Write(std::span<const std::uint8_t> report) override {
+        return hid_write(device_, report.data(), report.size());
+    }
+
+  private:
+    void ReadLoop() {
+        std::uint8_t buffer[kMaxReportSize];
+        while (!Stopping()) {
+            const int count = hid_read_timeout(device_, buffer, sizeof buffer, kReadTimeoutMs);
+            if (count < 0) return;  // unplugged; the removal comes through udev
+            if (count > 0) HandOver(std::vector<std::uint8_t>(buffer, buffer + count));
+        }
+    }
+
+    void HandOver(std::vector<std::uint8_t> report) {
+        {
+            std::lock_guard lock(handoff_->mutex);
+            handoff_->pending = true;
+        }
+        // The context object drops the call if the connection closes first.
+        QMetaObject::invokeMethod(
+            &context_,
+            [sink = sink_, handoff = handoff_, report = std::move(report)] {
+                sink(report);
+                {
+                    std::lock_guard lock(handoff->mutex);
+                    handoff->pending = false;
+                }
+                handoff->changed.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock lock(handoff_->mutex);
+        handoff_->changed.wait(lock, [this] { return !handoff_->pending || handoff_->stop; });
+    }
+
+    bool Stopping() {
+        std::lock_guard lock(handoff_->mutex);
+        return handoff_->stop;
+    }
+
+    hid_device* device_;
+    HidInputSink sink_;
+    std::shared_ptr<Handoff> handoff_;
+    QObject context_;
+    std::thread reader_;
+};
+
+}  // namespace
+
+struct HidapiBackend::Monitor {
+    udev* context = nullptr;
+    udev_monitor* monitor = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier;
+
+    ~Monitor() {
+        notifier.reset();
+        if (monitor) udev_monitor_unref(monitor);
+        if (context) udev_unref(context);
+    }
+};
+
+HidapiBackend::HidapiBackend() : monitor_(std::make_unique<Monitor>()) {
+    hid_init();
+    // Without a udev monitor (some containers) devices are still found by
+    // scans; only hot-plug is missing.
+    monitor_->context = udev_new();
+    if (!monitor_->context) return;
+    monitor_->monitor = udev_monitor_new_from_netlink(monitor_->context, "udev");
+    if (!monitor_->monitor) return;
+    udev_monitor_filter_add_match_subsystem_devtype(monitor_->monitor, "hidraw", nullptr);
+    if (udev_monitor_enable_receiving(monitor_->monitor) < 0) return;
+    monitor_->notifier = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor_->monitor),
+                                                           QSocketNotifier::Read);
+    QObject::connect(monitor_->notifier.get(), &QSocketNotifier::activated, [this] {
+        while (udev_device* device = udev_monitor_receive_device(monitor_->monitor)) {
+            udev_device_unref(device);
+        }
+        NotifyChange();
+    });
+}
+
+HidapiBackend::~HidapiBackend() {
+    monitor_.reset();
+    hid_exit();
+}
+
+std::vector<HidDeviceInfo> HidapiBackend::Scan() {
+    std::vector<HidDeviceInfo> infos;
+    std::set<std::string> seen;
+    hid_device_info* list = hid_enumerate(0, 0);
+    for (const hid_device_info* entry = list; entry; entry = entry->next) {
+        if (!entry->path || !seen.insert(entry->path).second) continue;
+        for (HidDeviceInfo& info : InfosOf(entry))
+            infos.push_back(std::move(info));
+    }
+    hid_free_enumeration(list);
+    return infos;
+}
+
+std::unique_ptr<HidConnection> HidapiBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+    hid_device* device = hid_open_path(info.path.c_str());
+    if (!device) return nullptr;
+    return std::make_unique<HidapiConnection>(device, std::move(sink));
+}
+
+}  // namespace vornex

@@ -1,0 +1,98 @@
+#include "platform/pointer/GSettingsPointerBackend.h"
+
+#include <gio/gio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace vornex {
+namespace {
+
+constexpr const char* kSchema = "org.gnome.desktop.peripherals.mouse";
+constexpr int kMinSpeed = 1;
+constexpr int kMaxSpeed = 20;
+
+}  // namespace
+
+struct GSettingsPointerBackend::Settings {
+    GSettings* handle = nullptr;
+    ~Settings() {
+        if (handle) {
+            g_settings_sync();
+            g_object_unref(handle);
+        }
+    }
+};
+
+// g_settings_new aborts on a schema that is not installed, so look it up first.
+GSettingsPointerBackend::GSettingsPointerBackend() : settings_(std::make_unique<Settings>()) {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    if (!source) return;
+    GSettingsSchema* schema = g_settings_schema_source_lookup(source, kSchema, TRUE);
+    if (!schema) return;
+    const bool complete = g_settings_schema_has_key(schema, "speed") &&
+                          g_settings_schema_has_key(schema, "accel-profile") &&
+                          g_settings_schema_has_key(schema, "double-click");
+    if (complete) settings_->handle = g_settings_new_full(schema, nullptr, nullptr);
+    g_settings_schema_unref(schema);
+}
+
+GSettingsPointerBackend::~GSettingsPointerBackend() = default;
+
+bool GSettingsPointerBackend::Available() const {
+    return settings_->handle != nullptr;
+}
+
+double GSettingsPointerBackend::SpeedToDesktop(int speed) {
+    const int s = std::clamp(speed, kMinSpeed, kMaxSpeed);
+    return -1.0 + 2.0 * (s - kMinSpeed) / (kMaxSpeed - kMinSpeed);
+}
+
+int GSettingsPointerBackend::SpeedFromDesktop(double value) {
+    const double v = std::clamp(value, -1.0, 1.0);
+    return static_cast<int>(std::lround((v + 1.0) / 2.0 * (kMaxSpeed - kMinSpeed))) + kMinSpeed;
+}
+
+std::optional<int> GSettingsPointerBackend::Speed() {
+    if (!Available()) return std::nullopt;
+    return SpeedFromDesktop(g_settings_get_double(settings_->handle, "speed"));
+}
+
+bool GSettingsPointerBackend::SetSpeed(int speed) {
+    return Available() && g_settings_set_double(settings_->handle, "speed", SpeedToDesktop(speed));
+}
+
+// "flat" is the only profile without acceleration; the desktop default
+// accelerates.
+std::optional<int> GSettingsPointerBackend::Acceleration() {
+    if (!Available()) return std::nullopt;
+    gchar* profile = g_settings_get_string(settings_->handle, "accel-profile");
+    const bool flat = std::strcmp(profile, "flat") == 0;
+    g_free(profile);
+    return flat ? 0 : 1;
+}
+
+bool GSettingsPointerBackend::SetAcceleration(int acceleration) {
+    return Available() && g_settings_set_string(settings_->handle, "accel-profile",
+                                                acceleration ? "adaptive" : "flat");
+}
+
+std::optional<int> GSettingsPointerBackend::DoubleClickTime() {
+    if (!Available()) return std::nullopt;
+    return g_settings_get_int(settings_->handle, "double-click");
+}
+
+bool GSettingsPointerBackend::SetDoubleClickTime(int milliseconds) {
+    return Available() && g_settings_set_int(settings_->handle, "double-click", milliseconds);
+}
+
+std::optional<int> GSettingsPointerBackend::WheelScrollLines() {
+    return std::nullopt;
+}
+
+bool GSettingsPointerBackend::SetWheelScrollLines(int) {
+    return false;
+}
+
+}  // namespace vornex

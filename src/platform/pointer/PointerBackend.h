@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+namespace vornex {
+
+// The desktop's pointer settings. A read the desktop cannot answer is
+// nullopt; a write returns whether the desktop took the value.
+class PointerBackend {
+  public:
+    virtual ~PointerBackend() = default;
+
+    // Pointer speed 1..20.
+    virtual std::optional<int> Speed() = 0;
+    virtual bool SetSpeed(int speed) = 0;
+    // Pointer acceleration ("enhance pointer precision"); any non-zero value is on.
+    virtual std::optional<int> Acceleration() = 0;
+    virtual bool SetAcceleration(int acceleration) = 0;
+    virtual std::optional<int> DoubleClickTime() = 0;
+    virtual bool SetDoubleClickTime(int milliseconds) = 0;
+    // Lines per wheel notch; -1 scrolls one page.
+    virtual std::optional<int> WheelScrollLines() = 0;
+    virtual bool SetWheelScrollLines(int lines) = 0;
+};
+
+}  // namespace vornex

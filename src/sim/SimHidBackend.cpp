@@ -1,0 +1,50 @@
+#include "sim/SimHidBackend.h"
+
+#include "platform/hid/ReportDescriptor.h"
+
+namespace vornex {
+namespace {
+
+constexpr const char* kSimPath = "sim:receiver";
+
+class SimConnection : public HidConnection {
+  public:
+    explicit SimConnection(SimReceiver& receiver) : receiver_(receiver) {}
+    ~SimConnection() override { receiver_.Detach(); }
+    int Write(std::span<const std::uint8_t> report) override { return receiver_.Write(report); }
+
+  private:
+    SimReceiver& receiver_;
+};
+
+}  // namespace
+
+SimHidBackend::SimHidBackend(SimReceiver& receiver) : receiver_(receiver) {
+    receiver_.onPlugChange = [this] { NotifyChange(); };
+}
+
+SimHidBackend::~SimHidBackend() {
+    receiver_.onPlugChange = nullptr;
+}
+
+std::vector<HidDeviceInfo> SimHidBackend::Scan() {
+    if (!receiver_.PluggedIn()) return {};
+    const auto collections = ParseReportDescriptor(SimReceiver::ReportDescriptor());
+    HidDeviceInfo info;
+    info.path = kSimPath;
+    info.key = std::string(kSimPath) + "/" + std::to_string(receiver_.PlugGeneration()) + "#0";
+    info.product = "Simulated receiver";
+    info.attributes = {receiver_.VendorId(), receiver_.ProductId(), receiver_.Version()};
+    info.caps = collections->front().caps;
+    info.inputValueReportIds = collections->front().inputValueReportIds;
+    info.outputValueReportIds = collections->front().outputValueReportIds;
+    return {info};
+}
+
+std::unique_ptr<HidConnection> SimHidBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+    if (!receiver_.PluggedIn() || info.path != kSimPath) return nullptr;
+    receiver_.Attach(std::move(sink));
+    return std::make_unique<SimConnection>(receiver_);
+}
+
+}  // namespace vornex

@@ -1,0 +1,144 @@
+#include "sim/SimReceiver.h"
+
+#include <QTimer>
+#include <cstdio>
+
+namespace vornex {
+namespace {
+
+constexpr std::uint8_t kDescriptor[] = {
+    0x06, 0xF2, 0xF1,  // usage page 0xF1F2
+    0x0A, 0xF2, 0xF1,  // usage 0xF1F2
+    0xA1, 0x01,        // collection (application)
+    0x85, 0x05,        //   report ID 5
+    0x15, 0x00,        //   logical minimum 0
+    0x26, 0xFF, 0x00,  //   logical maximum 255
+    0x75, 0x08,        //   report size 8
+    0x95, 0x05,        //   report count 5
+    0x09, 0x01,        //   usage 1
+    0x81, 0x02,        //   input (data, variable, absolute)
+    0x95, 0x06,        //   report count 6
+    0x09, 0x02,        //   usage 2
+    0x91, 0x02,        //   output (data, variable, absolute)
+    0xC0,              // end collection
+};
+
+constexpr std::size_t kOutputLength = 7;
+constexpr std::size_t kStreamHeader = 8;
+constexpr std::uint8_t kSingleKeyMark[] = {0xFF, 0xA5};
+
+}  // namespace
+
+SimReceiver::SimReceiver(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t version)
+    : vendorId_(vendorId), productId_(productId), version_(version) {}
+
+std::span<const std::uint8_t> SimReceiver::ReportDescriptor() {
+    return kDescriptor;
+}
+
+void SimReceiver::Plug() {
+    if (pluggedIn_) return;
+    pluggedIn_ = true;
+    ++generation_;
+    if (onPlugChange) onPlugChange();
+}
+
+void SimReceiver::Unplug() {
+    if (!pluggedIn_) return;
+    pluggedIn_ = false;
+    sink_ = nullptr;
+    if (onPlugChange) onPlugChange();
+}
+
+int SimReceiver::Write(std::span<const std::uint8_t> report) {
+    if (!pluggedIn_ || faults_.refuseWrite) return -1;
+    AddTrace("out", report);
+    if (report.size() != kOutputLength || report[0] != kReportId) {
+        return static_cast<int>(report.size());
+    }
+    const int number = ++commands_;
+    Apply(report.subspan<1, 6>());
+    if (number == faults_.removeAtCommand) {
+        QTimer::singleShot(0, this, [this] { Unplug(); });
+    } else if (!faults_.noEcho && (faults_.echoLimit < 0 || number <= faults_.echoLimit)) {
+        Echo(report[1]);
+    }
+    return static_cast<int>(report.size());
+}
+
+void SimReceiver::Echo(std::uint8_t commandByte) {
+    QTimer::singleShot(latencyMs_, Qt::PreciseTimer, this, [this, commandByte] {
+        SendInput({kReportId, commandByte, 0, 0, 0, 0});
+    });
+}
+
+void SimReceiver::SendRateRelease() {
+    SendInput({kReportId, 'b', 0, 0, 0, 0});
+}
+void SimReceiver::SendBattery(std::uint8_t reading) {
+    SendInput({kReportId, 'u', reading, 0, 0, 0});
+}
+void SimReceiver::SendDpiChanged(std::uint8_t level) {
+    SendInput({kReportId, 'v', level, 0, 0, 0});
+}
+
+void SimReceiver::SendInput(std::vector<std::uint8_t> report) {
+    if (!pluggedIn_ || !sink_) return;
+    AddTrace("in", report);
+    // The handler may close the connection; keep the sink alive for the call.
+    const HidInputSink sink = sink_;
+    sink(report);
+}
+
+void SimReceiver::Apply(std::span<const std::uint8_t, 6> c) {
+    switch (c[0]) {
+        case '1':
+            mode_ = {c[1], c[2], c[3]};
+            break;
+        case 0xB2:
+            if (c[1] < dpi_.size()) dpi_[c[1]] = {c[2], c[3], c[4], c[5]};
+            break;
+        case 'S':
+            if (c[1] < buttons_.size()) {
+                SimButtonProgram& button = buttons_[c[1]];
+                const bool single = c[2] == kSingleKeyMark[0] && c[3] == kSingleKeyMark[1];
+                button = {single ? SimButtonProgram::Kind::SingleKey : SimButtonProgram::Kind::None,
+                          single ? c[4] : std::uint8_t{0},
+                          {}};
+            }
+            break;
+        case 'Q':
+            if (pendingStream_.size() < std::size_t{c[1]} + 4) pendingStream_.resize(c[1] + 4u);
+            std::copy(c.begin() + 2, c.end(), pendingStream_.begin() + c[1]);
+            break;
+        case 'R':
+            Commit();
+            break;
+        default:
+            break;
+    }
+}
+
+// The stream's header names the button and the event count; the chunks'
+// zero filling beyond the last event is dropped.
+void SimReceiver::Commit() {
+    std::vector<std::uint8_t> stream = std::move(pendingStream_);
+    pendingStream_.clear();
+    if (stream.size() < kStreamHeader || stream[0] >= buttons_.size()) return;
+    const std::size_t length = std::min(stream.size(), kStreamHeader + stream[1]);
+    stream.resize(length);
+    buttons_[stream[0]] = {SimButtonProgram::Kind::Events, 0, std::move(stream)};
+}
+
+void SimReceiver::AddTrace(const char* direction, std::span<const std::uint8_t> report) {
+    std::string line = direction;
+    for (std::uint8_t byte : report) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, " %02X", byte);
+        line += hex;
+    }
+    trace_.push_back(line);
+    if (onTrace) onTrace(line);
+}
+
+}  // namespace vornex
