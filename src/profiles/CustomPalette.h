@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace vornex {
+
+// The user's own LED colours: 16 slots A..P, each 0x00BBGGRR or -1 for empty,
+// kept as lines "Color<letter>=<hex>" of a text file. Line i counts only for
+// slot i and only with its own letter; lines after the sixteenth are kept.
+class CustomPalette {
+  public:
+    static constexpr int kSlotCount = 16;
+    static constexpr int kShownSlots = 9;  // the swatches of the lighting page
+    static constexpr std::int32_t kEmpty = -1;
+
+    // 16 empty slots.
+    CustomPalette();
+
+    // A missing or unreadable file gives an empty palette.
+    void Load(const std::filesystem::path& file);
+    // Writes the palette text with CR LF line ends, atomically.
+    [[nodiscard]] std::error_code Save(const std::filesystem::path& file) const;
+
+    // Index 0..15; others do nothing.
+    void SetSlot(int index, std::int32_t value);
+    // The slot's value; 0 for an empty slot or an index outside 0..15.
+    [[nodiscard]] std::uint32_t Color(int index) const;
+    [[nodiscard]] std::int32_t SlotValue(int index) const;
+    // The first shown slot holding exactly `color`, or -1.
+    [[nodiscard]] int Find(std::uint32_t color) const;
+    // The first empty shown slot, or -1.
+    [[nodiscard]] int FirstFreeSlot() const;
+
+    [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
+
+    // Slot `index` of a line as the file holds it; -1 when the line does not
+    // name that slot or holds no number.
+    [[nodiscard]] static std::int32_t ParseLine(const std::string& line, int index);
+    [[nodiscard]] static std::string FormatLine(int index, std::int32_t value);
+
+  private:
+    std::array<std::int32_t, kSlotCount> slots_;
+    std::vector<std::string> lines_;
+};
+
+// config/customDefineColor.txt of the program folder.
+[[nodiscard]] std::filesystem::path PaletteFileName(const std::filesystem::path& programFolder);
+
+}  // namespace vornex
