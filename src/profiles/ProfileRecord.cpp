@@ -83,7 +83,7 @@ bool RecordChecksumMatches(const ProfileRecord& record) {
 }
 
 std::u16string ProfileName(const ProfileRecord& record) {
-    return ReadUtf16Field(record.name);
+    return ReadUtf16Field(record.name, ProfileRecord::kNameUnits);
 }
 
 void SetProfileName(ProfileRecord& record, std::u16string_view name) {
@@ -91,7 +91,7 @@ void SetProfileName(ProfileRecord& record, std::u16string_view name) {
 }
 
 std::u16string GamePath(const ProfileRecord& record) {
-    return ReadUtf16Field(record.gamePath);
+    return ReadUtf16Field(record.gamePath, ProfileRecord::kPathUnits);
 }
 
 void SetGamePath(ProfileRecord& record, std::u16string_view path) {

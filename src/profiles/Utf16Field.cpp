@@ -74,9 +74,10 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
 
 }  // namespace
 
-std::u16string ReadUtf16Field(std::span<const std::uint8_t> field) {
+std::u16string ReadUtf16Field(std::span<const std::uint8_t> field, std::size_t maxUnits) {
     std::u16string text;
-    for (std::size_t i = 0; i + 1 < field.size(); i += 2) {
+    const std::size_t units = std::min(maxUnits, field.size() / 2);
+    for (std::size_t i = 0; i < 2 * units; i += 2) {
         const auto unit = static_cast<char16_t>(field[i] | (field[i + 1] << 8));
         if (unit == 0) break;
         text.push_back(unit);

@@ -8,8 +8,10 @@
 namespace vornex {
 
 // A zero-terminated UTF-16LE text in a fixed byte field of a record.
-// Reading stops at the first zero unit or the end of the field.
-[[nodiscard]] std::u16string ReadUtf16Field(std::span<const std::uint8_t> field);
+// Reading stops at the first zero unit or after `maxUnits`, so a field whose
+// terminator a hand-made file overwrote still reads as at most `maxUnits`.
+[[nodiscard]] std::u16string ReadUtf16Field(std::span<const std::uint8_t> field,
+                                            std::size_t maxUnits);
 
 // Clears the field and stores at most `maxUnits` units of `text`, never
 // splitting a surrogate pair; the units after the text stay zero.

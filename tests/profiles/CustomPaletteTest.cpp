@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "profiles/CustomPalette.h"
+#include "support/TempFolder.h"
+
+namespace vornex {
+namespace {
+
+using test::TempFolder;
+
+std::string EmptyLines(int from, int to) {
+    std::string text;
+    for (int i = from; i < to; ++i)
+        text += CustomPalette::FormatLine(i, -1) + "\r\n";
+    return text;
+}
+
+// A palette loaded from a file of the test's making, then saved again.
+class PaletteFixture : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    CustomPalette palette;
+
+    std::string LoadAndSave(const std::string& text) {
+        std::filesystem::create_directories(folder / "config");
+        folder.Write("config/customDefineColor.txt", text);
+        palette.Load(PaletteFileName(folder.path()));
+        EXPECT_FALSE(palette.Save(PaletteFileName(folder.path())));
+        return folder.Read("config/customDefineColor.txt");
+    }
+};
+
+TEST(PaletteLine, ParseFollowsPositionLetterAndHex) {
+    struct Case {
+        std::string line;
+        int index;
+        std::int32_t value;
+    } const cases[] = {
+        {"ColorA=FF", 0, 0xFF},
+        {"ColorA=00ff00", 0, 0xFF00},
+        {"ColorB=00FF00", 0, -1},  // names another slot
+        {"ColorB=00FF00", 1, 0xFF00},
+        {"ColorA=FFFFFFFF", 0, -1},
+        {"ColorA= 0x1A2B", 0, 0x1A2B},
+        {"ColorA=12zz", 0, 0x12},
+        {"ColorA=", 0, -1},
+        {"ColorA=zz", 0, -1},
+        {"ColorA=123456789", 0, -1},  // does not fit a colour
+        {"ColorA=000000000012", 0, 0x12},
+        {"colorA=12", 0, -1},
+        {"ColorA =12", 0, -1},
+        {"=12", 0, -1},
+        {"ColorP=ABCDEF", 15, 0xABCDEF},
+        {"", 3, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CustomPalette::ParseLine(c.line, c.index), c.value) << c.line;
+    }
+}
+
+TEST(PaletteLine, FormatUsesSixUpperCaseDigitsAtLeast) {
+    EXPECT_EQ(CustomPalette::FormatLine(0, 0xFF), "ColorA=0000FF");
+    EXPECT_EQ(CustomPalette::FormatLine(15, 0xabcdef), "ColorP=ABCDEF");
+    EXPECT_EQ(CustomPalette::FormatLine(2, -1), "ColorC=FFFFFFFF");
+}
+
+TEST_F(PaletteFixture, MissingFileGivesSixteenEmptySlots) {
+    palette.Load(PaletteFileName(folder.path()));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(palette.SlotValue(i), -1);
+    EXPECT_EQ(palette.Color(3), 0u) << "an empty slot shows black";
+    EXPECT_EQ(palette.FirstFreeSlot(), 0);
+    EXPECT_FALSE(palette.Save(PaletteFileName(folder.path())));
+    EXPECT_EQ(folder.Read("config/customDefineColor.txt"), EmptyLines(0, 16));
+}
+
+TEST_F(PaletteFixture, LineAtTheWrongPositionEmptiesItsSlot) {
+    EXPECT_EQ(LoadAndSave("ColorB=00FF00\r\n"), EmptyLines(0, 16));
+    EXPECT_EQ(palette.SlotValue(0), -1);
+    EXPECT_EQ(palette.SlotValue(1), -1);
+}
+
+TEST_F(PaletteFixture, ValuesAreNormalisedAndExtraLinesKept) {
+    const std::string saved =
+        LoadAndSave("ColorA=FF\nColorB=00ff00\r\n" + EmptyLines(2, 16) + "# mine\r\nextra");
+    EXPECT_EQ(palette.SlotValue(0), 0xFF);
+    EXPECT_EQ(palette.SlotValue(1), 0xFF00);
+    EXPECT_EQ(saved,
+              "ColorA=0000FF\r\nColorB=00FF00\r\n" + EmptyLines(2, 16) + "# mine\r\nextra\r\n");
+}
+
+TEST_F(PaletteFixture, SlotsFindAndFreeLookOnlyAtTheShownNine) {
+    palette.SetSlot(0, 0x112233);
+    palette.SetSlot(9, 0x445566);
+    palette.SetSlot(16, 0x778899);
+    palette.SetSlot(-1, 0x778899);
+    EXPECT_EQ(palette.Lines().size(), 16u);
+    EXPECT_EQ(palette.Lines()[0], "ColorA=112233");
+    EXPECT_EQ(palette.Find(0x112233), 0);
+    EXPECT_EQ(palette.Find(0x445566), -1);
+    EXPECT_EQ(palette.Color(9), 0x445566u);
+    EXPECT_EQ(palette.Color(16), 0u);
+    EXPECT_EQ(palette.FirstFreeSlot(), 1);
+    for (int i = 1; i < 9; ++i)
+        palette.SetSlot(i, i);
+    EXPECT_EQ(palette.FirstFreeSlot(), -1);
+}
+
+TEST_F(PaletteFixture, SaveFailureKeepsSlotsInMemory) {
+    palette.SetSlot(4, 0x00FF00);
+    folder.Write("config", "a file where the folder should be");
+    EXPECT_TRUE(palette.Save(PaletteFileName(folder.path())));
+    EXPECT_EQ(palette.SlotValue(4), 0x00FF00);
+}
+
+}  // namespace
+}  // namespace vornex

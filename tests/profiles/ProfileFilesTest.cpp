@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "profiles/KeyCodes.h"
+#include "profiles/ProfileFiles.h"
+#include "profiles/StandardColors.h"
+#include "profiles/Utf16Field.h"
+#include "support/TempFolder.h"
+
+namespace vornex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+std::string BytesOf(const ProfileRecord& record) {
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// A program folder with a store and its files.
+class ProfileFilesFixture : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    ProfileFiles files{folder.path()};
+    ProfileStore store;
+
+    std::string ReadStoreFile(int index) const { return folder.Read(StoreName(index)); }
+    void WriteStoreFile(int index, const std::string& bytes) const {
+        fs::create_directories(files.ConfigFolder());
+        folder.Write(StoreName(index), bytes);
+    }
+    static std::string StoreName(int index) {
+        return "config/Default" + std::to_string(index + 1) + ".pro";
+    }
+    ProfileRecord EditedRecord(std::u16string_view name) const {
+        ProfileRecord record = DefaultProfileRecord(0);
+        SetProfileName(record, name);
+        SetGamePath(record, u"C:\\Games\\game.exe");
+        record.reportRate = 8;
+        StoreRecordChecksum(record);
+        return record;
+    }
+};
+
+TEST_F(ProfileFilesFixture, StoreFileNames) {
+    EXPECT_EQ(files.StoreFileName(0), folder.path() / "config" / "Default1.pro");
+    EXPECT_EQ(files.StoreFileName(4), folder.path() / "config" / "Default5.pro");
+    EXPECT_EQ(files.StoreFileName(5), folder.path() / "config");
+    EXPECT_EQ(files.StoreFileName(-1), folder.path() / "config");
+}
+
+TEST_F(ProfileFilesFixture, FreshInstallationGetsFiveDefaultFiles) {
+    store.SetActiveIndex(2);
+    EXPECT_EQ(files.LoadRecords(store, -1, -1), 5);
+    for (int p = 0; p < 5; ++p) {
+        EXPECT_EQ(ReadStoreFile(p), BytesOf(DefaultProfileRecord(p))) << p;
+        EXPECT_EQ(Utf16ToUtf8(ProfileName(store.Record(p))), "Default" + std::to_string(p + 1));
+    }
+    EXPECT_EQ(store.SelectedIndex(), 2);
+    EXPECT_FALSE(store.Busy());
+    EXPECT_EQ(files.LoadRecords(store, -1, -1), 0) << "the repaired files are valid";
+}
+
+TEST_F(ProfileFilesFixture, InvalidFilesAreRepairedToDefaults) {
+    ProfileRecord edited = EditedRecord(u"Mine");
+    std::string changedName = BytesOf(edited);
+    changedName[2] ^= 0x01;
+    std::string badSeed = BytesOf(edited);
+    badSeed[1809] = static_cast<char>(badSeed[1809] + 1);
+    const std::string cases[] = {
+        BytesOf(edited).substr(0, 1810), BytesOf(edited) + '\0', changedName, badSeed, "",
+    };
+    for (const std::string& bytes : cases) {
+        WriteStoreFile(1, bytes);
+        store.Record(1) = edited;
+        EXPECT_EQ(files.LoadRecords(store, 1, -1), 1) << bytes.size();
+        EXPECT_EQ(ReadStoreFile(1), BytesOf(DefaultProfileRecord(1))) << bytes.size();
+        EXPECT_EQ(BytesOf(store.Record(1)), BytesOf(DefaultProfileRecord(1)));
+    }
+}
+
+TEST_F(ProfileFilesFixture, ValidFileLoadsByteForByte) {
+    ProfileRecord edited = EditedRecord(u"Mine");
+    WriteStoreFile(3, BytesOf(edited));
+    EXPECT_EQ(files.LoadRecords(store, 3, -1), 0);
+    EXPECT_EQ(BytesOf(store.Record(3)), BytesOf(edited));
+    EXPECT_FALSE(folder.Exists(StoreName(0))) << "only the asked record is touched";
+}
+
+TEST_F(ProfileFilesFixture, CurrentDpiLevelGoesIntoTheActiveRecordOnlyWhenInRange) {
+    store.SetActiveIndex(1);
+    files.SaveRecords(store, -1);
+    struct Case {
+        int current;
+        int expected;
+    } const cases[] = {{-1, 1}, {6, 1}, {0, 0}, {5, 5}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.LoadRecords(store, -1, c.current), 0);
+        EXPECT_EQ(store.Record(1).dpiLevel, c.expected) << c.current;
+        EXPECT_EQ(store.Record(0).dpiLevel, 1) << c.current;
+        EXPECT_EQ(store.CurrentDpiLevel(), c.current);
+    }
+}
+
+TEST_F(ProfileFilesFixture, SaveCreatesTheFolderAndChecksEveryRecord) {
+    SetProfileName(store.Record(4), u"Changed");  // checksum now stale in memory
+    EXPECT_FALSE(files.SaveRecords(store, -1));
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(ReadStoreFile(p).size(), 1811u);
+    ProfileRecord read{};
+    EXPECT_EQ(ReadRecordFile(files.StoreFileName(4), read), RecordFileStatus::Valid);
+    EXPECT_EQ(ProfileName(read), u"Changed");
+    EXPECT_FALSE(files.SaveRecords(store, 5));
+    EXPECT_FALSE(store.Busy());
+}
+
+TEST_F(ProfileFilesFixture, FailedWriteDoesNotStopTheOthers) {
+    fs::create_directories(files.StoreFileName(1));  // a folder where the file should go
+    EXPECT_TRUE(files.SaveRecords(store, -1));
+    for (int p : {0, 2, 3, 4})
+        EXPECT_EQ(ReadStoreFile(p).size(), 1811u) << p;
+}
+
+TEST_F(ProfileFilesFixture, ExportThenImportGivesIdenticalRecords) {
+    store.Record(0) = EditedRecord(u"Exported");
+    const fs::path exported = folder / "mine.pro";
+    EXPECT_FALSE(ExportSelected(store, exported));
+    EXPECT_FALSE(folder.Exists(StoreName(0))) << "export leaves the store files alone";
+
+    store.Select(3);
+    EXPECT_EQ(ImportIntoSelected(store, exported), RecordFileStatus::Valid);
+    store.Select(4);
+    EXPECT_EQ(ImportIntoSelected(store, exported), RecordFileStatus::Valid);
+    EXPECT_EQ(BytesOf(store.Record(3)), BytesOf(store.Record(0)));
+    EXPECT_EQ(ProfileName(store.Record(4)), u"Exported");
+    EXPECT_EQ(GamePath(store.Record(4)), u"C:\\Games\\game.exe");
+}
+
+TEST_F(ProfileFilesFixture, InvalidImportLeavesTheRecordAlone) {
+    store.Select(2);
+    const std::string before = BytesOf(store.Selected());
+    std::string corrupt = BytesOf(EditedRecord(u"X"));
+    corrupt[100] ^= 0x40;
+    folder.Write("corrupt.pro", corrupt);
+    folder.Write("short.pro", corrupt.substr(0, 1000));
+    struct Case {
+        fs::path path;
+        RecordFileStatus status;
+    } const cases[] = {
+        {folder / "corrupt.pro", RecordFileStatus::BadChecksum},
+        {folder / "short.pro", RecordFileStatus::WrongSize},
+        {folder / "missing.pro", RecordFileStatus::Unreadable},
+        {folder.path(), RecordFileStatus::Unreadable},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImportIntoSelected(store, c.path), c.status) << c.path;
+        EXPECT_EQ(BytesOf(store.Selected()), before) << c.path;
+    }
+}
+
+TEST_F(ProfileFilesFixture, HostileValidFileLoadsAndReadsSafely) {
+    // Checksum right, contents beyond every table: it is a valid file and must be usable.
+    ProfileRecord hostile;
+    std::memset(static_cast<void*>(&hostile), 0xFF, sizeof hostile);
+    StoreRecordChecksum(hostile);
+    WriteStoreFile(0, BytesOf(hostile));
+    EXPECT_EQ(files.LoadRecords(store, 0, -1), 0);
+    const ProfileRecord& record = store.Record(0);
+    EXPECT_EQ(ProfileName(record).size(), 20u);
+    EXPECT_EQ(GamePath(record).size(), 520u);
+    EXPECT_EQ(LevelColor(record, 0), 0xFFFFFFFFu) << "negative selector: the custom colour";
+    for (const ButtonAssignment& button : record.buttons) {
+        EXPECT_EQ(EventCount(button.action.events), 0);
+        EXPECT_EQ(DeviceKeyCode(button.action.singleKey), 0);
+    }
+    EXPECT_EQ(BytesOf(record), BytesOf(hostile)) << "stored bytes are kept as they are";
+}
+
+}  // namespace
+}  // namespace vornex
