@@ -1,0 +1,72 @@
+#include "device/CommandChannel.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <vector>
+
+namespace vornex {
+namespace {
+
+constexpr std::uint8_t kReportId = 5;
+
+// Blocks in the event loop until something happens; never spins.
+void WaitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+CommandChannel::CommandChannel(LinkContext& context) : context_(context) {
+    timerDevAck_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timerDevAck_, &QTimer::timeout, [this] { TimerDevAckTimer(); });
+}
+
+void CommandChannel::RestartTimerDevAck(int intervalMs) {
+    timerDevAck_.stop();
+    timerDevAck_.start(intervalMs);
+}
+
+bool CommandChannel::SendCommand(const DeviceCommand& command) {
+    if (!context_.Connected()) return false;
+    last_ = command;
+    const std::size_t length = context_.connected->GetCaps().outputReportLength;
+    std::vector<std::uint8_t> report(std::max<std::size_t>(length, 1 + 1 + command.args.size()));
+    report[0] = kReportId;
+    report[1] = command.code;
+    std::copy(command.args.begin(), command.args.end(), report.begin() + 2);
+    report.resize(length);
+    RestartTimerDevAck(kAckTimeoutMs);
+    ackPending_ = true;
+    std::size_t written = 0;
+    if (!context_.connected->WriteFile(report, written) || written != length) return false;
+
+    while (!context_.terminating && context_.Connected() && ackPending_ &&
+           timerDevAck_.isActive()) {
+        WaitForEvents();
+    }
+    if (!ackPending_ && (command.code == command::kCommit || command.code == command::kButton)) {
+        RestartTimerDevAck(kSettleMs);
+        while (!context_.terminating && timerDevAck_.isActive())
+            WaitForEvents();
+    }
+    return !ackPending_;
+}
+
+void CommandChannel::HandleDeviceEvent(std::span<const std::uint8_t, kEventLength> data) {
+    switch (data[0]) {
+        case event::kRateRelease:
+            if (onRateRelease) onRateRelease();
+            break;
+        case event::kBattery:
+            if (onBatteryReading) onBatteryReading(data[1]);
+            break;
+        case event::kDpiChanged:
+            if (onDpiLevelChanged) onDpiLevelChanged(data[1]);
+            break;
+        default:
+            break;
+    }
+    if (data[0] == last_.code) ackPending_ = false;
+}
+
+}  // namespace vornex

@@ -1,0 +1,110 @@
+#include "device/DeviceLink.h"
+
+#include <chrono>
+#include <exception>
+#include <thread>
+
+namespace vornex {
+
+DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery,
+                       DownloadServices services)
+    : controller_(controller),
+      ids_(ids),
+      services_(services),
+      channel_(context_),
+      battery_(battery),
+      downloader_(channel_, services) {
+    controller_.onArrival = [this](const HidDevicePtr& d) { HidCtrlArrival(d); };
+    controller_.onDeviceUnplug = [this](const HidDevicePtr& d) { HidCtrlDeviceUnplug(d); };
+    controller_.onDeviceData = [this](const HidDevicePtr& d, std::uint8_t id,
+                                      std::span<const std::uint8_t> data) {
+        HidCtrlDeviceData(d, id, data);
+    };
+    downloader_.setUiEnabled = [this](bool enabled) {
+        if (callbacks.setUiEnabled) callbacks.setUiEnabled(enabled);
+    };
+    downloader_.keyboardCaptureOff = [this] {
+        if (callbacks.keyboardCaptureOff) callbacks.keyboardCaptureOff();
+    };
+    battery_.onBatteryDisplay = [this] {
+        if (callbacks.batteryDisplay) callbacks.batteryDisplay();
+    };
+    channel_.onRateRelease = [this] { downloader_.RateRelease(); };
+    channel_.onBatteryReading = [this](std::uint8_t reading) { battery_.BatteryReading(reading); };
+    channel_.onDpiLevelChanged = [this](std::uint8_t level) { ApplyReportedDpiLevel(level); };
+}
+
+DeviceLink::~DeviceLink() {
+    controller_.onArrival = nullptr;
+    controller_.onDeviceUnplug = nullptr;
+    controller_.onDeviceData = nullptr;
+    if (context_.connected) controller_.CheckIn(context_.connected);
+}
+
+void DeviceLink::HidCtrlArrival(const HidDevicePtr& device) {
+    if (!Active() || Connected()) return;
+    if (!IsReceiver(*device, ids_)) return;
+    if (!CheckOutReceiver()) return;
+    // The reader of a freshly opened receiver needs this long to settle.
+    std::this_thread::sleep_for(std::chrono::milliseconds(HidController::DevThreadSleepTime()));
+    downloader_.DownloadProfile(false);
+    if (callbacks.updateConnectionIndicator) callbacks.updateConnectionIndicator();
+    if (callbacks.showConfigWindow) callbacks.showConfigWindow(showOnConnect_, true);
+    showOnConnect_ = false;
+}
+
+bool DeviceLink::CheckOutReceiver() {
+    if (context_.connected) controller_.CheckIn(context_.connected);
+    context_.connected =
+        controller_.CheckOutByCallback([this](const HidDevice& d) { return IsReceiver(d, ids_); });
+    if (!context_.connected) return false;
+    downloader_.ResetConnectionState();
+    battery_.ResetForConnection();
+    return true;
+}
+
+bool DeviceLink::HidCtrlEnumerate(const HidDevicePtr& device) {
+    if (!Active()) return false;
+    if (!IsReceiver(*device, ids_)) return true;
+    HidCtrlArrival(device);
+    return !Connected();
+}
+
+void DeviceLink::Enumerate() {
+    controller_.Enumerate([this](const HidDevicePtr& d) { return HidCtrlEnumerate(d); });
+}
+
+void DeviceLink::HidCtrlDeviceUnplug(const HidDevicePtr& device) {
+    if (!Active() || !device || device != context_.connected) return;
+    controller_.CheckIn(context_.connected);
+    downloader_.TimerDeviceReportRate125().stop();
+    battery_.TimerBatteryFull().stop();
+    if (callbacks.updateConnectionIndicator) callbacks.updateConnectionIndicator();
+    if (callbacks.closeMainWindow) callbacks.closeMainWindow();
+    Enumerate();
+}
+
+void DeviceLink::HidCtrlDeviceData(const HidDevicePtr& device, std::uint8_t reportId,
+                                   std::span<const std::uint8_t> data) {
+    if (!Active() || device != context_.connected || !Connected()) return;
+    if (reportId != kReceiverReportId || data.size() != CommandChannel::kEventLength) return;
+    std::array<std::uint8_t, CommandChannel::kEventLength> copy{};
+    std::copy(data.begin(), data.end(), copy.begin());
+    channel_.HandleDeviceEvent(copy);
+}
+
+// The mouse's own DPI button: remembered at once, and taken into the active
+// profile unless a profile operation is under way.
+void DeviceLink::ApplyReportedDpiLevel(std::uint8_t level) {
+    ProfileStore& store = services_.store;
+    const int before = store.CurrentDpiLevel();
+    store.ApplyReportedDpiLevel(level);
+    if (store.CurrentDpiLevel() == before) return;
+    try {
+        services_.settings.WriteCurrentDpi(store.CurrentDpiLevel());
+    } catch (const std::exception&) {
+        // A read-only program folder loses only the remembered level.
+    }
+}
+
+}  // namespace vornex

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/pointer/PointerBackend.h"
+#include "profiles/ProfileRecord.h"
+
+namespace vornex {
+
+// Pushes a profile's pointer settings into the desktop. Each of the four
+// settings is written only when its stored value is valid and differs from
+// the desktop's; a failed read skips that setting.
+void ApplyPointerSettings(const PointerSettings& settings, PointerBackend& backend);
+
+}  // namespace vornex
