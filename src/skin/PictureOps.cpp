@@ -1,0 +1,104 @@
+#include "skin/PictureOps.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vornex {
+namespace {
+
+constexpr int kBytesPerPixel = 3;
+
+struct Span {
+    int begin;
+    int end;
+    [[nodiscard]] bool Empty() const { return end <= begin; }
+};
+
+Span Clip(int begin, int end, int limit) {
+    return {std::max(begin, 0), std::min(end, limit)};
+}
+
+void CopyRow(const QImage& source, QImage& target, int y, Span columns) {
+    if (columns.Empty()) return;
+    std::memcpy(target.scanLine(y) + kBytesPerPixel * columns.begin,
+                source.constScanLine(y) + kBytesPerPixel * columns.begin,
+                static_cast<std::size_t>(kBytesPerPixel * (columns.end - columns.begin)));
+}
+
+}  // namespace
+
+int ShearedRowStart(const SkinRect& rect, int shearX, int y) {
+    const float factor = static_cast<float>(shearX) / static_cast<float>(rect.Height());
+    return static_cast<int>(static_cast<float>(rect.bottom - y) * factor + 0.5f +
+                            static_cast<float>(rect.left));
+}
+
+void CopyArea(const QImage& source, QImage& target, const SkinRect& rect, int shearX, int shearY) {
+    if (source.isNull() || target.isNull() || rect.IsEmpty()) return;
+    const int width = std::min(source.width(), target.width());
+    const int height = std::min(source.height(), target.height());
+    const SkinRect moved{rect.left, rect.top + shearY, rect.right, rect.bottom + shearY};
+    const Span rows = Clip(moved.top, moved.bottom, height);
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const int start = shearX == 0 ? moved.left : ShearedRowStart(moved, shearX, y);
+        CopyRow(source, target, y, Clip(start, start + rect.Width(), width));
+    }
+}
+
+void Blit(const QImage& source, QPoint sourceTopLeft, QImage& target, const SkinRect& targetRect) {
+    if (source.isNull() || target.isNull() || targetRect.IsEmpty()) return;
+    const int dx = sourceTopLeft.x() - targetRect.left;
+    const int dy = sourceTopLeft.y() - targetRect.top;
+    // Target coordinates that have a source pixel and lie in both pictures.
+    const Span rows = Clip(std::max(targetRect.top, -dy),
+                           std::min(targetRect.bottom, source.height() - dy), target.height());
+    const Span columns = Clip(std::max(targetRect.left, -dx),
+                              std::min(targetRect.right, source.width() - dx), target.width());
+    if (rows.Empty() || columns.Empty()) return;
+    const QImage from = source.format() == QImage::Format_RGB888
+                            ? source
+                            : source.convertToFormat(QImage::Format_RGB888);
+    for (int y = rows.begin; y < rows.end; ++y) {
+        std::memcpy(target.scanLine(y) + kBytesPerPixel * columns.begin,
+                    from.constScanLine(y + dy) + kBytesPerPixel * (columns.begin + dx),
+                    static_cast<std::size_t>(kBytesPerPixel * (columns.end - columns.begin)));
+    }
+}
+
+void FillNearWhite(QImage& target, const SkinRect& rect, SkinColor color) {
+    const Span rows = Clip(rect.top, rect.bottom, target.height());
+    const Span columns = Clip(rect.left, rect.right, target.width());
+    if (rows.Empty() || columns.Empty()) return;
+    const uchar fill[kBytesPerPixel] = {static_cast<uchar>(RedOf(color)),
+                                        static_cast<uchar>(GreenOf(color)),
+                                        static_cast<uchar>(BlueOf(color))};
+    for (int y = rows.begin; y < rows.end; ++y) {
+        uchar* pixel = target.scanLine(y) + kBytesPerPixel * columns.begin;
+        for (int x = columns.begin; x < columns.end; ++x, pixel += kBytesPerPixel) {
+            if (pixel[0] >= 230 && pixel[1] >= 230 && pixel[2] >= 230) {
+                std::memcpy(pixel, fill, kBytesPerPixel);
+            }
+        }
+    }
+}
+
+void DrawKeyed(QImage& target, const QImage& picture, const SkinRect& area, SkinColor key) {
+    if (picture.isNull() || target.isNull() || area.IsEmpty()) return;
+    const Span rows =
+        Clip(area.top, std::min(area.bottom, area.top + picture.height()), target.height());
+    const Span columns =
+        Clip(area.left, std::min(area.right, area.left + picture.width()), target.width());
+    if (rows.Empty() || columns.Empty()) return;
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const uchar* from =
+            picture.constScanLine(y - area.top) + kBytesPerPixel * (columns.begin - area.left);
+        uchar* to = target.scanLine(y) + kBytesPerPixel * columns.begin;
+        for (int x = columns.begin; x < columns.end;
+             ++x, from += kBytesPerPixel, to += kBytesPerPixel) {
+            const auto color = static_cast<SkinColor>(from[0] | (from[1] << 8) | (from[2] << 16));
+            if (color != key) std::memcpy(to, from, kBytesPerPixel);
+        }
+    }
+}
+
+}  // namespace vornex

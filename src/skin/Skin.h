@@ -1,0 +1,196 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "skin/SkinButton.h"
+#include "skin/SkinData.h"
+#include "skin/SkinTypes.h"
+
+namespace vornex {
+
+class SkinView;
+
+// Size, colour and style of one font as a page asks for it; a negative colour
+// keeps the font's current one.
+struct FontChoice {
+    int Size = 10;
+    int Color = -1;
+    std::uint8_t Style = fsRegular;
+};
+
+// How long the pointer may have left a skin before its hover look goes out.
+inline constexpr int kHoverTimerMs = 100;
+
+// One skinned area of a window: the state pictures of a skin definition file,
+// its elements, and one child widget of the owner that shows the composition.
+// Elements are addressed by name; every by-name operation acts on the first
+// element of that name and ignores unknown names. All calls belong to the GUI
+// thread.
+class TSkin {
+  public:
+    // Prefer CreateSkin; `data` is what LoadSkinData read.
+    TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top);
+    ~TSkin();
+    TSkin(const TSkin&) = delete;
+    TSkin& operator=(const TSkin&) = delete;
+
+    // Centres the owner over (left, top, right, bottom) at the skin's size, unless
+    // that rectangle is empty, and cuts the owner to the mask picture's shape
+    // (pixels other than `transparent`); an unreadable mask restores the rectangle.
+    void PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent);
+
+    // --- elements by name ---
+    [[nodiscard]] TSkinButton* FindButton(std::string_view name) const;
+    void MakeToggle(std::string_view name, int group);  // no paint
+    void MakeToggles(std::span<const std::string_view> names, int group);
+    void MakeSwatch(std::string_view name);  // no paint
+    void SetButtonColor(std::string_view name, SkinColor color);
+    // With FitHotArea the main area shrinks to the drawn text (none for an empty
+    // text). Paints only when the text changes.
+    void SetButtonText(std::string_view name, const QString& text);
+    void SetTextFont(std::string_view name, const QString& text, int align, int size, int color,
+                     std::uint8_t style, bool noInput, bool wrap, SkinRect textRect, bool fit);
+    // An empty `textRect` keeps the current one; `noInput` disables the element.
+    void SetTextFonts(std::string_view name, const QString& text, int align, FontChoice normal,
+                      FontChoice over, FontChoice down, bool noInput, bool wrap, SkinRect textRect,
+                      bool fit);
+    void SetButtonEnabled(std::string_view name, bool enabled);
+    void SetButtonsEnabled(std::span<const std::string_view> names, bool enabled);
+    // Hiding leaves the element's last image in the composition.
+    void SetButtonVisible(std::string_view name, bool visible);
+    [[nodiscard]] bool IsButtonChecked(std::string_view name) const;
+    // Checking an element of a group (Group >= 0) unchecks the others of that group.
+    void SetButtonChecked(std::string_view name, bool checked);
+    void SetButtonsChecked(std::span<const std::string_view> names, bool checked);
+    // Copies the element's area from the given files into the state pictures, for
+    // good: a missing disable file takes the normal file again. With
+    // `atOwnPosition` false the files' top-left corner is copied to the area.
+    void SetButtonPictures(std::string_view name, const std::filesystem::path& folder,
+                           std::string_view normalFile, std::string_view overFile,
+                           std::string_view downFile, std::string_view disableFile,
+                           bool atOwnPosition);
+    // The element repaints the partner's area (and its text when `showPartner`)
+    // in its own state; the partner is shown only when `showPartner`. No paint.
+    void LinkButton(std::string_view name, std::string_view partnerName, bool showPartner);
+    // A spinner: text area, and up and down halves in the right 16 pixels. No paint.
+    void InitSpin(std::string_view name, int minimum, int maximum, int value, bool showNumber,
+                  const QString& text);
+    // Clamped into range; the text is the number when the spinner shows numbers.
+    void SetSpinValue(std::string_view name, int value, const QString& text);
+    // A slider over the element; `thumbFlip` picks the down or right thumb. No paint.
+    void InitSlider(std::string_view name, int minimum, int maximum, int position, bool reversed,
+                    bool hasThumb, bool thumbFlip);
+    void SetSliderPosition(std::string_view name, int position);
+
+    // --- painting ---
+    void PaintButton(TSkinButton& button);  // into the composition only
+    void Flush(bool force);                 // shows the composition when dirty or forced
+    void PaintAll();
+    void BringToFront();
+    // The font family of all texts of the skin (the main window's font).
+    void SetFontFamily(const QString& family);
+
+    // --- pointer input ---
+    // One pointer event at picture coordinates (x, y); `primaryDown` is the
+    // primary button's state, `screenPos` the cursor's screen position.
+    void PointerEvent(int x, int y, bool primaryDown, QPoint screenPos);
+    // As if the pointer had left: every hover and press look goes, a drag ends.
+    void ResetPointer();
+    // One pointer step; `active` tells whether the owner window is in front.
+    void Track(int x, int y, bool down, bool active);
+
+    // --- state, read only ---
+    [[nodiscard]] const QImage& NormalPicture() const { return normal_; }
+    [[nodiscard]] const QImage& OverPicture() const { return over_; }
+    [[nodiscard]] const QImage& DownPicture() const { return down_; }
+    [[nodiscard]] const QImage& DisablePicture() const { return disable_; }
+    [[nodiscard]] const QImage& ThumbPicture(int index) const { return thumbs_[index]; }
+    [[nodiscard]] SkinColor ThumbKeyColor(int index) const { return thumbKeys_[index]; }
+    [[nodiscard]] QWidget* Owner() const { return owner_; }
+    // The child widget of the owner that shows the composition.
+    [[nodiscard]] SkinView* Image() const;
+    [[nodiscard]] const std::vector<std::unique_ptr<TSkinButton>>& Buttons() const {
+        return buttons_;
+    }
+    [[nodiscard]] TSkinButton* CapturedButton() const { return capturedButton_; }
+    [[nodiscard]] bool Dragging() const { return dragging_; }
+    [[nodiscard]] bool Dirty() const { return dirty_; }
+    [[nodiscard]] const std::filesystem::path& MaskFile() const { return maskFile_; }
+    [[nodiscard]] const QImage& Composition() const { return composition_; }
+    [[nodiscard]] bool HoverTimerActive() const { return hoverTimer_.isActive(); }
+    [[nodiscard]] const SkinEventHandler& EventHandler() const { return eventHandler_; }
+
+  private:
+    const QImage& PictureFor(const TSkinButton& button, const HotArea& area) const;
+    const SkinFont& FontFor(const TSkinButton& button) const;
+    void PaintSpin(const TSkinButton& button);
+    void PaintSlider(const TSkinButton& button);
+    void PaintPartner(const TSkinButton& button);
+    void DrawText(const TSkinButton& textOwner, const SkinFont& font);
+    void PaintAndShow(TSkinButton& button);
+    void CheckButton(TSkinButton& button, bool checked);
+    void SetSpinNumber(TSkinButton& button, int value, const QString& text);
+    void SetSliderValue(TSkinButton& button, int position);
+    void PlaceThumb(TSkinButton& button);
+    [[nodiscard]] QSize ThumbSize(int thumbIndex) const;
+    [[nodiscard]] QFont TextFont(const SkinFont& font) const;
+    void FitMainArea(TSkinButton& button, const QString& text) const;
+
+    bool UpdateArea(TSkinButton& button, HotArea& area, int x, int y, bool down, bool active);
+    bool UpdateButton(TSkinButton& button, int x, int y, bool down, bool active);
+    void DragThumb(TSkinButton& button, int x, int y);
+    // True when the value under the pointer differs from SliderPosition.
+    [[nodiscard]] bool ValueChangesAt(const TSkinButton& button, int x, int y) const;
+    [[nodiscard]] int ValueAt(const TSkinButton& button, int x, int y) const;
+    bool TakeValueAt(TSkinButton& button, int x, int y);
+    bool UpdateElements(int x, int y, bool down, bool active);
+    // Returns false when the skin was destroyed by a handler.
+    bool FireClicks(int x, int y, bool down, bool active);
+    bool ClickFires(TSkinButton& button, int x, int y, bool down, bool active);
+    void DragWindow(bool down, bool active);
+    void HoverTimerTick();
+
+    QImage normal_;
+    QImage over_;
+    QImage down_;
+    QImage disable_;
+    SkinEventHandler eventHandler_;
+    std::array<QImage, kThumbCount> thumbs_;
+    std::array<SkinColor, kThumbCount> thumbKeys_{};
+    QTimer hoverTimer_;
+    QPointer<QWidget> owner_;
+    QPointer<SkinView> image_;
+    std::vector<std::unique_ptr<TSkinButton>> buttons_;
+    TSkinButton* capturedButton_ = nullptr;
+    QPoint dragOrigin_;
+    QPoint screenPos_;  // cursor position of the pointer event being handled
+    bool dragging_ = false;
+    bool dirty_ = false;
+    std::filesystem::path maskFile_;
+    QImage composition_;
+    QString fontFamily_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
+};
+
+// The skin of folder / fileName on `owner`, its image at (left, top) of the
+// owner's client area. nullptr when the definition file cannot be read, its name
+// leaves the folder, or one of its pictures exists but cannot be decoded.
+std::unique_ptr<TSkin> CreateSkin(const std::filesystem::path& folder, std::string_view fileName,
+                                  QWidget* owner, SkinEventHandler handler, int left, int top);
+
+// Index of the first entry of `table` equal to `name` (case-sensitive), or -1.
+int IndexOfName(std::string_view name, std::span<const std::string_view> table);
+
+}  // namespace vornex

@@ -1,0 +1,80 @@
+#include "skin/SkinData.h"
+
+namespace vornex {
+namespace {
+
+constexpr std::string_view kThumbFiles[kThumbCount] = {
+    "scroll_arrow_up.bmp",       "scroll_arrow_up_dis.bmp",    "scroll_arrow_down.bmp",
+    "scroll_arrow_down_dis.bmp", "scroll_arrow_left.bmp",      "scroll_arrow_left_dis.bmp",
+    "scroll_arrow_right.bmp",    "scroll_arrow_right_dis.bmp",
+};
+
+// The edge pixel that gives a thumb its transparent colour.
+SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex) {
+    const int w = thumb.width();
+    const int h = thumb.height();
+    switch (thumbIndex / 2) {
+        case 0:
+            return PixelColor(thumb, 0, h / 2);
+        case 1:
+            return PixelColor(thumb, w - 1, h / 2);
+        case 2:
+            return PixelColor(thumb, w / 2, 0);
+        default:
+            return PixelColor(thumb, w / 2, h - 1);
+    }
+}
+
+// Loads one picture into `target` and records it; false when it is undecodable.
+bool LoadPicture(const std::filesystem::path& folder, std::string role, const std::string& name,
+                 QImage& target, std::vector<PictureEntry>& entries) {
+    PictureEntry entry{std::move(role), name, PictureStatus::Absent, false, {}};
+    if (!name.empty()) {
+        const std::optional<std::filesystem::path> path = SkinFilePath(folder, name);
+        entry.refused = !path;
+        if (path) {
+            PictureLoad load = LoadSkinPicture(*path);
+            entry.status = load.status;
+            target = std::move(load.image);
+            entry.size = target.size();
+        }
+    }
+    entries.push_back(std::move(entry));
+    return entries.back().status != PictureStatus::Undecodable;
+}
+
+}  // namespace
+
+std::string_view ThumbFileName(int thumbIndex) {
+    return kThumbFiles[thumbIndex];
+}
+
+SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName) {
+    const std::optional<std::filesystem::path> file = SkinFilePath(folder, fileName);
+    if (!file) return {std::nullopt, "the skin file name leaves the skins folder"};
+    std::optional<SkinDefinition> definition = LoadSkinDefinition(*file);
+    if (!definition) return {std::nullopt, "cannot read " + file->string()};
+
+    SkinData data;
+    data.definition = std::move(*definition);
+    const SkinDefinition& names = data.definition;
+    if (const auto mask = SkinFilePath(folder, names.mask)) data.maskFile = *mask;
+    data.pictures.push_back({"Mask", names.mask, PictureStatus::Absent, false, {}});
+    data.pictures.back().refused = !names.mask.empty() && data.maskFile.empty();
+
+    bool decodable = LoadPicture(folder, "Normal", names.normal, data.normal, data.pictures);
+    decodable = LoadPicture(folder, "Over", names.over, data.over, data.pictures) && decodable;
+    decodable = LoadPicture(folder, "Down", names.down, data.down, data.pictures) && decodable;
+    decodable =
+        LoadPicture(folder, "Disable", names.disable, data.disable, data.pictures) && decodable;
+    for (int i = 0; i < kThumbCount; ++i) {
+        const std::string thumbName(kThumbFiles[i]);
+        decodable =
+            LoadPicture(folder, thumbName, thumbName, data.thumbs[i], data.pictures) && decodable;
+        if (!data.thumbs[i].isNull()) data.thumbKeys[i] = ThumbKeyColor(data.thumbs[i], i);
+    }
+    if (!decodable) return {std::nullopt, "a picture of the skin cannot be decoded"};
+    return {std::move(data), {}};
+}
+
+}  // namespace vornex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "skin/SkinDefinition.h"
+#include "skin/SkinPicture.h"
+#include "skin/SkinTypes.h"
+
+namespace vornex {
+
+inline constexpr int kThumbCount = 8;  // four orientations, enabled and disabled
+
+// The fixed thumb file of orientation index / 2, disabled when index is odd.
+std::string_view ThumbFileName(int thumbIndex);
+
+// One picture a skin asked for and what became of it.
+struct PictureEntry {
+    std::string role;  // "Mask", "Normal", ..., or the thumb's file name
+    std::string fileName;
+    PictureStatus status = PictureStatus::Absent;
+    bool refused = false;  // the name leaves the skins folder
+    QSize size;
+};
+
+// Everything a skin reads from disk, apart from any widget.
+struct SkinData {
+    SkinDefinition definition;
+    std::filesystem::path maskFile;  // may name a file that does not exist
+    QImage normal;
+    QImage over;
+    QImage down;
+    QImage disable;
+    std::array<QImage, kThumbCount> thumbs;
+    std::array<SkinColor, kThumbCount> thumbKeys{};  // 0 when the thumb is absent
+    std::vector<PictureEntry> pictures;              // the mask's entry is not loaded
+};
+
+struct SkinDataLoad {
+    std::optional<SkinData> data;
+    std::string error;  // why there is no data
+};
+
+// Reads folder / fileName and its pictures. Fails when the definition cannot be
+// read or a picture exists but cannot be decoded; missing pictures are absent.
+SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName);
+
+}  // namespace vornex

@@ -1,0 +1,103 @@
+#include "skin/SkinDefinition.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "platform/file/AtomicFile.h"
+#include "platform/ini/IniFile.h"
+
+namespace vornex {
+namespace {
+
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// One "%d": leading blanks, optional sign, digits. Advances `text` past it.
+std::optional<std::int64_t> ScanNumber(std::string_view& text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    const std::size_t digits = pos;
+    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    if (pos == digits) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    // Long digit runs saturate instead of wrapping; the range check refuses them.
+    for (std::size_t i = digits; i < pos && magnitude <= INT64_MAX / 10; ++i) {
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    text.remove_prefix(pos);
+    const auto value = static_cast<std::int64_t>(magnitude > INT64_MAX ? INT64_MAX : magnitude);
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+ElementParse ParseElementEntry(std::string_view value) {
+    if (value.empty()) return {std::nullopt, "empty value"};
+    const std::size_t comma = value.find(',');
+    const std::string_view name = value.substr(0, comma);
+    if (name.empty()) return {std::nullopt, "empty name"};
+    if (name.size() > kMaxElementNameLength)
+        return {std::nullopt, "name longer than 259 characters"};
+
+    std::int64_t numbers[6] = {};
+    std::string_view rest =
+        comma == std::string_view::npos ? std::string_view{} : value.substr(comma);
+    for (std::int64_t& number : numbers) {
+        if (rest.empty() || rest.front() != ',') break;
+        rest.remove_prefix(1);
+        const std::optional<std::int64_t> scanned = ScanNumber(rest);
+        if (!scanned) break;
+        number = *scanned;
+    }
+    for (std::int64_t number : numbers) {
+        if (number > kMaxElementCoordinate || number < -kMaxElementCoordinate) {
+            return {std::nullopt, "number out of range"};
+        }
+    }
+    ElementSpec spec{std::string(name),
+                     static_cast<int>(numbers[0]),
+                     static_cast<int>(numbers[1]),
+                     static_cast<int>(numbers[2]),
+                     static_cast<int>(numbers[3]),
+                     static_cast<int>(numbers[4]),
+                     static_cast<int>(numbers[5])};
+    if (spec.w <= 0 || spec.h <= 0) return {std::nullopt, "width or height not positive"};
+    return {std::move(spec), {}};
+}
+
+SkinDefinition ParseSkinDefinition(const IniFile& ini) {
+    SkinDefinition definition;
+    auto screen = [&ini](std::string_view key) {
+        return ini.Value("SCREEN", key).value_or(std::string());
+    };
+    definition.mask = screen("Mask");
+    definition.normal = screen("Normal");
+    definition.over = screen("Over");
+    definition.down = screen("Down");
+    definition.disable = screen("Disable");
+    for (IniEntry& entry : ini.Entries("BUTTONPOS")) {
+        ElementParse parsed = ParseElementEntry(entry.value);
+        if (parsed.spec) {
+            definition.elements.push_back(std::move(*parsed.spec));
+        } else {
+            definition.skipped.push_back(
+                {std::move(entry.key), std::move(entry.value), std::move(parsed.reason)});
+        }
+    }
+    return definition;
+}
+
+std::optional<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    return ParseSkinDefinition(IniFile::Parse(*text));
+}
+
+}  // namespace vornex

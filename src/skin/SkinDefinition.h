@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornex {
+
+class IniFile;
+
+// One "BUTTONPOS" entry: name, x, y, w, h, dx, dy.
+struct ElementSpec {
+    std::string name;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int dx = 0;
+    int dy = 0;
+};
+
+// An entry that did not become an element, and why.
+struct SkippedEntry {
+    std::string key;
+    std::string value;
+    std::string reason;
+};
+
+// The parsed definition file; file names are as written, not yet checked.
+struct SkinDefinition {
+    std::string mask;
+    std::string normal;
+    std::string over;
+    std::string down;
+    std::string disable;
+    std::vector<ElementSpec> elements;  // in key order
+    std::vector<SkippedEntry> skipped;
+};
+
+inline constexpr std::size_t kMaxElementNameLength = 259;
+// Coordinates beyond this are refused so element arithmetic cannot overflow.
+inline constexpr int kMaxElementCoordinate = 1'000'000;
+
+// Parses "name,x,y,w,h,dx,dy" as "%[^,],%d,%d,%d,%d,%d,%d" does: the name runs up to
+// the first comma, numbers stop at the first field that does not convert and the
+// missing ones count as 0. Returns the reason when the entry makes no element.
+struct ElementParse {
+    std::optional<ElementSpec> spec;
+    std::string reason;
+};
+ElementParse ParseElementEntry(std::string_view value);
+
+SkinDefinition ParseSkinDefinition(const IniFile& ini);
+// nullopt when the file cannot be read.
+std::optional<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file);
+
+}  // namespace vornex

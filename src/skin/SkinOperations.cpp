@@ -1,0 +1,209 @@
+#include <algorithm>
+
+#include "skin/PictureOps.h"
+#include "skin/Skin.h"
+#include "skin/SkinText.h"
+
+namespace vornex {
+namespace {
+
+constexpr int kSpinButtonsWidth = 16;
+
+void ApplyFont(SkinFont& font, const FontChoice& choice) {
+    font.Size = choice.Size;
+    font.Style = choice.Style;
+    if (choice.Color >= 0) font.Color = static_cast<SkinColor>(choice.Color);
+}
+
+}  // namespace
+
+void TSkin::MakeToggle(std::string_view name, int group) {
+    if (TSkinButton* button = FindButton(name)) {
+        button->Kind = bkToggle;
+        button->Group = group;
+    }
+}
+
+void TSkin::MakeToggles(std::span<const std::string_view> names, int group) {
+    for (std::string_view name : names)
+        MakeToggle(name, group);
+}
+
+void TSkin::MakeSwatch(std::string_view name) {
+    if (TSkinButton* button = FindButton(name)) button->Kind = bkSwatch;
+}
+
+void TSkin::SetButtonColor(std::string_view name, SkinColor color) {
+    if (TSkinButton* button = FindButton(name)) {
+        button->Color = color;
+        PaintAndShow(*button);
+    }
+}
+
+void TSkin::FitMainArea(TSkinButton& button, const QString& text) const {
+    const SkinRect& original = button.OriginalRect;
+    if (!button.FitHotArea) {
+        button.MainArea.rect = original;
+        return;
+    }
+    if (text.isEmpty()) {
+        button.MainArea.rect = {};  // nothing to hit
+        return;
+    }
+    SkinRect box = MeasureTextBox(TextFont(FontFor(button)), text, button.TextRect,
+                                  {TextPlacement::Element, button.Align, button.Wrap});
+    if (box.left < original.left || box.right > original.right) {
+        button.MainArea.rect = original;
+        return;
+    }
+    box.top = std::max(box.top, original.top);
+    box.bottom = std::min(box.bottom, original.bottom);
+    button.MainArea.rect = box;
+}
+
+void TSkin::SetButtonText(std::string_view name, const QString& text) {
+    TSkinButton* button = FindButton(name);
+    if (!button) return;
+    FitMainArea(*button, text);
+    if (text == button->Text) return;
+    button->Text = text;
+    PaintAndShow(*button);
+}
+
+void TSkin::SetTextFont(std::string_view name, const QString& text, int align, int size, int color,
+                        std::uint8_t style, bool noInput, bool wrap, SkinRect textRect, bool fit) {
+    const FontChoice font{size, color, style};
+    SetTextFonts(name, text, align, font, font, font, noInput, wrap, textRect, fit);
+}
+
+void TSkin::SetTextFonts(std::string_view name, const QString& text, int align, FontChoice normal,
+                         FontChoice over, FontChoice down, bool noInput, bool wrap,
+                         SkinRect textRect, bool fit) {
+    TSkinButton* button = FindButton(name);
+    if (!button) return;
+    button->Align = align;
+    ApplyFont(button->NormalFont, normal);
+    ApplyFont(button->OverFont, over);
+    ApplyFont(button->DownFont, down);
+    if (noInput) button->Enabled = false;
+    button->Wrap = wrap;
+    if (!textRect.IsEmpty()) button->TextRect = textRect;
+    button->FitHotArea = fit;
+    SetButtonText(name, text);
+}
+
+void TSkin::SetButtonEnabled(std::string_view name, bool enabled) {
+    TSkinButton* button = FindButton(name);
+    if (!button || button->Enabled == enabled) return;
+    button->Enabled = enabled;
+    PaintAndShow(*button);
+}
+
+void TSkin::SetButtonsEnabled(std::span<const std::string_view> names, bool enabled) {
+    for (std::string_view name : names)
+        SetButtonEnabled(name, enabled);
+}
+
+void TSkin::SetButtonVisible(std::string_view name, bool visible) {
+    TSkinButton* button = FindButton(name);
+    if (!button || button->Visible == visible) return;
+    button->Visible = visible;
+    PaintAndShow(*button);
+}
+
+bool TSkin::IsButtonChecked(std::string_view name) const {
+    const TSkinButton* button = FindButton(name);
+    return button && button->Checked;
+}
+
+void TSkin::SetButtonChecked(std::string_view name, bool checked) {
+    if (TSkinButton* button = FindButton(name)) CheckButton(*button, checked);
+}
+
+void TSkin::CheckButton(TSkinButton& button, bool checked) {
+    if (button.Checked == checked) return;
+    button.Checked = checked;
+    button.MainArea.Pressed = checked;
+    PaintButton(button);
+    if (button.Group >= 0) {
+        for (const auto& other : buttons_) {
+            if (other.get() == &button || other->Group != button.Group || !other->Checked) continue;
+            other->Checked = false;
+            other->MainArea.Pressed = false;
+            PaintButton(*other);
+        }
+    }
+    Flush(false);
+}
+
+void TSkin::SetButtonsChecked(std::span<const std::string_view> names, bool checked) {
+    for (std::string_view name : names)
+        SetButtonChecked(name, checked);
+}
+
+void TSkin::SetButtonPictures(std::string_view name, const std::filesystem::path& folder,
+                              std::string_view normalFile, std::string_view overFile,
+                              std::string_view downFile, std::string_view disableFile,
+                              bool atOwnPosition) {
+    TSkinButton* button = FindButton(name);
+    if (!button) return;
+    const SkinRect area = button->MainArea.rect;
+    const QPoint origin = atOwnPosition ? QPoint(area.left, area.top) : QPoint(0, 0);
+    auto load = [&folder](std::string_view file) {
+        const std::optional<std::filesystem::path> path = SkinFilePath(folder, file);
+        return path ? LoadSkinPicture(*path).image : QImage();
+    };
+    auto copyInto = [&](const QImage& file, QImage& target) {
+        if (!target.isNull()) Blit(file, origin, target, area);
+    };
+    const QImage normal = load(normalFile);
+    copyInto(normal, normal_);
+    const QImage disable = load(disableFile);
+    copyInto(disable.isNull() ? normal : disable, disable_);
+    copyInto(load(overFile), over_);
+    copyInto(load(downFile), down_);
+    PaintAndShow(*button);
+}
+
+void TSkin::LinkButton(std::string_view name, std::string_view partnerName, bool showPartner) {
+    TSkinButton* button = FindButton(name);
+    TSkinButton* partner = FindButton(partnerName);
+    if (!button || !partner) return;
+    button->PartnerRect = partner->MainArea.rect;
+    button->PartnerName = showPartner ? partner->Name : std::string();
+    partner->Visible = showPartner;
+}
+
+void TSkin::SetSpinNumber(TSkinButton& button, int value, const QString& text) {
+    if (value < button.SpinMin) value = button.SpinMin;
+    if (value > button.SpinMax) value = button.SpinMax;
+    button.SpinValue = value;
+    button.Text = button.ShowNumber ? QString::number(button.SpinValue) : text;
+}
+
+void TSkin::InitSpin(std::string_view name, int minimum, int maximum, int value, bool showNumber,
+                     const QString& text) {
+    TSkinButton* button = FindButton(name);
+    if (!button) return;
+    const SkinRect main = button->MainArea.rect;
+    const int middle = main.bottom - (main.bottom - main.top) / 2;
+    button->Kind = bkSpin;
+    button->SpinMin = minimum;
+    button->SpinMax = maximum;
+    button->ShowNumber = showNumber;
+    button->SpinTextArea.rect = {main.left, main.top, main.right - kSpinButtonsWidth, main.bottom};
+    button->SpinUpArea.rect = {main.right - (kSpinButtonsWidth - 1), main.top, main.right, middle};
+    button->SpinDownArea.rect = {main.right - (kSpinButtonsWidth - 1), middle + 1, main.right,
+                                 main.bottom};
+    button->Align = 0;
+    SetSpinNumber(*button, value, text);
+}
+
+void TSkin::SetSpinValue(std::string_view name, int value, const QString& text) {
+    TSkinButton* button = FindButton(name);
+    if (!button || button->Kind != bkSpin) return;
+    SetSpinNumber(*button, value, text);
+    PaintAndShow(*button);
+}
+
+}  // namespace vornex

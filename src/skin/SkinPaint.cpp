@@ -1,0 +1,101 @@
+#include "skin/PictureOps.h"
+#include "skin/Skin.h"
+#include "skin/SkinText.h"
+
+namespace vornex {
+
+const QImage& TSkin::PictureFor(const TSkinButton& button, const HotArea& area) const {
+    if (button.Checked) return down_;
+    if (!button.Enabled) return disable_.isNull() ? normal_ : disable_;
+    if (area.Hover) return area.Pressed ? down_ : over_;
+    return normal_;
+}
+
+// Follows the main area, also for spinners and sliders.
+const SkinFont& TSkin::FontFor(const TSkinButton& button) const {
+    if (button.Checked) return button.DownFont;
+    if (!button.Enabled || !button.MainArea.Hover) return button.NormalFont;
+    return button.MainArea.Pressed ? button.DownFont : button.OverFont;
+}
+
+QFont TSkin::TextFont(const SkinFont& font) const {
+    return MakeSkinFont(fontFamily_, font);
+}
+
+void TSkin::DrawText(const TSkinButton& textOwner, const SkinFont& font) {
+    if (textOwner.Text.isEmpty()) return;
+    if (textOwner.Kind == bkSpin) {
+        DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text,
+                     textOwner.SpinTextArea.rect, {TextPlacement::Spinner});
+        return;
+    }
+    DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text, textOwner.TextRect,
+                 {TextPlacement::Element, textOwner.Align, textOwner.Wrap});
+}
+
+void TSkin::PaintSpin(const TSkinButton& button) {
+    CopyArea(normal_, composition_, button.SpinTextArea.rect);
+    CopyArea(PictureFor(button, button.SpinUpArea), composition_, button.SpinUpArea.rect);
+    CopyArea(PictureFor(button, button.SpinDownArea), composition_, button.SpinDownArea.rect);
+}
+
+void TSkin::PaintSlider(const TSkinButton& button) {
+    const SkinRect& track = button.TrackArea.rect;
+    const SkinRect& thumb = button.ThumbArea.rect;
+    CopyArea(normal_, composition_, track);
+    SkinRect filled = track;
+    if (button.Vertical) {
+        filled.bottom = button.HasThumb ? thumb.top + thumb.Height() / 2 : button.FillPoint.y();
+    } else {
+        filled.right = button.HasThumb ? thumb.left + thumb.Width() / 2 : button.FillPoint.x();
+    }
+    CopyArea(down_, composition_, filled);
+    if (!button.HasThumb || thumb.IsEmpty()) return;
+    const int index = button.ThumbIndex * 2 + (button.Enabled ? 0 : 1);
+    DrawKeyed(composition_, thumbs_[index], thumb, thumbKeys_[index]);
+}
+
+void TSkin::PaintPartner(const TSkinButton& button) {
+    if (button.PartnerRect.IsEmpty()) return;
+    const QImage* picture = &over_;
+    if (button.Checked) {
+        picture = &down_;
+    } else if (!button.Enabled || !button.MainArea.Hover) {
+        picture = &normal_;
+    } else if (button.MainArea.Pressed) {
+        picture = &down_;
+    }
+    CopyArea(*picture, composition_, button.PartnerRect);
+    if (const TSkinButton* partner = FindButton(button.PartnerName)) {
+        DrawText(*partner, FontFor(button));
+    }
+}
+
+void TSkin::PaintButton(TSkinButton& button) {
+    if (!button.Visible) return;
+    if (button.Kind == bkSpin) {
+        PaintSpin(button);
+    } else if (button.Kind == bkSlider) {
+        PaintSlider(button);
+    } else {
+        CopyArea(PictureFor(button, button.MainArea), composition_, button.OriginalRect,
+                 button.ShearX, button.ShearY);
+    }
+    DrawText(button, FontFor(button));
+    if (button.Kind == bkSwatch) FillNearWhite(composition_, button.MainArea.rect, button.Color);
+    PaintPartner(button);
+    dirty_ = true;
+}
+
+void TSkin::PaintAndShow(TSkinButton& button) {
+    PaintButton(button);
+    Flush(false);
+}
+
+void TSkin::PaintAll() {
+    for (const auto& button : buttons_)
+        PaintButton(*button);
+    Flush(true);
+}
+
+}  // namespace vornex

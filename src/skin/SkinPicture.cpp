@@ -1,0 +1,133 @@
+#include "skin/SkinPicture.h"
+
+#include <jpeglib.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <csetjmp>
+#include <cstdio>
+
+#include "platform/file/AtomicFile.h"
+
+namespace vornex {
+namespace {
+
+constexpr std::uintmax_t kMaxPictureFileBytes = 64u * kMaxPictureSide * kMaxPictureSide;
+
+bool SizeAcceptable(int width, int height) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void OnJpegError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void IgnoreJpegMessage(j_common_ptr /*info*/) {}
+
+// Kept free of objects with destructors between setjmp and the decoder calls,
+// so the error jump leaves nothing behind but the decoder state we destroy.
+PictureStatus DecodeJpeg(const std::string& bytes, QImage& out) {
+    jpeg_decompress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = OnJpegError;
+    error.manager.output_message = IgnoreJpegMessage;
+    if (setjmp(error.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return PictureStatus::Undecodable;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (!SizeAcceptable(static_cast<int>(info.image_width), static_cast<int>(info.image_height))) {
+        jpeg_destroy_decompress(&info);
+        return PictureStatus::Undecodable;
+    }
+    info.out_color_space = JCS_RGB;  // grey pictures come out as 24-bit too
+    jpeg_start_decompress(&info);
+    out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                 QImage::Format_RGB888);
+    if (out.isNull() || info.output_components != 3) {
+        jpeg_destroy_decompress(&info);
+        return PictureStatus::Undecodable;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return PictureStatus::Loaded;
+}
+
+PictureStatus DecodeBitmap(const std::string& bytes, QImage& out) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    // The extension decides, never the content: a ".JPG" is read as a bitmap.
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (size.isValid() && !SizeAcceptable(size.width(), size.height())) {
+        return PictureStatus::Undecodable;
+    }
+    QImage image;
+    if (!reader.read(&image) || !SizeAcceptable(image.width(), image.height())) {
+        return PictureStatus::Undecodable;
+    }
+    out = image.convertToFormat(QImage::Format_RGB888);
+    return PictureStatus::Loaded;
+}
+
+}  // namespace
+
+std::string_view PictureExtension(std::string_view fileName) {
+    const std::size_t slash = fileName.find_last_of("/\\:");
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
+        return {};
+    }
+    return fileName.substr(dot);
+}
+
+PictureLoad LoadSkinPicture(const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    if (error || fileSize > kMaxPictureFileBytes) return {{}, PictureStatus::Undecodable};
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return {{}, PictureStatus::Undecodable};
+
+    const std::string name = path.filename().string();
+    const std::string_view extension = PictureExtension(name);
+    QImage image;
+    const PictureStatus status = (extension == ".jpg" || extension == ".jpeg")
+                                     ? DecodeJpeg(*bytes, image)
+                                     : DecodeBitmap(*bytes, image);
+    if (status != PictureStatus::Loaded) return {{}, status};
+    if (image.width() <= 0 || image.height() <= 0) return {};
+    return {std::move(image), PictureStatus::Loaded};
+}
+
+std::optional<std::filesystem::path> SkinFilePath(const std::filesystem::path& folder,
+                                                  std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    if (name.find_first_of("/\\:") != std::string_view::npos) return std::nullopt;
+    if (name.find('\0') != std::string_view::npos) return std::nullopt;
+    return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::uint32_t PixelColor(const QImage& picture, int x, int y) {
+    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) return 0;
+    const uchar* pixel = picture.constScanLine(y) + 3 * x;
+    return static_cast<std::uint32_t>(pixel[0] | (pixel[1] << 8) | (pixel[2] << 16));
+}
+
+}  // namespace vornex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace vornex {
+
+// Pictures larger than this in either direction are refused as undecodable:
+// no skin needs them and a forged header must not make us allocate gigabytes.
+inline constexpr int kMaxPictureSide = 8192;
+
+enum class PictureStatus {
+    Loaded,
+    Absent,       // empty path, file missing, or a zero-size result
+    Undecodable,  // exists but cannot be decoded, or is absurdly large
+};
+
+struct PictureLoad {
+    QImage image;  // Format_RGB888 when loaded, null otherwise
+    PictureStatus status = PictureStatus::Absent;
+};
+
+// ".jpg" and ".jpeg" (exactly, case-sensitive) through libjpeg; anything else as
+// a Windows bitmap. The result is always 24-bit RGB.
+PictureLoad LoadSkinPicture(const std::filesystem::path& path);
+
+// The text from the last dot of the file name, dot included; empty when none.
+std::string_view PictureExtension(std::string_view fileName);
+
+// folder / name, or nullopt when the name would leave the folder (separators,
+// a drive, "." or "..") or is empty. Skin files are outside input.
+std::optional<std::filesystem::path> SkinFilePath(const std::filesystem::path& folder,
+                                                  std::string_view name);
+
+// Colour of one pixel as 0x00BBGGRR; 0 outside the picture.
+std::uint32_t PixelColor(const QImage& picture, int x, int y);
+
+}  // namespace vornex

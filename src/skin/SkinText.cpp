@@ -1,0 +1,103 @@
+#include "skin/SkinText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace vornex {
+namespace {
+
+constexpr int kAlignInset = 4;
+constexpr int kUnbounded = 1 << 20;
+
+QRect ToQRect(const SkinRect& rect) {
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+// The rectangle after the alignment inset, and the Qt flags for the alignment.
+SkinRect AlignedRect(SkinRect rect, int align, Qt::Alignment& flags) {
+    if (align < 0) {
+        rect.left += kAlignInset;
+        flags = Qt::AlignLeft;
+    } else if (align > 0) {
+        rect.right -= kAlignInset;
+        flags = Qt::AlignRight;
+    } else {
+        flags = Qt::AlignHCenter;
+    }
+    return rect;
+}
+
+int WrappedHeight(const QFontMetrics& metrics, const QString& text, int width) {
+    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), kUnbounded), Qt::TextWordWrap, text)
+        .height();
+}
+
+}  // namespace
+
+int PointsToPixels(int points) {
+    const int scaled = points * 96;
+    return scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72;
+}
+
+QFont MakeSkinFont(const QString& family, const SkinFont& font) {
+    QFont result(family);
+    result.setPixelSize(std::max(1, PointsToPixels(font.Size)));
+    result.setBold((font.Style & fsBold) != 0);
+    result.setItalic((font.Style & fsItalic) != 0);
+    result.setUnderline((font.Style & fsUnderline) != 0);
+    result.setStrikeOut((font.Style & fsStrikeOut) != 0);
+    return result;
+}
+
+void DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QString& text,
+                  const SkinRect& rect, const TextLayout& layout) {
+    if (text.isEmpty() || target.isNull()) return;
+    QPainter painter(&target);
+    painter.setFont(font);
+    painter.setPen(ToQColor(color));
+    const QFontMetrics metrics(font);
+    if (layout.placement == TextPlacement::Spinner) {
+        const QRect box = ToQRect(rect);
+        painter.setClipRect(box);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                         metrics.elidedText(text, Qt::ElideRight, box.width()));
+        return;
+    }
+    Qt::Alignment horizontal;
+    SkinRect area = AlignedRect(rect, layout.align, horizontal);
+    if (layout.wrap) {
+        // The block is centred by moving the top, then drawn from the top.
+        area.top += (area.Height() - WrappedHeight(metrics, text, area.Width())) / 2;
+        const QRect box = ToQRect(area);
+        painter.setClipRect(box);
+        painter.drawText(box, horizontal | Qt::AlignTop | Qt::TextWordWrap, text);
+        return;
+    }
+    const QRect box = ToQRect(area);
+    painter.setClipRect(box);
+    painter.drawText(box, horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                     metrics.elidedText(text, Qt::ElideRight, box.width()));
+}
+
+SkinRect MeasureTextBox(const QFont& font, const QString& text, const SkinRect& rect,
+                        const TextLayout& layout) {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    int height = 0;
+    if (layout.wrap) {
+        const QRect bounds = metrics.boundingRect(
+            QRect(0, 0, std::max(rect.Width(), 1), kUnbounded), Qt::TextWordWrap, text);
+        width = bounds.width();
+        height = bounds.height();
+    } else {
+        width = metrics.horizontalAdvance(text);
+        height = metrics.height();
+    }
+    const int top = layout.wrap ? rect.top : rect.top + (rect.Height() - height) / 2;
+    int left = rect.left + (rect.Width() - width) / 2;
+    if (layout.align < 0) left = rect.left + kAlignInset;
+    if (layout.align > 0) left = rect.right - kAlignInset - width;
+    return {left, top, left + width, top + height};
+}
+
+}  // namespace vornex

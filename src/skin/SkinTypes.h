@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+#include <functional>
+
+namespace vornex {
+
+// Colours are 0x00BBGGRR values, as skins and profiles store them.
+using SkinColor = std::uint32_t;
+
+inline constexpr SkinColor kWhite = 0xFFFFFF;
+
+constexpr SkinColor MakeSkinColor(int red, int green, int blue) {
+    return static_cast<SkinColor>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+constexpr int RedOf(SkinColor color) {
+    return static_cast<int>(color & 0xFF);
+}
+constexpr int GreenOf(SkinColor color) {
+    return static_cast<int>((color >> 8) & 0xFF);
+}
+constexpr int BlueOf(SkinColor color) {
+    return static_cast<int>((color >> 16) & 0xFF);
+}
+inline QColor ToQColor(SkinColor color) {
+    return {RedOf(color), GreenOf(color), BlueOf(color)};
+}
+
+// Left and top inclusive, right and bottom exclusive.
+struct SkinRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    [[nodiscard]] constexpr int Width() const { return right - left; }
+    [[nodiscard]] constexpr int Height() const { return bottom - top; }
+    [[nodiscard]] constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    friend constexpr bool operator==(const SkinRect&, const SkinRect&) = default;
+};
+
+// One clickable part of an element and the pointer's relation to it.
+struct HotArea {
+    SkinRect rect;
+    bool Pressed = false;
+    bool Hover = false;
+    bool Captured = false;
+    bool Clicked = false;
+
+    void ClearFlags() { Pressed = Hover = Captured = Clicked = false; }
+};
+
+// Font style bits, combinable.
+enum FontStyle : std::uint8_t {
+    fsRegular = 0,
+    fsBold = 1,
+    fsItalic = 2,
+    fsUnderline = 4,
+    fsStrikeOut = 8,
+};
+
+struct SkinFont {
+    int Size = 10;  // points, drawn as on a 96-dpi screen
+    std::uint8_t Style = fsRegular;
+    SkinColor Color = 0;
+    friend bool operator==(const SkinFont&, const SkinFont&) = default;
+};
+
+enum ButtonKind { bkPush, bkToggle, bkSwatch, bkSpin, bkSlider };
+
+class TSkin;
+struct TSkinButton;
+
+// Receives every element event of a skin; the element is already repainted.
+using SkinEventHandler = std::function<void(TSkin* skin, TSkinButton* button)>;
+
+}  // namespace vornex

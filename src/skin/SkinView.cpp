@@ -1,0 +1,48 @@
+#include "skin/SkinView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "skin/Skin.h"
+
+namespace vornex {
+
+SkinView::SkinView(QWidget* owner, TSkin* skin) : QWidget(owner), skin_(skin) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void SkinView::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    resize(picture_.size());
+    update();
+}
+
+void SkinView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (picture_.isNull()) {
+        painter.fillRect(event->rect(), Qt::white);
+        return;
+    }
+    painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+void SkinView::mousePressEvent(QMouseEvent* event) {
+    Forward(event);
+}
+void SkinView::mouseMoveEvent(QMouseEvent* event) {
+    Forward(event);
+}
+void SkinView::mouseReleaseEvent(QMouseEvent* event) {
+    Forward(event);
+}
+
+void SkinView::Forward(QMouseEvent* event) {
+    if (!skin_) return;
+    // Only the primary button presses; its state is the one after this event.
+    const bool primaryDown = event->buttons().testFlag(Qt::LeftButton);
+    const QPoint position = event->position().toPoint();
+    skin_->PointerEvent(position.x(), position.y(), primaryDown, event->globalPosition().toPoint());
+}
+
+}  // namespace vornex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace vornex {
+
+class TSkin;
+
+// The child widget that shows a skin's composition at its natural size and
+// hands every pointer event to the skin.
+class SkinView : public QWidget {
+  public:
+    SkinView(QWidget* owner, TSkin* skin);
+
+    // Shows `picture` (a shallow copy) and takes its size.
+    void SetPicture(const QImage& picture);
+    [[nodiscard]] const QImage& Picture() const { return picture_; }
+    // After this the view forwards nothing.
+    void DetachSkin() { skin_ = nullptr; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void Forward(QMouseEvent* event);
+
+    TSkin* skin_;
+    QImage picture_;
+};
+
+}  // namespace vornex
