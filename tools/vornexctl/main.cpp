@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "ProfileCommands.h"
+
 namespace {
 
 struct CommandGroup {
@@ -15,6 +17,7 @@ struct CommandGroup {
 // Each group lives in its own file and is listed here once.
 constexpr CommandGroup kGroups[] = {
     {"", "", nullptr},
+    {"profile", vornex::kProfileUsage, vornex::RunProfileCommand},
 };
 
 void PrintUsage(std::FILE* out) {
