@@ -1,0 +1,150 @@
+#include "macros/MacroModel.h"
+
+#include "macros/AssignmentEncoding.h"
+#include "macros/MacroLibraryFile.h"
+#include "macros/MacroRecord.h"
+
+namespace vornex {
+namespace fs = std::filesystem;
+
+MacroModel::MacroModel(fs::path programFolder)
+    : programFolder_(std::move(programFolder)), working_(StockMacroRecord()) {}
+
+bool MacroModel::CanAddMacro() const {
+    return list_.size() < static_cast<std::size_t>(kMacroSlotCount) &&
+           library_.Count() < kMacroSlotCount;
+}
+
+fs::path MacroModel::DefaultLibraryPath() const {
+    return DefaultMacroLibraryPath(programFolder_);
+}
+
+LibraryCheck MacroModel::LoadMacroLibrary(bool fillList, const fs::path& path) {
+    const bool isDefault = path.empty();
+    const LibraryCheck check =
+        ReadMacroLibraryFile(isDefault ? DefaultLibraryPath() : path, library_);
+    if (check.Valid()) {
+        for (int i = 0; i < library_.Count(); ++i)
+            TerminateMacroName(library_.Slot(i));
+    } else if (isDefault) {
+        library_.Clear();
+        SaveMacroLibrary();
+    } else {
+        return check;  // an unusable import leaves memory and the default file alone
+    }
+    if (fillList) RebuildList();
+    return check;
+}
+
+bool MacroModel::SaveMacroLibrary(const fs::path& path) {
+    if (!path.empty()) return WriteMacroLibraryFile(path, library_);
+    const fs::path file = DefaultLibraryPath();
+    std::error_code ignored;  // a folder that cannot be made fails the write below
+    fs::create_directories(file.parent_path(), ignored);
+    return WriteMacroLibraryFile(file, library_);
+}
+
+LibraryCheck MacroModel::ImportMacroLibrary(const fs::path& path) {
+    const LibraryCheck check = LoadMacroLibrary(true, path);
+    if (check.Valid()) SelectMacro(FindMacroByName(MacroName(working_)));
+    return check;
+}
+
+int MacroModel::FindMacroByName(std::u16string_view name) const {
+    for (int i = 0; i < library_.Count(); ++i) {
+        if (MacroName(library_.Slot(i)) == name) return i;
+    }
+    return -1;
+}
+
+bool MacroModel::StoreWorkingRecord(int index) {
+    if (!IsMacro(index)) return false;
+    library_.Slot(index) = working_;
+    if (static_cast<std::size_t>(index) < list_.size()) {
+        list_[static_cast<std::size_t>(index)] = MacroName(working_);
+        Notify(listeners_.listChanged);
+    }
+    return true;
+}
+
+bool MacroModel::RenameMacro(int index, std::u16string_view name) {
+    if (!IsMacro(index) || name.empty()) return false;
+    SetMacroName(working_, name);
+    return StoreWorkingRecord(index);
+}
+
+int MacroModel::AddMacro() {
+    if (!CanAddMacro()) return -1;
+    list_.emplace_back();
+    Notify(listeners_.listChanged);
+    ResetWorkingRecord();
+    const int index = library_.Count();
+    library_.SetCount(index + 1);
+    if (!StoreWorkingRecord(index)) {
+        library_.SetCount(index);
+        list_.pop_back();
+        Notify(listeners_.listChanged);
+        return -1;
+    }
+    return index;
+}
+
+void MacroModel::DeleteMacro(int index) {
+    if (!IsMacro(index) || static_cast<std::size_t>(index) >= list_.size()) return;
+    const int remembered = selection_;
+    list_.erase(list_.begin() + index);
+    Notify(listeners_.listChanged);
+    const int count = library_.Count();
+    for (int i = index; i + 1 < count; ++i)
+        library_.Slot(i) = library_.Slot(i + 1);
+    library_.SetCount(count - 1);  // the freed last slot keeps its stale bytes
+    const int last = static_cast<int>(list_.size()) - 1;
+    SelectMacro(remembered > last ? last : remembered);
+}
+
+void MacroModel::SelectMacro(int index) {
+    const bool inList = index >= 0 && static_cast<std::size_t>(index) < list_.size();
+    selection_ = inList ? index : -1;
+    Notify(listeners_.selectionChanged);
+    if (IsMacro(selection_)) {
+        // Repeat count and repeat mode belong to the button being edited, not to the macro.
+        ButtonAssignment next = library_.Slot(selection_);
+        next.repeatCount = working_.repeatCount;
+        next.repeatByCount = working_.repeatByCount;
+        next.repeatUntilPressedAgain = working_.repeatUntilPressedAgain;
+        next.repeatUntilReleased = working_.repeatUntilReleased;
+        working_ = next;
+    } else {
+        working_ = StockMacroRecord();
+    }
+    Notify(listeners_.workingRecordChanged);
+}
+
+void MacroModel::ResetWorkingRecord() {
+    working_ = StockMacroRecord();
+    Notify(listeners_.workingRecordChanged);
+}
+
+bool MacroModel::CommitSequence(std::span<const SequenceEntry> rows) {
+    if (!HasValidSelection() || !EncodeSequence(working_, rows)) return false;
+    return StoreWorkingRecord(selection_);
+}
+
+bool MacroModel::IsMacro(int index) const {
+    return index >= 0 && index < library_.Count();
+}
+
+void MacroModel::RebuildList() {
+    list_.clear();
+    for (int i = 0; i < library_.Count(); ++i)
+        list_.push_back(MacroName(library_.Slot(i)));
+    selection_ = -1;
+    Notify(listeners_.listChanged);
+    Notify(listeners_.selectionChanged);
+}
+
+void MacroModel::Notify(const std::function<void()>& listener) {
+    if (listener) listener();
+}
+
+}  // namespace vornex
