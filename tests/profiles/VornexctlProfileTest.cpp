@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "profiles/ActionTemplates.h"
+#include "profiles/ProfileFiles.h"
+#include "profiles/Utf16Field.h"
+#include "support/TempFolder.h"
+
+namespace vornex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs the built tool with its standard error folded into the output.
+class VornexctlFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* dir = std::getenv("VORNEX_PROGRAM_DIR");
+        if (!dir) GTEST_SKIP() << "VORNEX_PROGRAM_DIR is not set; run through ctest";
+        tool = fs::path(dir) / "vornexctl";
+        ASSERT_TRUE(fs::exists(tool)) << tool;
+    }
+
+    RunResult Run(const std::string& arguments) const {
+        const std::string command = "'" + tool.string() + "' " + arguments + " 2>&1";
+        RunResult result;
+        std::FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            result.out.append(buffer, n);
+        const int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    std::string Quoted(std::string_view name) const { return "'" + (folder / name).string() + "'"; }
+
+    fs::path tool;
+    TempFolder folder;
+};
+
+TEST_F(VornexctlFixture, NewWritesTheDefaultRecordOfTheIndex) {
+    EXPECT_EQ(Run("profile new " + Quoted("a.pro") + " --index 4").exitCode, 0);
+    EXPECT_EQ(Run("profile new " + Quoted("b.pro")).exitCode, 0);
+    ProfileRecord record{};
+    ASSERT_EQ(ReadRecordFile(folder / "a.pro", record), RecordFileStatus::Valid);
+    EXPECT_EQ(ProfileName(record), u"Default5");
+    ASSERT_EQ(ReadRecordFile(folder / "b.pro", record), RecordFileStatus::Valid);
+    EXPECT_EQ(ProfileName(record), u"Default1");
+}
+
+TEST_F(VornexctlFixture, ShowPrintsValidJsonWithEscapedUnicodeNames) {
+    ProfileRecord record = DefaultProfileRecord(1);
+    SetProfileName(record, u"Q\"\\\u00e9\u4e2d\U0001F600\n");
+    SetGamePath(record, u"C:\\Games\\x.exe");
+    record.buttons[3].action = *TemplateOfMenuItem("Copy");
+    ASSERT_FALSE(WriteRecordFile(folder / "p.pro", record));
+
+    const RunResult result = Run("profile show " + Quoted("p.pro"));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    QJsonParseError error;
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << result.out;
+    const QJsonObject root = doc.object();
+    EXPECT_EQ(root["name"].toString().toStdU16String(), ProfileName(record));
+    EXPECT_EQ(root["path"].toString(), QString("C:\\Games\\x.exe"));
+    EXPECT_EQ(root["reportRate"].toInt(), 4);
+    EXPECT_EQ(root["levels"].toArray().size(), 6);
+    EXPECT_EQ(root["levels"][0]["color"].toString(), QString("#00FF00"));
+    EXPECT_EQ(root["pointer"]["doubleClickMs"].toInt(), 550);
+
+    const QJsonArray buttons = root["buttons"].toArray();
+    ASSERT_EQ(buttons.size(), 7);
+    EXPECT_EQ(buttons[0]["singleKey"].toString(), QString("mouse left"));
+    const QJsonArray events = buttons[3]["events"].toArray();
+    ASSERT_EQ(events.size(), 4);
+    EXPECT_EQ(events[0]["key"].toString(), QString("L-CTRL"));
+    EXPECT_TRUE(events[0]["press"].toBool());
+    EXPECT_EQ(events[2]["key"].toString(), QString("C"));
+    EXPECT_FALSE(events[2]["press"].toBool());
+}
+
+TEST_F(VornexctlFixture, InvalidFilesAndUsageErrors) {
+    ASSERT_EQ(Run("profile new " + Quoted("ok.pro")).exitCode, 0);
+    std::string bytes = folder.Read("ok.pro");
+    folder.Write("short.pro", bytes.substr(0, 1810));
+    bytes[7] ^= 1;
+    folder.Write("bad.pro", bytes);
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string says;
+    } const cases[] = {
+        {"profile show " + Quoted("short.pro"), 1, "1810 bytes"},
+        {"profile show " + Quoted("bad.pro"), 1, "checksum"},
+        {"profile show " + Quoted("missing.pro"), 1, "cannot be read"},
+        {"profile new " + Quoted("no/such/folder.pro"), 1, "cannot write"},
+        {"profile new " + Quoted("x.pro") + " --index 5", 2, "0..4"},
+        {"profile new " + Quoted("x.pro") + " --index", 2, "0..4"},
+        {"profile new " + Quoted("x.pro") + " --index 1x", 2, "0..4"},
+        {"profile new", 2, "FILE"},
+        {"profile show", 2, "FILE"},
+        {"profile frob", 2, "frob"},
+        {"profile", 2, "usage"},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = Run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.out;
+        EXPECT_NE(result.out.find(c.says), std::string::npos) << c.arguments << "\n" << result.out;
+    }
+    EXPECT_FALSE(folder.Exists("x.pro"));
+}
+
+}  // namespace
+}  // namespace vornex
