@@ -69,11 +69,11 @@ void MacroLibrary::SetCount(int count) {
 }
 
 const ButtonAssignment& MacroLibrary::Slot(int index) const {
-    return image_.slots.at(static_cast<std::size_t>(index));
+    return image_.macroSlots.at(static_cast<std::size_t>(index));
 }
 
 ButtonAssignment& MacroLibrary::Slot(int index) {
-    return image_.slots.at(static_cast<std::size_t>(index));
+    return image_.macroSlots.at(static_cast<std::size_t>(index));
 }
 
 std::uint16_t MacroLibrary::LibraryChecksum() const {

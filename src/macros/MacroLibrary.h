@@ -17,13 +17,13 @@ inline constexpr int kMacroSlotCount = 100;
 // The library exactly as a ".ted" file holds it.
 struct MacroLibraryImage {
     LeU16 count;  // slots 0..count-1 are the macros, the rest is stale
-    std::array<ButtonAssignment, kMacroSlotCount> slots;
+    std::array<ButtonAssignment, kMacroSlotCount> macroSlots;
     LeU16 checksum;
 };
 
 static_assert(offsetof(MacroLibraryImage, count) == 0);
-static_assert(offsetof(MacroLibraryImage, slots) == 2);
-static_assert(offsetof(MacroLibraryImage, slots) + 99 * sizeof(ButtonAssignment) == 9110);
+static_assert(offsetof(MacroLibraryImage, macroSlots) == 2);
+static_assert(offsetof(MacroLibraryImage, macroSlots) + 99 * sizeof(ButtonAssignment) == 9110);
 static_assert(offsetof(MacroLibraryImage, checksum) == 9202);
 static_assert(sizeof(MacroLibraryImage) == 9204);
 static_assert(std::is_trivially_copyable_v<MacroLibraryImage>);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "MacroCommands.h"
 #include "ProfileCommands.h"
 
 namespace {
@@ -18,12 +19,14 @@ struct CommandGroup {
 constexpr CommandGroup kGroups[] = {
     {"", "", nullptr},
     {"profile", vornex::kProfileUsage, vornex::RunProfileCommand},
+    {"macro", vornex::kMacroUsage, vornex::RunMacroCommand},
 };
 
 void PrintUsage(std::FILE* out) {
     std::fputs("usage: vornexctl <command> [arguments]\n\ncommands:\n", out);
     for (const CommandGroup& group : kGroups) {
-        if (group.run) std::fprintf(out, "%.*s", static_cast<int>(group.usage.size()), group.usage.data());
+        if (group.run)
+            std::fprintf(out, "%.*s", static_cast<int>(group.usage.size()), group.usage.data());
     }
 }
 
