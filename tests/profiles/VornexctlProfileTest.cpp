@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -27,12 +26,7 @@ struct RunResult {
 // Runs the built tool with its standard error folded into the output.
 class VornexctlFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* dir = std::getenv("VORNEX_PROGRAM_DIR");
-        if (!dir) GTEST_SKIP() << "VORNEX_PROGRAM_DIR is not set; run through ctest";
-        tool = fs::path(dir) / "vornexctl";
-        ASSERT_TRUE(fs::exists(tool)) << tool;
-    }
+    void SetUp() override { ASSERT_TRUE(fs::exists(tool)) << tool; }
 
     RunResult Run(const std::string& arguments) const {
         const std::string command = "'" + tool.string() + "' " + arguments + " 2>&1";
@@ -49,7 +43,7 @@ class VornexctlFixture : public ::testing::Test {
 
     std::string Quoted(std::string_view name) const { return "'" + (folder / name).string() + "'"; }
 
-    fs::path tool;
+    const fs::path tool = VORNEXCTL_PATH;
     TempFolder folder;
 };
 
