@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "profiles/ActionTemplates.h"
 #include "profiles/KeyCodes.h"
 #include "profiles/StandardColors.h"
 
@@ -83,16 +84,20 @@ DeviceCommand DpiRecordCommand(int level, const std::array<std::uint8_t, 4>& rec
 
 std::vector<DeviceCommand> ButtonCommands(const ActionRecord& record, int button) {
     const auto b = static_cast<std::uint8_t>(button);
-    if (record.singleKey != kKeyNone) {
-        return {{command::kButton,
+    switch (SendFormOf(record)) {
+        case SendForm::SingleKey:
+            return {
+                {command::kButton,
                  {b, kSingleKeyMark[0], kSingleKeyMark[1], DeviceKeyCode(record.singleKey), 0}}};
+        case SendForm::BuiltIn:
+            return {{command::kButton, {b, 0, 0, 0, 0}}};
+        case SendForm::EventTransfer:
+            break;
     }
-    const int count = EventCount(record.events);
-    if (count == 0) return {{command::kButton, {b, 0, 0, 0, 0}}};
 
     // Header untranslated, events as device codes, the last chunk zero-filled.
     const auto stream = EventTransferBytes(record, button);
-    const std::size_t length = kStreamHeader + static_cast<std::size_t>(count);
+    const std::size_t length = kStreamHeader + static_cast<std::size_t>(EventCount(record.events));
     std::vector<DeviceCommand> commands;
     for (std::size_t offset = 0; offset < length; offset += kChunkBytes) {
         DeviceCommand chunk{command::kEventChunk, {static_cast<std::uint8_t>(offset)}};

@@ -127,7 +127,8 @@ void SimReceiver::Commit() {
     if (stream.size() < kStreamHeader || stream[0] >= buttons_.size()) return;
     const std::size_t length = std::min(stream.size(), kStreamHeader + stream[1]);
     stream.resize(length);
-    buttons_[stream[0]] = {SimButtonProgram::Kind::Events, 0, std::move(stream)};
+    const std::size_t button = stream[0];
+    buttons_[button] = {SimButtonProgram::Kind::Events, 0, std::move(stream)};
 }
 
 void SimReceiver::AddTrace(const char* direction, std::span<const std::uint8_t> report) {
