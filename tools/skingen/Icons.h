@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <vector>
+
+namespace vornex::skingen {
+
+// The tray icon sizes, each drawn on its own pixel grid.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48};
+
+// One ICO file holding `images` (32-bit with alpha, each at most 255 pixels).
+QByteArray EncodeIco(const std::vector<QImage>& images);
+
+// "Icon.ico" shows the mouse connected, "IconUnplug.ico" greyed with a red cross.
+QByteArray PaintTrayIcon(bool connected);
+
+}  // namespace vornex::skingen

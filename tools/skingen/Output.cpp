@@ -1,0 +1,81 @@
+#include "Output.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <span>
+#include <system_error>
+
+#include "Icons.h"
+#include "ModelPictures.h"
+#include "SkinPictures.h"
+#include "Thumbs.h"
+#include "platform/file/AtomicFile.h"
+#include "skins/Skins.h"
+
+namespace vornex::skingen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WriteBytes(const fs::path& path, const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const std::byte*>(bytes.constData());
+    const std::error_code error = WriteFileAtomically(
+        path, std::span<const std::byte>(data, static_cast<std::size_t>(bytes.size())));
+    if (error) return path.string() + ": " + error.message();
+    return {};
+}
+
+// BMP pictures are written with 24 bits per pixel, JPEG at a quality that keeps text clean.
+std::string WriteImage(const fs::path& path, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool jpeg = path.extension() == ".jpg";
+    if (!image.save(&buffer, jpeg ? "JPG" : "BMP", jpeg ? 92 : -1)) {
+        return path.string() + ": the picture could not be encoded";
+    }
+    return WriteBytes(path, bytes);
+}
+
+std::string WriteSkin(const fs::path& folder, const SkinSpec& spec) {
+    const SkinPictures pictures = PaintSkin(spec);
+    const std::pair<const char*, const QImage*> files[] = {
+        {"normal", &pictures.normal},   {"over", &pictures.over}, {"down", &pictures.down},
+        {"disable", &pictures.disable}, {"mask", &pictures.mask},
+    };
+    for (const auto& [state, image] : files) {
+        if (image->isNull()) continue;
+        const std::string error =
+            WriteImage(folder / PictureFileName(spec, state).toStdString(), *image);
+        if (!error.empty()) return error;
+    }
+    return WriteBytes(folder / std::string(spec.file), SkinDefinitionText(spec).toUtf8());
+}
+
+}  // namespace
+
+std::string WriteProgramFiles(const fs::path& programFolder) {
+    const fs::path skins = programFolder / "skins";
+    std::error_code error;
+    fs::create_directories(skins, error);
+    if (error) return skins.string() + ": " + error.message();
+    for (const SkinSpec& spec : AllSkins()) {
+        if (std::string failure = WriteSkin(skins, spec); !failure.empty()) return failure;
+    }
+    std::vector<NamedImage> images = PaintSliderThumbs();
+    for (NamedImage& picture : PaintModelPictures())
+        images.push_back(std::move(picture));
+    for (const NamedImage& picture : images) {
+        if (std::string failure = WriteImage(skins / picture.fileName.toStdString(), picture.image);
+            !failure.empty()) {
+            return failure;
+        }
+    }
+    if (std::string failure = WriteBytes(programFolder / "Icon.ico", PaintTrayIcon(true));
+        !failure.empty()) {
+        return failure;
+    }
+    return WriteBytes(programFolder / "IconUnplug.ico", PaintTrayIcon(false));
+}
+
+}  // namespace vornex::skingen

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include "SkinSpec.h"
+
+namespace vornex::skingen {
+
+// The four state pictures of a skin, in the order of the definition file.
+enum class State { Normal, Over, Down, Disabled };
+
+// Small drawing helpers shared by the looks, decorations and model pictures.
+void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+                 const QColor& edge, qreal edgeWidth = 1.0);
+void DrawText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+              const QColor& color, int flags = Qt::AlignCenter);
+void DrawChevronDown(QPainter& painter, QPointF centre, qreal size, const QColor& color);
+void DrawChevronUp(QPainter& painter, QPointF centre, qreal size, const QColor& color);
+void DrawTick(QPainter& painter, const QRectF& box, const QColor& color);
+
+// Paints element `element` as it looks in `state`. Sliders need the thumb width
+// so their groove ends where the thumb's centre can go.
+void PaintLook(QPainter& painter, const Element& element, State state, int thumbWidth);
+
+// Paints a decoration; identical in every picture.
+void PaintDecoration(QPainter& painter, const Decoration& decoration);
+
+}  // namespace vornex::skingen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace vornex::skingen {
+
+// Thumbs of horizontal sliders are 14 x 20; vertical ones the same turned.
+inline constexpr QSize kHorizontalThumbSize{14, 20};
+
+struct NamedImage {
+    QString fileName;
+    QImage image;
+};
+
+// The eight "scroll_arrow_*.bmp" thumbs. Each is drawn on the key colour the
+// engine reads from the edge pixel of its orientation, with a one-pixel margin
+// so that pixel is never covered.
+std::vector<NamedImage> PaintSliderThumbs();
+
+}  // namespace vornex::skingen

@@ -1,0 +1,23 @@
+// skingen: draws the skins folder and the tray icons into the program folder.
+// Usage: skingen <program folder>. Runs at build time on the offscreen platform.
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+
+#include "Output.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: skingen <program folder>\n", stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    const std::string failure = vornex::skingen::WriteProgramFiles(argv[1]);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "skingen: %s\n", failure.c_str());
+        return 1;
+    }
+    return 0;
+}

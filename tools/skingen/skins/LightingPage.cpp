@@ -1,0 +1,75 @@
+// Lighting page ("Mode Settings"): the colour of each DPI level, from the
+// standard grid, the picker or the user's own colours.
+#include "Skins.h"
+#include "profiles/StandardColors.h"
+
+namespace vornex::skingen {
+namespace {
+
+// The grid shows the mouse's standard LED colours, stored as 0x00BBGGRR.
+QColor GridColor(int cell) {
+    const std::uint32_t bgr = StandardColorTable[static_cast<std::size_t>(cell)];
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+}  // namespace
+
+SkinSpec LightingPageSkin() {
+    SkinSpec spec{"skin_color_control.ini", "color_control", kPageSize, false};
+    spec.decorations = {
+        {Deco::Panel, {8, 8, 168, 384}},
+        {Deco::Heading, {20, 16, 150, 20}, QStringLiteral("DPI levels")},
+        {Deco::Muted,
+         {20, 318, 150, 60},
+         QStringLiteral("Pick a level, then its colour. The level in use lights the mouse.")},
+        {Deco::Panel, {184, 8, 256, 384}},
+        {Deco::Heading, {196, 226, 200, 20}, QStringLiteral("My colours")},
+        {Deco::Panel, {448, 8, 184, 384}},
+        {Deco::Heading, {460, 16, 160, 20}, QStringLiteral("Colour picker")},
+        {Deco::Text, {460, 250, 14, 24}, QStringLiteral("R")},
+        {Deco::Text, {518, 250, 14, 24}, QStringLiteral("G")},
+        {Deco::Text, {576, 250, 14, 24}, QStringLiteral("B")},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const int y = 46 + i * 44;
+        spec.elements.push_back(
+            {"Mode" + n, {16, y, 92, 26}, Look::Radio, QStringLiteral("Level %1").arg(i + 1)});
+        spec.elements.push_back({"DPIColor" + n, {112, y, 56, 26}, Look::Swatch});
+    }
+    spec.elements.push_back(
+        {"Standard Color", {196, 16, 118, 22}, Look::Radio, QStringLiteral("Standard")});
+    spec.elements.push_back(
+        {"Custom Color", {318, 16, 112, 22}, Look::Radio, QStringLiteral("Custom")});
+    for (int cell = 0; cell < kStandardColorCount; ++cell) {
+        const int r = cell / kColorGridColumns;
+        const int c = cell % kColorGridColumns;
+        const std::string name = "[" + std::to_string(r) + "][" + std::to_string(c) + "]";
+        spec.elements.push_back({name,
+                                 {196 + c * 33, 50 + r * 33, 32, 32},
+                                 Look::ColorCell,
+                                 {},
+                                 0,
+                                 0,
+                                 GridColor(cell)});
+    }
+    for (int i = 0; i < 9; ++i) {
+        spec.elements.push_back(
+            {"UserDef" + std::to_string(i + 1), {196 + i * 26, 252, 24, 26}, Look::Swatch});
+    }
+    const std::vector<Element> rest = {
+        {"AppendToUser", {196, 290, 232, 32}, Look::Button, QStringLiteral("Add to my colours")},
+        {"color_select", {460, 44, 128, 128}, Look::Marker},
+        {"color_select_bar", {598, 44, 22, 128}, Look::Marker},
+        {"current color", {460, 184, 160, 34}, Look::Swatch},
+        {"rgb_edit", {460, 226, 160, 20}, Look::Caption, QStringLiteral("Red, green, blue")},
+        {"red_edit", {474, 250, 38, 24}, Look::Value},
+        {"green_edit", {532, 250, 38, 24}, Look::Value},
+        {"blue_edit", {588, 250, 32, 24}, Look::Value},
+    };
+    spec.elements.insert(spec.elements.end(), rest.begin(), rest.end());
+    return spec;
+}
+
+}  // namespace vornex::skingen

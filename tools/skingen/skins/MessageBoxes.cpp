@@ -1,0 +1,55 @@
+// The four message boxes: the message is part of the picture.
+#include "Skins.h"
+
+namespace vornex::skingen {
+namespace {
+
+struct Message {
+    std::string_view file;
+    std::string_view stem;
+    bool warning;
+    QString title;
+    QString text;
+    QString okLabel;
+    bool canCancel;
+};
+
+SkinSpec MessageBoxSkin(const Message& m) {
+    SkinSpec spec{m.file, m.stem, {400, 200}};
+    AddWindowChrome(spec, m.title, "BUTTON_EXIT");
+    spec.decorations.push_back({m.warning ? Deco::WarnIcon : Deco::InfoIcon, {22, 64, 40, 40}});
+    spec.decorations.push_back({Deco::Body, {78, 64, 300, 70}, m.text});
+    if (m.canCancel) {
+        AddConfirmButtons(spec, "BUTTON_OK", m.okLabel, "BUTTON_CANCEL", QStringLiteral("Cancel"));
+    } else {
+        AddConfirmButtons(spec, "BUTTON_OK", m.okLabel, nullptr, {});
+    }
+    return spec;
+}
+
+}  // namespace
+
+std::vector<SkinSpec> MessageBoxSkins() {
+    const Message messages[] = {
+        {"skin_reset_warn.ini", "reset_warn", true, QStringLiteral("Reset profile"),
+         QStringLiteral("The selected profile goes back to its factory settings and is written "
+                        "into the mouse."),
+         QStringLiteral("Reset"), true},
+        {"skin_click_warn.ini", "click_warn", false, QStringLiteral("Left click needed"),
+         QStringLiteral("A profile needs one button that clicks left. Give another button the "
+                        "left click first."),
+         QStringLiteral("OK"), false},
+        {"skin_macro_set_warn.ini", "macro_set_warn", false, QStringLiteral("No macro selected"),
+         QStringLiteral("Create a macro with New, or choose one, before you start recording."),
+         QStringLiteral("OK"), false},
+        {"skin_delete_macro_warn.ini", "delete_macro_warn", true, QStringLiteral("Delete macro"),
+         QStringLiteral("The selected macro is removed from the macro library."),
+         QStringLiteral("Delete"), true},
+    };
+    std::vector<SkinSpec> skins;
+    for (const Message& message : messages)
+        skins.push_back(MessageBoxSkin(message));
+    return skins;
+}
+
+}  // namespace vornex::skingen
