@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "profiles/ProfileFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder under the temp folder for the run of one benchmark.
+class BenchFolder {
+  public:
+    BenchFolder()
+        : path_(fs::temp_directory_path() /
+                ("vornex-bench-" + std::to_string(std::random_device()()))) {
+        fs::create_directories(path_);
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Every save flushes each file to the disk, so this is bounded by the disk.
+void BM_SaveFiveProfiles(benchmark::State& state) {
+    BenchFolder folder;
+    const vornex::ProfileFiles files(folder.path());
+    vornex::ProfileStore store;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(files.SaveRecords(store, -1));
+}
+BENCHMARK(BM_SaveFiveProfiles)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFiveProfiles(benchmark::State& state) {
+    BenchFolder folder;
+    const vornex::ProfileFiles files(folder.path());
+    vornex::ProfileStore store;
+    (void)files.SaveRecords(store, -1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(files.LoadRecords(store, -1, 2));
+}
+BENCHMARK(BM_LoadFiveProfiles)->Unit(benchmark::kMicrosecond);
+
+// Start-up on a fresh installation: five defaults made and written.
+void BM_RepairFiveMissingProfiles(benchmark::State& state) {
+    BenchFolder folder;
+    const vornex::ProfileFiles files(folder.path());
+    vornex::ProfileStore store;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(files.ConfigFolder());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(files.LoadRecords(store, -1, -1));
+    }
+}
+BENCHMARK(BM_RepairFiveMissingProfiles)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordChecksum(benchmark::State& state) {
+    const vornex::ProfileRecord record = vornex::DefaultProfileRecord(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vornex::ComputeRecordChecksum(record));
+}
+BENCHMARK(BM_RecordChecksum);
+
+}  // namespace
