@@ -1,0 +1,94 @@
+#include "skin/DropDownMenu.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+#include "skin/Skin.h"
+#include "skin/SkinView.h"
+
+namespace vornex {
+namespace {
+
+constexpr const char* kStyleName = "vornex-dropdown-style";
+constexpr const char* kHookName = "vornex-dropdown-hook";
+
+// Forces the shared item size on a menu's items.
+class DropDownStyle : public QProxyStyle {
+  public:
+    explicit DropDownStyle(const DropDownItemSize& size) : size_(size) {
+        setObjectName(kStyleName);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize proposed = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type != CT_MenuItem || !item) return proposed;
+        const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
+        const QSize measured = MeasureDropDownItem(separator, proposed, size_);
+        return {measured.width() + kDropDownCheckColumn, measured.height()};
+    }
+
+  private:
+    const DropDownItemSize& size_;
+};
+
+void UseStyle(QMenu& menu, const DropDownItemSize& size) {
+    QStyle* old = menu.findChild<QProxyStyle*>(kStyleName, Qt::FindDirectChildrenOnly);
+    auto* style = new DropDownStyle(size);
+    style->setParent(&menu);
+    menu.setStyle(style);
+    delete old;
+}
+
+void PrepareItems(QMenu& menu, const DropDownItemSize& size, QObject* hook,
+                  const std::function<void(QAction*)>& onClick) {
+    UseStyle(menu, size);
+    for (QAction* action : menu.actions()) {
+        if (QMenu* sub = action->menu()) {
+            PrepareItems(*sub, size, hook, onClick);
+        } else if (!action->isSeparator() && onClick) {
+            QObject::connect(action, &QAction::triggered, hook,
+                             [onClick, action] { onClick(action); });
+        }
+    }
+}
+
+// Items are laid out again with the current size when the menu opens.
+void Relayout(QMenu& menu) {
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(&menu, &styleChange);
+    for (QAction* action : menu.actions()) {
+        if (QMenu* sub = action->menu()) Relayout(*sub);
+    }
+}
+
+}  // namespace
+
+QSize MeasureDropDownItem(bool separator, QSize proposed, const DropDownItemSize& size) {
+    return {size.width, separator ? proposed.height() : size.height};
+}
+
+bool PrepareDropDownMenu(QMenu& menu, const DropDownItemSize& size,
+                         std::function<void(QAction*)> onClick) {
+    delete menu.findChild<QObject*>(kHookName, Qt::FindDirectChildrenOnly);
+    auto* hook = new QObject(&menu);
+    hook->setObjectName(kHookName);
+    PrepareItems(menu, size, hook, onClick);
+    return true;
+}
+
+void PopupUnderButton(QMenu& menu, const TSkin& skin, const TSkinButton& button,
+                      DropDownItemSize& size) {
+    const SkinView* image = skin.Image();
+    if (!image) return;
+    const SkinRect& area = button.MainArea.rect;
+    size.width = (area.Width() - 1) - kDropDownCheckColumn;
+    size.height = kDropDownItemHeight;
+    Relayout(menu);
+    menu.exec(image->mapToGlobal(QPoint(area.left + 1, area.bottom)));
+}
+
+}  // namespace vornex

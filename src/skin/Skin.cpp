@@ -46,8 +46,8 @@ TSkin::~TSkin() {
 std::unique_ptr<TSkin> CreateSkin(const std::filesystem::path& folder, std::string_view fileName,
                                   QWidget* owner, SkinEventHandler handler, int left, int top) {
     SkinDataLoad load = LoadSkinData(folder, fileName);
-    if (!load.data) return nullptr;
-    return std::make_unique<TSkin>(std::move(*load.data), owner, std::move(handler), left, top);
+    if (!load.ok) return nullptr;
+    return std::make_unique<TSkin>(std::move(load.data), owner, std::move(handler), left, top);
 }
 
 SkinView* TSkin::Image() const {

@@ -51,9 +51,9 @@ std::string_view ThumbFileName(int thumbIndex) {
 
 SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName) {
     const std::optional<std::filesystem::path> file = SkinFilePath(folder, fileName);
-    if (!file) return {std::nullopt, "the skin file name leaves the skins folder"};
+    if (!file) return {false, "the skin file name leaves the skins folder", {}};
     std::optional<SkinDefinition> definition = LoadSkinDefinition(*file);
-    if (!definition) return {std::nullopt, "cannot read " + file->string()};
+    if (!definition) return {false, "cannot read " + file->string(), {}};
 
     SkinData data;
     data.definition = std::move(*definition);
@@ -73,8 +73,8 @@ SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view 
             LoadPicture(folder, thumbName, thumbName, data.thumbs[i], data.pictures) && decodable;
         if (!data.thumbs[i].isNull()) data.thumbKeys[i] = ThumbKeyColor(data.thumbs[i], i);
     }
-    if (!decodable) return {std::nullopt, "a picture of the skin cannot be decoded"};
-    return {std::move(data), {}};
+    if (!decodable) return {false, "a picture of the skin cannot be decoded", std::move(data)};
+    return {true, {}, std::move(data)};
 }
 
 }  // namespace vornex

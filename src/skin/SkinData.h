@@ -42,8 +42,9 @@ struct SkinData {
 };
 
 struct SkinDataLoad {
-    std::optional<SkinData> data;
-    std::string error;  // why there is no data
+    bool ok = false;
+    std::string error;  // why the skin cannot be made
+    SkinData data;      // as far as it was read, also when not ok
 };
 
 // Reads folder / fileName and its pictures. Fails when the definition cannot be

@@ -1,0 +1,68 @@
+#include "skin/SkinMessage.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "skin/Skin.h"
+
+namespace vornex {
+namespace {
+
+// The rectangle the box is centred over: the main window, or the screen without one.
+QRect CentringBounds(const QWidget* mainWindow) {
+    if (mainWindow) return mainWindow->frameGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void UseFontFamily(QWidget& form, const QString& family) {
+    if (form.font().family() == family) return;
+    QFont font = form.font();
+    font.setFamily(family);
+    form.setFont(font);  // children inherit it
+}
+
+}  // namespace
+
+TFormHint::TFormHint(QWidget* mainWindow, std::filesystem::path skinsFolder)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
+      skinsFolder_(std::move(skinsFolder)) {
+    setModal(true);
+}
+
+TFormHint::~TFormHint() = default;
+
+void TFormHint::reject() {
+    done(kMessageCancelled);
+}
+
+void TFormHint::OnElement(const std::string& name) {
+    if (name == "BUTTON_CANCEL" || name == "BUTTON_EXIT") {
+        done(kMessageCancelled);
+    } else if (name == "BUTTON_OK") {
+        done(kMessageConfirmed);
+    }
+}
+
+int ShowSkinMessage(TFormHint& form, std::string_view fileName) {
+    int result = kMessageCancelled;
+    form.messageSkin_.reset();
+    form.messageSkin_ = CreateSkin(
+        form.skinsFolder_, fileName, &form,
+        [&form](TSkin*, TSkinButton* button) { form.OnElement(button->Name); }, 0, 0);
+    if (form.messageSkin_) {
+        const QString family =
+            form.mainWindow_ ? form.mainWindow_->font().family() : form.font().family();
+        UseFontFamily(form, family);
+        form.messageSkin_->SetFontFamily(family);
+        const QRect bounds = CentringBounds(form.mainWindow_.data());
+        form.messageSkin_->PlaceWindow(bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+                                       bounds.top() + bounds.height(), kWhite);
+        result = form.exec() == kMessageConfirmed ? kMessageConfirmed : kMessageCancelled;
+    }
+    form.messageSkin_.reset();
+    return result;
+}
+
+}  // namespace vornex

@@ -12,7 +12,9 @@
 namespace vornex {
 namespace {
 
-constexpr std::uintmax_t kMaxPictureFileBytes = 64u * kMaxPictureSide * kMaxPictureSide;
+// Room for an uncompressed 32-bit bitmap of the largest size, and its headers.
+constexpr std::uintmax_t kMaxPictureFileBytes =
+    std::uintmax_t{5} * kMaxPictureSide * kMaxPictureSide;
 
 bool SizeAcceptable(int width, int height) {
     return width <= kMaxPictureSide && height <= kMaxPictureSide;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMenu>
+#include <QSize>
+#include <functional>
+
+namespace vornex {
+
+class TSkin;
+struct TSkinButton;
+
+inline constexpr int kDropDownItemHeight = 19;
+// What the platform adds to an item for its check-mark column.
+inline constexpr int kDropDownCheckColumn = 18;
+
+// The item size shared by every drop-down menu; set each time one opens under an
+// element and read while it is open.
+struct DropDownItemSize {
+    int width = 0;
+    int height = kDropDownItemHeight;
+};
+
+// Measures every item, at every depth, with `size` and connects every item
+// without sub-items to `onClick`. Preparing again replaces the earlier hooks.
+// Returns true: the menu's items are measured by us from now on.
+bool PrepareDropDownMenu(QMenu& menu, const DropDownItemSize& size,
+                         std::function<void(QAction*)> onClick);
+
+// The size of one item: the shared width, and the shared height unless the item
+// is a separator, which keeps the `proposed` height.
+QSize MeasureDropDownItem(bool separator, QSize proposed, const DropDownItemSize& size);
+
+// Opens `menu` just under the element's main area, its items as wide as the
+// element allows, and returns when the menu has closed (the chosen item's click
+// handler has run). The caller resets its skins' pointer state afterwards.
+void PopupUnderButton(QMenu& menu, const TSkin& skin, const TSkinButton& button,
+                      DropDownItemSize& size);
+
+}  // namespace vornex

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/ini/IniFile.h"
+#include "skin/SkinDefinition.h"
+
+namespace vornex {
+namespace {
+
+TEST(ElementEntry, ParsesLikeTheSevenFieldPattern) {
+    struct Case {
+        const char* value;
+        ElementSpec spec;
+    } const cases[] = {
+        {"OK,10,20,30,40", {"OK", 10, 20, 30, 40, 0, 0}},
+        {"Page position,1,2,3,4,5,6", {"Page position", 1, 2, 3, 4, 5, 6}},
+        {"A, 10,\t20, +30, 40,-12,-3", {"A", 10, 20, 30, 40, -12, -3}},
+        {"A,10,20,30,40,abc,9", {"A", 10, 20, 30, 40, 0, 0}},  // stops at the first bad field
+        {"A,10,20,30,40,7x,9", {"A", 10, 20, 30, 40, 7, 0}},   // a field ends at a non-digit
+        {" spaced name ,1,1,1,1", {" spaced name ", 1, 1, 1, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const ElementParse parsed = ParseElementEntry(c.value);
+        ASSERT_TRUE(parsed.spec) << c.value << ": " << parsed.reason;
+        const ElementSpec& s = *parsed.spec;
+        EXPECT_EQ(s.name, c.spec.name) << c.value;
+        EXPECT_EQ((std::array{s.x, s.y, s.w, s.h, s.dx, s.dy}),
+                  (std::array{c.spec.x, c.spec.y, c.spec.w, c.spec.h, c.spec.dx, c.spec.dy}))
+            << c.value;
+    }
+}
+
+TEST(ElementEntry, SkipsEntriesThatMakeNoElement) {
+    const std::string longName(kMaxElementNameLength + 1, 'n');
+    const std::string cases[] = {
+        "",
+        ",1,2,3,4",             // empty name
+        "A,1,2,0,4",            // zero width
+        "A,1,2,3,-4",           // negative height
+        "A,1,2,3",              // height missing counts as 0
+        "A",                    // no numbers at all
+        "A,1,x,3,4",            // y does not convert, so w and h stay 0
+        "A,1 ,2,3,4",           // a blank before the comma ends the numbers
+        "A,99999999999,1,1,1",  // would overflow
+        "A,1,1,1,1,-2000000",   // shear beyond any picture
+        longName + ",1,1,1,1",
+    };
+    for (const std::string& value : cases) {
+        EXPECT_FALSE(ParseElementEntry(value).spec) << value;
+        EXPECT_FALSE(ParseElementEntry(value).reason.empty()) << value;
+    }
+    const std::string longest(kMaxElementNameLength, 'n');
+    EXPECT_TRUE(ParseElementEntry(longest + ",1,1,1,1").spec);
+}
+
+TEST(SkinDefinition, ReadsScreenAndElementsInKeyOrder) {
+    const IniFile ini = IniFile::Parse(
+        "[screen]\nmask = m.bmp\nNORMAL=n.jpg\nOver=o.bmp\n[Other]\nx=1\n"
+        "[ButtonPos]\nz=Second,1,1,5,5\na=OK,10,20,30,40\nbad=,1,1,1,1\nq=OK,0,0,2,2\n");
+    const SkinDefinition definition = ParseSkinDefinition(ini);
+    EXPECT_EQ(definition.mask, "m.bmp");
+    EXPECT_EQ(definition.normal, "n.jpg");
+    EXPECT_EQ(definition.over, "o.bmp");
+    EXPECT_EQ(definition.down, "");
+    EXPECT_EQ(definition.disable, "");
+    ASSERT_EQ(definition.elements.size(), 3u);
+    EXPECT_EQ(definition.elements[0].name, "Second");
+    EXPECT_EQ(definition.elements[1].name, "OK");
+    EXPECT_EQ(definition.elements[2].name, "OK");  // repeated names are kept
+    ASSERT_EQ(definition.skipped.size(), 1u);
+    EXPECT_EQ(definition.skipped[0].key, "bad");
+}
+
+}  // namespace
+}  // namespace vornex
