@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "device/DeviceTestSupport.h"
+#include "device/PointerApply.h"
+#include "platform/pointer/GSettingsPointerBackend.h"
+
+namespace vornex::test {
+namespace {
+
+PointerSettings Settings(int speed, int precision, int doubleClick, int lines, int onePage) {
+    PointerSettings s{};
+    s.speed.Set(speed);
+    s.enhancePrecision = static_cast<std::uint8_t>(precision);
+    s.doubleClickMs.Set(doubleClick);
+    s.wheelLines.Set(lines);
+    s.onePagePerNotch = static_cast<std::uint8_t>(onePage);
+    return s;
+}
+
+struct ApplyCase {
+    const char* name;
+    PointerSettings stored;
+    MemoryPointerBackend::Values before;
+    MemoryPointerBackend::Values after;
+    int writes;
+};
+
+TEST(PointerTest, EachSettingIsWrittenOnlyWhenValidAndDifferent) {
+    const MemoryPointerBackend::Values desk{10, 0, 500, 3};
+    const ApplyCase cases[] = {
+        {"all applied", Settings(20, 1, 900, 10, 0), desk, {20, 1, 900, 10}, 4},
+        {"already equal", Settings(10, 0, 500, 3, 0), desk, desk, 0},
+        {"speed 0", Settings(0, 0, 500, 3, 0), desk, desk, 0},
+        {"speed 21", Settings(21, 0, 500, 3, 0), desk, desk, 0},
+        {"speed 1", Settings(1, 0, 500, 3, 0), desk, {1, 0, 500, 3}, 1},
+        {"199 ms", Settings(10, 0, 199, 3, 0), desk, desk, 0},
+        {"901 ms", Settings(10, 0, 901, 3, 0), desk, desk, 0},
+        {"200 ms", Settings(10, 0, 200, 3, 0), desk, {10, 0, 200, 3}, 1},
+        {"one page", Settings(10, 0, 500, 3, 1), desk, {10, 0, 500, -1}, 1},
+        {"one page, 0 lines", Settings(10, 0, 500, 0, 1), desk, desk, 0},
+        {"11 lines", Settings(10, 0, 500, 11, 0), desk, desk, 0},
+        {"acceleration 2 is on", Settings(10, 1, 500, 3, 0), {10, 2, 500, 3}, {10, 2, 500, 3}, 0},
+        {"precision off", Settings(10, 0, 500, 3, 0), {10, 2, 500, 3}, desk, 1},
+        // A read the desktop cannot answer skips that setting only.
+        {"unreadable",
+         Settings(20, 1, 900, 10, 0),
+         {std::nullopt, std::nullopt, 500, std::nullopt},
+         {std::nullopt, std::nullopt, 900, std::nullopt},
+         1},
+    };
+    for (const ApplyCase& c : cases) {
+        MemoryPointerBackend backend(c.before);
+        ApplyPointerSettings(c.stored, backend);
+        EXPECT_EQ(backend.Current().speed, c.after.speed) << c.name;
+        EXPECT_EQ(backend.Current().acceleration, c.after.acceleration) << c.name;
+        EXPECT_EQ(backend.Current().doubleClickTime, c.after.doubleClickTime) << c.name;
+        EXPECT_EQ(backend.Current().wheelScrollLines, c.after.wheelScrollLines) << c.name;
+        EXPECT_EQ(backend.WriteCount(), c.writes) << c.name;
+    }
+}
+
+TEST(PointerTest, DesktopSpeedMapping) {
+    EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(1), -1.0);
+    EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(20), 1.0);
+    for (int speed = 1; speed <= 20; ++speed) {
+        EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(
+                      GSettingsPointerBackend::SpeedToDesktop(speed)),
+                  speed);
+    }
+    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(0.0), 11);
+    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(-5.0), 1);
+}
+
+TEST(PointerTest, GSettingsBackendRoundTripsInMemory) {
+    qputenv("GSETTINGS_BACKEND", "memory");
+    GSettingsPointerBackend backend;
+    if (!backend.Available()) GTEST_SKIP() << "desktop mouse schema not installed";
+    ASSERT_TRUE(backend.SetSpeed(15));
+    EXPECT_EQ(backend.Speed(), 15);
+    ASSERT_TRUE(backend.SetAcceleration(0));
+    EXPECT_EQ(backend.Acceleration(), 0);
+    ASSERT_TRUE(backend.SetAcceleration(1));
+    EXPECT_EQ(backend.Acceleration(), 1);
+    ASSERT_TRUE(backend.SetDoubleClickTime(640));
+    EXPECT_EQ(backend.DoubleClickTime(), 640);
+    // No wheel setting on this desktop: the step is skipped.
+    EXPECT_EQ(backend.WheelScrollLines(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vornex::test
