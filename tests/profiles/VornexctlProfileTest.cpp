@@ -3,13 +3,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "profiles/ActionTemplates.h"
 #include "profiles/ProfileFiles.h"
 #include "profiles/Utf16Field.h"
+#include "support/RunTool.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -18,32 +18,17 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
+using test::RunVornexctl;
+using test::ShellQuoted;
+using RunResult = test::ToolResult;
 
-// Runs the built tool with its standard error folded into the output.
 class VornexctlFixture : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(tool)) << tool; }
+    void SetUp() override { ASSERT_TRUE(fs::exists(test::ProgramFolder() / "vornexctl")); }
 
-    RunResult Run(const std::string& arguments) const {
-        const std::string command = "'" + tool.string() + "' " + arguments + " 2>&1";
-        RunResult result;
-        std::FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-            result.out.append(buffer, n);
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
+    static RunResult Run(const std::string& arguments) { return RunVornexctl(arguments); }
+    std::string Quoted(std::string_view name) const { return ShellQuoted(folder / name); }
 
-    std::string Quoted(std::string_view name) const { return "'" + (folder / name).string() + "'"; }
-
-    const fs::path tool = VORNEXCTL_PATH;
     TempFolder folder;
 };
 
