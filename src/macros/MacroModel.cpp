@@ -45,6 +45,7 @@ bool MacroModel::SaveMacroLibrary(const fs::path& path) {
 }
 
 LibraryCheck MacroModel::ImportMacroLibrary(const fs::path& path) {
+    if (path.empty()) return LibraryCheck{.status = LibraryStatus::Unreadable};
     const LibraryCheck check = LoadMacroLibrary(true, path);
     if (check.Valid()) SelectMacro(FindMacroByName(MacroName(working_)));
     return check;

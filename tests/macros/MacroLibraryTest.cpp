@@ -155,6 +155,7 @@ TEST_F(MacroLibraryFileTest, ImportReplacesMemoryOnlyAndAFailedImportChangesNoth
     folder.Write("bad.ted", LibraryBytes().Count(1).Name(0, "Bad").str());  // not sealed
     EXPECT_EQ(model.ImportMacroLibrary(folder / "bad.ted").status, LibraryStatus::ChecksumMismatch);
     EXPECT_EQ(model.ImportMacroLibrary(folder / "missing.ted").status, LibraryStatus::Unreadable);
+    EXPECT_EQ(model.ImportMacroLibrary({}).status, LibraryStatus::Unreadable);
     EXPECT_EQ(model.MacroList(), std::vector<std::u16string>{u"Mine"});
     EXPECT_EQ(model.Selection(), 0);
     EXPECT_EQ(folder.Read(kDefaultFile), original);

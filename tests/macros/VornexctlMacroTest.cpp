@@ -1,53 +1,31 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "LibraryBytes.h"
 #include "macros/MacroLibraryFile.h"
+#include "support/RunTool.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
 namespace {
 
-namespace fs = std::filesystem;
 using test::LibraryBytes;
 using test::TempFolder;
 
 class VornexctlMacroTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* dir = std::getenv("VORNEX_PROGRAM_DIR");
-        if (!dir || !fs::exists(fs::path(dir) / "vornexctl")) GTEST_SKIP() << "vornexctl not built";
-        tool_ = fs::path(dir) / "vornexctl";
-    }
-
-    // Exit code and everything the tool printed, standard error included.
     std::pair<int, std::string> Run(const std::string& arguments) const {
-        const std::string command = "'" + tool_.string() + "' " + arguments + " 2>&1";
-        std::string out;
-        std::FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {-1, out};
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        const test::ToolResult result = test::RunVornexctl(arguments);
+        return {result.exitCode, result.out};
     }
-
-    std::string PathOf(std::string_view name) const { return "'" + (folder / name).string() + "'"; }
+    std::string PathOf(std::string_view name) const { return test::ShellQuoted(folder / name); }
 
     TempFolder folder;
-
-  private:
-    fs::path tool_;
 };
 
 TEST_F(VornexctlMacroTest, NewWritesAnEmptyLibrary) {
