@@ -41,8 +41,12 @@ std::string StateScreen(bool withDisable) {
     return screen;
 }
 
-QColor PixelAt(const QImage& picture, int x, int y) {
-    return picture.pixelColor(x, y);
+void CopyInto(QImage& target, const QImage& part, int x, int y) {
+    for (int row = 0; row < part.height(); ++row) {
+        for (int column = 0; column < part.width(); ++column) {
+            target.setPixelColor(x + column, y + row, part.pixelColor(column, row));
+        }
+    }
 }
 
 SkinFixture::SkinFixture(const std::vector<std::string>& elements, int width, int height)

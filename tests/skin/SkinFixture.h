@@ -30,7 +30,8 @@ void WriteStatePictures(const TempFolder& folder, int width, int height, bool wi
 // The screen section naming the pictures of WriteStatePictures.
 std::string StateScreen(bool withDisable = true);
 
-QColor PixelAt(const QImage& picture, int x, int y);
+// Puts `part` into `target` with its top-left at (x, y).
+void CopyInto(QImage& target, const QImage& part, int x, int y);
 
 // A folder with a state-picture skin "skin.ini" of `elements`, and an owner widget.
 class SkinFixture {

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "SkinFixture.h"
+#include "skin/Skin.h"
+#include "skin/SkinView.h"
+
+namespace vornex {
+namespace {
+
+using test::kDisableColor;
+using test::kDownColor;
+using test::kNormalColor;
+using test::kOverColor;
+using test::SkinFixture;
+using test::Solid;
+using test::TempFolder;
+using test::WritePicture;
+
+QColor At(const TSkin& skin, int x, int y) {
+    return skin.Composition().pixelColor(x, y);
+}
+
+// Columns of row y whose colour is none of the state colours: the text's ink.
+std::pair<int, int> InkColumns(const QImage& image, int y, const SkinRect& within) {
+    int first = -1;
+    int last = -1;
+    for (int x = within.left; x < within.right; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c == kNormalColor || c == kOverColor || c == kDownColor || c == kDisableColor) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    return {first, last};
+}
+
+bool HasInkOutside(const QImage& image, const SkinRect& rect) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom) continue;
+            if (image.pixelColor(x, y) != kNormalColor) return true;
+        }
+    }
+    return false;
+}
+
+TEST(CreateSkin, FailsWithoutADefinitionOrWithAnUndecodablePicture) {
+    SkinFixture fixture({"OK,10,10,20,20"});
+    QWidget owner;
+    EXPECT_FALSE(CreateSkin(fixture.folder.path(), "missing.ini", &owner, nullptr, 0, 0));
+    EXPECT_FALSE(CreateSkin(fixture.folder.path(), "../skin.ini", &owner, nullptr, 0, 0));
+    fixture.folder.Write("broken.bmp", "BM broken");
+    test::WriteDefinition(fixture.folder, "broken.ini", "Normal=normal.bmp\nOver=broken.bmp", {});
+    EXPECT_FALSE(CreateSkin(fixture.folder.path(), "broken.ini", &owner, nullptr, 0, 0));
+    fixture.folder.Write(std::string(ThumbFileName(3)), "BM broken");  // thumbs count too
+    EXPECT_FALSE(fixture.Create());
+    EXPECT_TRUE(owner.findChildren<SkinView*>().isEmpty());
+}
+
+TEST(CreateSkin, ShowsTheNormalPictureInOneChildOfTheOwner) {
+    SkinFixture fixture({"OK,10,10,20,20", "Other,40,10,20,20"});
+    auto skin = CreateSkin(fixture.folder.path(), "skin.ini", fixture.owner.get(), nullptr, 7, 9);
+    ASSERT_TRUE(skin);
+    ASSERT_EQ(fixture.owner->findChildren<SkinView*>().size(), 1);
+    EXPECT_EQ(skin->Image()->geometry(), QRect(7, 9, 200, 100));
+    EXPECT_EQ(skin->Image()->Picture(), skin->NormalPicture());
+    EXPECT_EQ(skin->Composition(), skin->NormalPicture());
+    EXPECT_TRUE(skin->DisablePicture().size() == QSize(200, 100));
+    EXPECT_EQ(skin->MaskFile(), std::filesystem::path());
+    ASSERT_EQ(skin->Buttons().size(), 2u);
+    EXPECT_EQ(skin->Buttons()[1]->Name, "Other");
+}
+
+TEST(CreateSkin, RefusesPictureNamesOutsideTheFolderLikeMissingOnes) {
+    TempFolder outer;
+    WritePicture(outer, "normal.bmp", Solid(20, 20, Qt::red));
+    std::filesystem::create_directory(outer / "skins");
+    test::WriteDefinition(outer, "skins/s.ini",
+                          "Normal=../normal.bmp\nOver=" + (outer / "normal.bmp").string(),
+                          {"OK,1,1,5,5"});
+    QWidget owner;
+    auto skin = CreateSkin(outer / "skins", "s.ini", &owner, nullptr, 0, 0);
+    ASSERT_TRUE(skin);
+    EXPECT_TRUE(skin->NormalPicture().isNull());
+    EXPECT_TRUE(skin->OverPicture().isNull());
+    EXPECT_EQ(skin->Buttons()[0]->BackColor, kWhite);
+}
+
+TEST(SkinElement, StartsWithTheDefaultsOfItsEntry) {
+    TempFolder folder;
+    QImage normal = Solid(300, 100, Qt::white);
+    normal.setPixelColor(25, 40, QColor(10, 20, 30));  // centre of OK
+    WritePicture(folder, "n.bmp", normal);
+    test::WriteDefinition(
+        folder, "s.ini", "Normal=n.bmp",
+        {"OK,10,20,30,40", "R,100,5,80,20,12,3", "L,100,5,80,20,-12", "Off,250,90,100,100"});
+    QWidget owner;
+    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    ASSERT_TRUE(skin);
+    const TSkinButton& ok = *skin->FindButton("OK");
+    EXPECT_EQ(ok.OriginalRect, (SkinRect{10, 20, 40, 60}));
+    EXPECT_EQ(ok.MainArea.rect, ok.OriginalRect);
+    EXPECT_EQ(ok.TextRect, ok.OriginalRect);
+    EXPECT_EQ(ok.ShearX, 0);
+    EXPECT_EQ(ok.BackColor, MakeSkinColor(10, 20, 30));
+    EXPECT_EQ(ok.TextColor, MakeSkinColor(245, 235, 225));
+    EXPECT_EQ(ok.NormalFont, (SkinFont{10, fsRegular, ok.TextColor}));
+    EXPECT_EQ(ok.DownFont, ok.NormalFont);
+    EXPECT_EQ(ok.Kind, bkPush);
+    EXPECT_TRUE(ok.Enabled && ok.Visible && !ok.Checked);
+    EXPECT_EQ(ok.Group, -1);
+    EXPECT_EQ(ok.Align, -1);
+    EXPECT_EQ(ok.SpinValue, -1);
+    EXPECT_EQ(ok.SliderPosition, -1);
+    const TSkinButton& right = *skin->FindButton("R");
+    EXPECT_EQ(right.TextRect, (SkinRect{112, 5, 180, 25}));
+    EXPECT_EQ(right.ShearY, 3);
+    EXPECT_EQ(skin->FindButton("L")->TextRect, (SkinRect{100, 5, 168, 25}));
+    // A centre off the picture keeps the default colours.
+    EXPECT_EQ(skin->FindButton("Off")->BackColor, kWhite);
+    EXPECT_EQ(skin->FindButton("Off")->TextColor, 0u);
+}
+
+TEST(SkinElement, WithoutNormalPictureIsWhiteWithBlackText) {
+    TempFolder folder;
+    test::WriteDefinition(folder, "s.ini", "", {"OK,1,1,5,5"});
+    QWidget owner;
+    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->Buttons()[0]->BackColor, kWhite);
+    EXPECT_EQ(skin->Buttons()[0]->TextColor, 0u);
+    EXPECT_TRUE(skin->Composition().isNull());
+    skin->PaintAll();  // nothing to paint into, nothing breaks
+}
+
+TEST(SkinElement, FirstOfRepeatedNamesWinsAndUnknownNamesAreIgnored) {
+    SkinFixture fixture({"Same,10,10,10,10", "Same,50,10,10,10"});
+    auto skin = fixture.Create();
+    EXPECT_EQ(skin->FindButton("Same"), skin->Buttons()[0].get());
+    EXPECT_EQ(skin->FindButton("same"), nullptr);
+    skin->SetButtonChecked("Same", true);
+    EXPECT_EQ(At(*skin, 15, 15), kDownColor);
+    EXPECT_EQ(At(*skin, 55, 15), kNormalColor);
+    skin->SetButtonText("Nobody", "x");
+    skin->SetSpinValue("Nobody", 3, "");
+    skin->InitSlider("Nobody", 0, 1, 0, false, true, false);
+    EXPECT_FALSE(skin->IsButtonChecked("Nobody"));
+}
+
+TEST(SkinPaint, ChoosesThePicturePerState) {
+    struct Case {
+        bool checked;
+        bool enabled;
+        bool hover;
+        bool pressed;
+        bool disablePicture;
+        QColor expected;
+    } const cases[] = {
+        {false, true, false, false, true, kNormalColor},
+        {false, true, true, false, true, kOverColor},
+        {false, true, true, true, true, kDownColor},
+        {false, true, false, true, true, kNormalColor},  // pressed without hover
+        {true, true, false, false, true, kDownColor},    // checked wins over everything
+        {true, false, true, false, true, kDownColor},
+        {false, false, true, true, true, kDisableColor},
+        {false, false, false, false, false, kNormalColor},  // no Disable picture
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        test::WriteStatePictures(folder, 40, 40, c.disablePicture);
+        test::WriteDefinition(folder, "s.ini", test::StateScreen(c.disablePicture),
+                              {"E,10,10,20,20"});
+        QWidget owner;
+        auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+        ASSERT_TRUE(skin);
+        TSkinButton& e = *skin->Buttons()[0];
+        e.Checked = c.checked;
+        e.Enabled = c.enabled;
+        e.MainArea.Hover = c.hover;
+        e.MainArea.Pressed = c.pressed;
+        skin->PaintButton(e);
+        EXPECT_TRUE(skin->Dirty());
+        EXPECT_EQ(At(*skin, 10, 10), c.expected) << c.checked << c.enabled << c.hover << c.pressed;
+        EXPECT_EQ(At(*skin, 29, 29), c.expected);
+        EXPECT_EQ(At(*skin, 30, 30), kNormalColor);
+        // Nothing reaches the view before the flush.
+        EXPECT_EQ(skin->Image()->Picture().pixelColor(10, 10), kNormalColor);
+        skin->Flush(false);
+        EXPECT_EQ(skin->Image()->Picture().pixelColor(10, 10), c.expected);
+    }
+}
+
+TEST(SkinPaint, ShearedElementsAreCopiedSlantedAndClippedAtThePictureEdge) {
+    SkinFixture fixture({"S,10,10,20,8,8,2", "Edge,190,95,40,40,-30,10"});
+    auto skin = fixture.Create();
+    skin->SetButtonChecked("S", true);
+    skin->SetButtonChecked("Edge", true);
+    EXPECT_EQ(At(*skin, 10, 10), kNormalColor);  // moved down by 2
+    EXPECT_EQ(At(*skin, 18, 12), kDownColor);    // top row starts 8 to the right
+    EXPECT_EQ(At(*skin, 17, 12), kNormalColor);
+    EXPECT_EQ(At(*skin, 11, 19), kDownColor);  // bottom row near the left edge
+    EXPECT_EQ(At(*skin, 199, 99), kNormalColor);
+}
+
+TEST(SkinPaint, HidingLeavesTheLastImage) {
+    SkinFixture fixture({"E,10,10,20,20"});
+    auto skin = fixture.Create();
+    skin->SetButtonChecked("E", true);
+    skin->SetButtonVisible("E", false);
+    skin->SetButtonChecked("E", false);
+    skin->PaintAll();
+    EXPECT_EQ(At(*skin, 15, 15), kDownColor);
+    EXPECT_EQ(skin->Image()->Picture().pixelColor(15, 15), kDownColor);
+}
+
+TEST(SkinText, IsDrawnInsideItsRectangleAsAligned) {
+    SkinFixture fixture({"L,10,10,120,20", "R,10,40,120,20", "Long,10,70,60,20"});
+    auto skin = fixture.Create();
+    skin->SetTextFont("L", "Text", -1, 10, 0, fsBold, false, false, {}, false);
+    skin->SetTextFont("R", "Text", 1, 10, 0, fsBold, false, false, {}, false);
+    skin->SetTextFont("Long", "A long text that cannot fit", 0, 10, 0, fsRegular, false, false, {},
+                      false);
+    const QImage& image = skin->Composition();
+    const auto left = InkColumns(image, 20, {10, 10, 130, 30});
+    const auto right = InkColumns(image, 50, {10, 40, 130, 60});
+    ASSERT_GE(left.first, 0);
+    ASSERT_GE(right.first, 0);
+    EXPECT_GE(left.first, 14);
+    EXPECT_LT(left.first, 20);
+    EXPECT_LE(right.second, 125);
+    EXPECT_GT(right.second, 118);
+    // Clipped to the element: nothing drawn beyond the three rectangles.
+    QImage outside = image.copy();
+    for (const SkinRect& r : {SkinRect{10, 10, 130, 30}, SkinRect{10, 40, 130, 60}}) {
+        test::CopyInto(outside, Solid(r.Width(), r.Height(), kNormalColor), r.left, r.top);
+    }
+    EXPECT_FALSE(HasInkOutside(outside, {10, 70, 70, 90}));
+}
+
+TEST(SkinText, SameTextTwicePaintsOnce) {
+    SkinFixture fixture({"E,10,10,120,20"});
+    auto skin = fixture.Create();
+    skin->SetTextFont("E", "Hello", 0, 12, MakeSkinColor(0, 0, 0), fsBold, false, false, {}, false);
+    const QImage black = skin->Composition();
+    TSkinButton& e = *skin->FindButton("E");
+    e.NormalFont.Color = MakeSkinColor(255, 255, 0);
+    skin->SetButtonText("E", "Hello");
+    EXPECT_EQ(skin->Composition(), black);
+    skin->SetButtonText("E", "Hello!");
+    EXPECT_NE(skin->Composition(), black);
+}
+
+TEST(SkinText, FittedHotAreaFollowsTheText) {
+    SkinFixture fixture({"Fit,10,10,180,30"});
+    auto skin = fixture.Create();
+    TSkinButton& e = *skin->FindButton("Fit");
+    skin->SetTextFont("Fit", "", -1, 10, -1, fsRegular, false, false, {}, true);
+    EXPECT_TRUE(e.MainArea.rect.IsEmpty());
+    skin->SetTextFont("Fit", "Hi", -1, 10, -1, fsRegular, false, false, {}, true);
+    EXPECT_EQ(e.MainArea.rect.left, 14);
+    EXPECT_LT(e.MainArea.rect.right, 60);
+    EXPECT_GT(e.MainArea.rect.top, 10);
+    EXPECT_LT(e.MainArea.rect.bottom, 40);
+    const QString tooLong(60, QChar('W'));
+    skin->SetButtonText("Fit", tooLong);
+    EXPECT_EQ(e.MainArea.rect, e.OriginalRect);
+    skin->SetTextFont("Fit", "Hi", -1, 10, -1, fsRegular, false, false, {}, false);
+    EXPECT_EQ(e.MainArea.rect, e.OriginalRect);
+    // A negative colour keeps the font colour; no input disables the element.
+    EXPECT_EQ(e.OverFont.Color, e.TextColor);
+    skin->SetTextFont("Fit", "Hi", 0, 9, 0x123456, fsItalic, true, true, {20, 12, 100, 38}, false);
+    EXPECT_EQ(e.DownFont, (SkinFont{9, fsItalic, 0x123456}));
+    EXPECT_FALSE(e.Enabled);
+    EXPECT_TRUE(e.Wrap);
+    EXPECT_EQ(e.TextRect, (SkinRect{20, 12, 100, 38}));
+}
+
+TEST(SkinToggle, CheckingARadioUnchecksOnlyItsGroup) {
+    SkinFixture fixture({"A,0,0,10,10", "B,20,0,10,10", "C,40,0,10,10", "D,60,0,10,10"});
+    auto skin = fixture.Create();
+    const std::string_view group2[] = {"A", "B"};
+    skin->MakeToggles(group2, 2);
+    skin->MakeToggle("C", 3);
+    skin->SetButtonsChecked(std::array<std::string_view, 2>{"A", "C"}, true);
+    skin->SetButtonChecked("B", true);
+    EXPECT_FALSE(skin->IsButtonChecked("A"));
+    EXPECT_FALSE(skin->FindButton("A")->MainArea.Pressed);
+    EXPECT_TRUE(skin->IsButtonChecked("B"));
+    EXPECT_TRUE(skin->FindButton("B")->MainArea.Pressed);
+    EXPECT_TRUE(skin->IsButtonChecked("C"));
+    EXPECT_EQ(At(*skin, 5, 5), kNormalColor);
+    EXPECT_EQ(At(*skin, 25, 5), kDownColor);
+    // The group rule looks at the group only; a push element of any kind checks too.
+    skin->SetButtonChecked("D", true);
+    EXPECT_EQ(At(*skin, 65, 5), kDownColor);
+    EXPECT_TRUE(skin->IsButtonChecked("C"));
+}
+
+TEST(SkinSwatch, ColoursOnlyNearWhitePixels) {
+    TempFolder folder;
+    QImage normal = Solid(40, 20, QColor(240, 235, 250));
+    for (int y = 0; y < 20; ++y)
+        normal.setPixelColor(15, y, QColor(229, 240, 240));
+    WritePicture(folder, "n.bmp", normal);
+    test::WriteDefinition(folder, "s.ini", "Normal=n.bmp", {"Sw,10,0,10,20"});
+    QWidget owner;
+    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    ASSERT_TRUE(skin);
+    skin->MakeSwatch("Sw");
+    skin->SetButtonColor("Sw", MakeSkinColor(0, 128, 255));
+    EXPECT_EQ(At(*skin, 12, 5), QColor(0, 128, 255));
+    EXPECT_EQ(At(*skin, 15, 5), QColor(229, 240, 240));
+    EXPECT_EQ(At(*skin, 20, 5), QColor(240, 235, 250));  // outside the element
+    EXPECT_EQ(skin->Image()->Picture().pixelColor(12, 5), QColor(0, 128, 255));
+}
+
+TEST(SkinLink, PartnerAreaAndTextFollowTheElementState) {
+    SkinFixture fixture({"Btn,10,10,20,20", "Label,50,10,60,20"});
+    auto skin = fixture.Create();
+    skin->SetTextFont("Label", "Label", 0, 10, 0, fsRegular, false, false, {}, false);
+    const QImage withText = skin->Composition().copy(50, 10, 60, 20);
+    skin->LinkButton("Btn", "Label", true);
+    EXPECT_TRUE(skin->FindButton("Label")->Visible);
+    skin->SetButtonChecked("Btn", true);
+    EXPECT_EQ(At(*skin, 51, 11), kDownColor);
+    EXPECT_NE(skin->Composition().copy(50, 10, 60, 20), Solid(60, 20, kDownColor));  // text
+    skin->LinkButton("Btn", "Label", false);
+    EXPECT_FALSE(skin->FindButton("Label")->Visible);
+    EXPECT_TRUE(skin->FindButton("Btn")->PartnerName.empty());
+    skin->SetButtonChecked("Btn", false);
+    EXPECT_EQ(skin->Composition().copy(50, 10, 60, 20), Solid(60, 20, kNormalColor));
+    skin->LinkButton("Btn", "Nobody", true);  // both must exist
+    EXPECT_FALSE(withText.isNull());
+}
+
+TEST(SkinPictures, AreCopiedIntoTheStatePicturesForGood) {
+    SkinFixture fixture({"Img,20,20,10,10"});
+    QImage pattern = Solid(40, 40, Qt::yellow);
+    pattern.setPixelColor(0, 0, Qt::black);
+    pattern.setPixelColor(20, 20, Qt::cyan);
+    WritePicture(fixture.folder, "pic.bmp", pattern);
+    WritePicture(fixture.folder, "over2.bmp", Solid(40, 40, Qt::magenta));
+    auto skin = fixture.Create();
+    skin->SetButtonPictures("Img", fixture.folder.path(), "pic.bmp", "over2.bmp", "missing.bmp", "",
+                            false);
+    EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::black));
+    EXPECT_EQ(skin->NormalPicture().pixelColor(21, 21), QColor(Qt::yellow));
+    EXPECT_EQ(skin->NormalPicture().pixelColor(30, 30), kNormalColor);
+    EXPECT_EQ(skin->DisablePicture().pixelColor(20, 20), QColor(Qt::black));  // normal again
+    EXPECT_EQ(skin->OverPicture().pixelColor(25, 25), QColor(Qt::magenta));
+    EXPECT_EQ(skin->DownPicture().pixelColor(25, 25), kDownColor);  // file missing
+    EXPECT_EQ(At(*skin, 20, 20), QColor(Qt::black));
+    skin->SetButtonVisible("Img", false);
+    skin->PaintAll();
+    EXPECT_EQ(At(*skin, 20, 20), QColor(Qt::black));
+    skin->SetButtonPictures("Img", fixture.folder.path(), "pic.bmp", "", "", "", true);
+    EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
+    // Names that leave the folder load nothing.
+    skin->SetButtonPictures("Img", fixture.folder.path(), "../pic.bmp", "", "", "", true);
+    EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
+}
+
+TEST(PlaceWindow, CentresOverTheRectangleAndCutsToTheMask) {
+    SkinFixture fixture({});
+    QImage mask = Solid(200, 100, Qt::white);
+    for (int y = 10; y < 20; ++y) {
+        for (int x = 0; x < 200; ++x)
+            mask.setPixelColor(x, y, Qt::black);
+    }
+    WritePicture(fixture.folder, "mask.bmp", mask);
+    WritePicture(fixture.folder, "clear.bmp", Solid(200, 100, Qt::white));
+    test::WriteDefinition(fixture.folder, "skin.ini", test::StateScreen() + "Mask=mask.bmp", {});
+    auto skin = fixture.Create();
+    ASSERT_TRUE(skin);
+    QWidget& owner = *fixture.owner;
+    owner.setGeometry(5, 6, 50, 50);
+    skin->PlaceWindow(0, 0, 0, 0, kWhite);  // shape only
+    EXPECT_EQ(owner.geometry(), QRect(5, 6, 50, 50));
+    EXPECT_EQ(owner.mask(), QRegion(0, 10, 200, 10));
+    skin->PlaceWindow(100, 100, 501, 401, kWhite);
+    EXPECT_EQ(owner.geometry(), QRect(200, 200, 200, 100));
+
+    test::WriteDefinition(fixture.folder, "skin.ini", test::StateScreen() + "Mask=none.bmp", {});
+    auto unmasked = fixture.Create();
+    unmasked->PlaceWindow(0, 0, 0, 0, kWhite);
+    EXPECT_TRUE(owner.mask().isEmpty());
+
+    test::WriteDefinition(fixture.folder, "skin.ini", test::StateScreen() + "Mask=clear.bmp", {});
+    auto invisible = fixture.Create();
+    invisible->PlaceWindow(0, 0, 0, 0, kWhite);
+    EXPECT_FALSE(owner.mask().isEmpty());
+    EXPECT_FALSE(owner.mask().intersects(owner.rect()));
+}
+
+TEST(IndexOfName, MatchesExactlyAndFindsTheFirst) {
+    const std::string_view table[] = {"BUTTON_OK", "Help", "Help", "Reset"};
+    EXPECT_EQ(IndexOfName("Help", table), 1);
+    EXPECT_EQ(IndexOfName("Reset", table), 3);
+    EXPECT_EQ(IndexOfName("help", table), -1);
+    EXPECT_EQ(IndexOfName("Reset", std::span(table).first(3)), -1);
+}
+
+}  // namespace
+}  // namespace vornex
