@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "macros/MacroLibrary.h"
@@ -18,10 +19,12 @@ namespace vornex {
 class MacroModel {
   public:
     struct Listeners {
-        std::function<void()> listChanged = nullptr;       // names or their number changed
-        std::function<void()> selectionChanged = nullptr;  // Selection() changed or was set again
-        std::function<void()> workingRecordChanged =
-            nullptr;  // the editor shows the working record anew
+        // The names or their number changed.
+        std::function<void()> listChanged = nullptr;
+        // Selection() changed or was set again.
+        std::function<void()> selectionChanged = nullptr;
+        // The editor shows the working record anew.
+        std::function<void()> workingRecordChanged = nullptr;
     };
 
     // `programFolder` holds "config/macro.ted". The library starts empty, the working record
