@@ -51,8 +51,8 @@ void PaintTab(QPainter& p, const Element& e, State state) {
     QPainterPath path;
     path.moveTo(r.left() + e.dx + 1, r.top());
     path.lineTo(r.left() + e.dx + r.width() - 1, r.top());
-    path.lineTo(r.left() + r.width() - 1, r.bottom() + 1);
-    path.lineTo(r.left() + 1, r.bottom() + 1);
+    path.lineTo(r.left() + r.width() - 1, r.bottom());
+    path.lineTo(r.left() + 1, r.bottom());
     path.closeSubpath();
     QColor fill(33, 40, 50);
     QColor text = kTextMuted;

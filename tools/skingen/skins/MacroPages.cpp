@@ -9,8 +9,8 @@ void AddMacroEditor(SkinSpec& spec, QPoint o, bool embedded) {
     const std::vector<Decoration> decorations = {
         {Deco::Heading, at(16, 12, 200, 20), QStringLiteral("Macro")},
         {Deco::Heading, at(16, 80, 200, 20), QStringLiteral("Key sequence")},
-        {Deco::Muted, at(120, 82, 196, 18), QStringLiteral("right-click a row to edit")},
-        {Deco::Panel, at(332, 80, 300, 262)},
+        {Deco::Muted, at(164, 84, 152, 16), QStringLiteral("right-click a row to edit")},
+        {Deco::Panel, at(332, 80, 300, 266)},
         {Deco::Heading, at(344, 90, 200, 20), QStringLiteral("Delays")},
         {Deco::Text, at(556, 192, 40, 24), QStringLiteral("ms")},
         {Deco::Heading, at(344, 226, 200, 20), QStringLiteral("Repeat")},

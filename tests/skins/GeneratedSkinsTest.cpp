@@ -1,0 +1,346 @@
+// The skins folder the generator writes into the program folder, checked with
+// the engine that shows it.
+#include <gtest/gtest.h>
+
+#include <QImageReader>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "skin/KnownSkins.h"
+#include "skin/MaskRegion.h"
+#include "skin/Skin.h"
+#include "skin/SkinDefinition.h"
+
+namespace vornex {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder() {
+    const char* folder = std::getenv("VORNEX_PROGRAM_DIR");
+    return folder ? fs::path(folder) : fs::path();
+}
+
+fs::path SkinsFolder() {
+    return ProgramFolder() / "skins";
+}
+
+struct LoadedSkin {
+    QWidget owner;
+    std::unique_ptr<TSkin> skin;
+};
+
+std::unique_ptr<LoadedSkin> Load(std::string_view file) {
+    auto loaded = std::make_unique<LoadedSkin>();
+    loaded->skin = CreateSkin(SkinsFolder(), file, &loaded->owner, nullptr, 0, 0);
+    return loaded;
+}
+
+QRect RectOf(const SkinRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// The area the engine copies for an element, shear included.
+QRect CopiedArea(const ElementSpec& e) {
+    return QRect(e.x + std::min(e.dx, 0), e.y + e.dy, e.w + std::abs(e.dx), e.h);
+}
+
+bool SameArea(const QImage& a, const QImage& b, const QRect& area) {
+    return a.copy(area) == b.copy(area);
+}
+
+int Luma(SkinColor c) {
+    return (RedOf(c) * 299 + GreenOf(c) * 587 + BlueOf(c) * 114) / 1000;
+}
+
+// Elements that never react: places of controls, texts the program writes,
+// painted captions and model pictures. They look the same in every picture,
+// also the Disable one, because several of them are disabled for good.
+const std::set<std::string, std::less<>> kStaticNames = {
+    "Page position",  "Software Version", "Firmware Version", "Profile 1 name",   "Profile 2 name",
+    "Profile 3 name", "Profile 4 name",   "Profile 5 name",   "red_edit",         "green_edit",
+    "blue_edit",      "rgb_edit",         "color_select",     "color_select_bar", "MouseImage",
+    "WebImage",       "HintImage",
+};
+
+// Places of controls: the control covers them, and only disabling shows.
+const std::set<std::string, std::less<>> kControlPlaces = {
+    "BUTTON_List_key_sequence",
+    "BUTTON_List_MacroName",
+    "Edit_Times",
+    "Edit_Fixed_Delay",
+    "Edit_Macro_Name",
+    "Profile name",
+    "Gaming path to executeable",
+    "Single Key",
+    "speed",
+    "times",
+    "btn",
+};
+
+const std::set<std::string, std::less<>> kSliders = {
+    "DPI1",
+    "DPI2",
+    "DPI3",
+    "DPI4",
+    "DPI5",
+    "DPI6",
+    "Slider Pointer Speed",
+    "Slider Double Click Speed",
+    "Scroll speed",
+};
+
+// Elements whose text takes the engine's default colour, the inverse of the
+// picture at their centre, or whose control takes both colours from there.
+const std::set<std::string, std::less<>> kDefaultTextColour = {
+    "Spin Pointer Speed",
+    "Spin Double Click Speed",
+    "Spin scroll speed",
+    "Macro_Select",
+    "Macro",
+    "btn",
+    "speed",
+    "times",
+    "Single Key",
+    "Profile name",
+    "Gaming path to executeable",
+    "BUTTON_List_key_sequence",
+    "BUTTON_List_MacroName",
+    "Edit_Times",
+    "Edit_Fixed_Delay",
+    "Edit_Macro_Name",
+};
+
+}  // namespace
+
+void PrintTo(const KnownSkin& skin, std::ostream* out) {
+    *out << skin.file;
+}
+
+namespace {
+
+class KnownSkinTest : public ::testing::TestWithParam<KnownSkin> {};
+
+TEST_P(KnownSkinTest, BuildsAndDeclaresEveryNameItsWindowUses) {
+    const KnownSkin& known = GetParam();
+    const auto loaded = Load(known.file);
+    ASSERT_TRUE(loaded->skin) << known.file;
+    const auto definition = LoadSkinDefinition(SkinsFolder() / known.file);
+    ASSERT_TRUE(definition);
+    EXPECT_TRUE(definition->skipped.empty()) << known.file << ": " << definition->skipped[0].value;
+    const std::vector<std::string> missing = MissingElementNames(known, definition->elements);
+    EXPECT_TRUE(missing.empty()) << known.file << " lacks " << missing.front();
+    std::set<std::string> names;
+    for (const ElementSpec& e : definition->elements) {
+        EXPECT_TRUE(names.insert(e.name).second) << known.file << " repeats " << e.name;
+    }
+}
+
+TEST_P(KnownSkinTest, PicturesShareOneSizeAndHoldEveryElement) {
+    const KnownSkin& known = GetParam();
+    const auto loaded = Load(known.file);
+    ASSERT_TRUE(loaded->skin);
+    const TSkin& skin = *loaded->skin;
+    const QSize size = skin.NormalPicture().size();
+    ASSERT_FALSE(size.isEmpty()) << known.file;
+    for (const QImage* picture :
+         {&skin.OverPicture(), &skin.DownPicture(), &skin.DisablePicture()}) {
+        EXPECT_EQ(picture->size(), size) << known.file;
+    }
+    if (known.kind == KnownSkinKind::Page) {
+        EXPECT_FALSE(fs::is_regular_file(skin.MaskFile()))
+            << known.file << ": a page has no window";
+    } else {
+        EXPECT_EQ(QImage(QString::fromStdString(skin.MaskFile().string())).size(), size)
+            << known.file;
+    }
+    const auto definition = LoadSkinDefinition(SkinsFolder() / known.file);
+    ASSERT_TRUE(definition);
+    const QRect picture(QPoint(0, 0), size);
+    for (const ElementSpec& e : definition->elements) {
+        EXPECT_TRUE(picture.contains(CopiedArea(e))) << known.file << ": " << e.name;
+    }
+}
+
+// Every element that reacts shows hover or press, and disabling shows too; the
+// elements that never react stay readable in the Disable picture.
+TEST_P(KnownSkinTest, StatesAreVisible) {
+    const KnownSkin& known = GetParam();
+    const auto loaded = Load(known.file);
+    ASSERT_TRUE(loaded->skin);
+    const TSkin& skin = *loaded->skin;
+    for (const auto& button : skin.Buttons()) {
+        const QRect area = RectOf(button->OriginalRect).adjusted(0, 0, button->ShearX, 0);
+        const bool sameOver = SameArea(skin.NormalPicture(), skin.OverPicture(), area);
+        const bool sameDown = SameArea(skin.NormalPicture(), skin.DownPicture(), area);
+        const bool sameDisabled = SameArea(skin.NormalPicture(), skin.DisablePicture(), area);
+        const std::string& name = button->Name;
+        if (kStaticNames.contains(name)) {
+            EXPECT_TRUE(sameDisabled) << known.file << ": " << name;
+        } else if (kControlPlaces.contains(name)) {
+            EXPECT_FALSE(sameDisabled) << known.file << ": " << name;
+        } else if (kSliders.contains(name)) {
+            // The engine draws a slider's track from Normal and Down only; its
+            // disabled look is the disabled thumb.
+            EXPECT_FALSE(sameDown) << known.file << ": " << name << " never fills";
+        } else {
+            EXPECT_FALSE(sameOver && sameDown) << known.file << ": " << name << " never lights";
+            EXPECT_FALSE(sameDisabled) << known.file << ": " << name << " never dims";
+        }
+    }
+}
+
+TEST_P(KnownSkinTest, DefaultTextColoursContrastWithTheirField) {
+    const KnownSkin& known = GetParam();
+    const auto loaded = Load(known.file);
+    ASSERT_TRUE(loaded->skin);
+    for (const auto& button : loaded->skin->Buttons()) {
+        if (!kDefaultTextColour.contains(button->Name)) continue;
+        EXPECT_GE(std::abs(Luma(button->TextColor) - Luma(button->BackColor)), 150)
+            << known.file << ": " << button->Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedSkins, KnownSkinTest, ::testing::ValuesIn(KnownSkins()),
+                         [](const ::testing::TestParamInfo<KnownSkin>& info) {
+                             std::string name(info.param.file.substr(5));
+                             name = name.substr(0, name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(GeneratedSkins, PagesCoverTheFramePagePosition) {
+    const auto frame = Load("skin_config.ini");
+    ASSERT_TRUE(frame->skin);
+    const TSkinButton* marker = frame->skin->FindButton(kPagePositionName);
+    ASSERT_NE(marker, nullptr);
+    const QRect page = RectOf(marker->OriginalRect);
+    EXPECT_TRUE(QRect(QPoint(0, 0), frame->skin->NormalPicture().size()).contains(page));
+    for (const KnownSkin& known : KnownSkins()) {
+        if (known.kind != KnownSkinKind::Page) continue;
+        const auto loaded = Load(known.file);
+        ASSERT_TRUE(loaded->skin) << known.file;
+        EXPECT_EQ(loaded->skin->NormalPicture().size(), page.size()) << known.file;
+    }
+}
+
+// White is transparent: the rounded corners are cut, edges and inside are kept.
+TEST(GeneratedSkins, MasksCutOnlyTheRoundCorners) {
+    for (const KnownSkin& known : KnownSkins()) {
+        if (known.kind == KnownSkinKind::Page) continue;
+        const auto loaded = Load(known.file);
+        ASSERT_TRUE(loaded->skin);
+        const QImage mask(QString::fromStdString(loaded->skin->MaskFile().string()));
+        const QRegion region = BuildMaskRegion(mask, kWhite);
+        const int w = mask.width();
+        const int h = mask.height();
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+            EXPECT_FALSE(region.contains(corner)) << known.file;
+        }
+        for (const QPoint kept : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2),
+                                  QPoint(w / 2, h - 1), QPoint(w / 2, h / 2)}) {
+            EXPECT_TRUE(region.contains(kept)) << known.file;
+        }
+    }
+}
+
+TEST(GeneratedSkins, SwatchesShowTheirColourInsideTheirRing) {
+    const auto loaded = Load("skin_color_control.ini");
+    ASSERT_TRUE(loaded->skin);
+    TSkin& skin = *loaded->skin;
+    const SkinColor orange = MakeSkinColor(255, 120, 0);
+    for (std::string_view name : {"DPIColor1", "UserDef9", "current color"}) {
+        skin.MakeSwatch(name);
+        skin.SetButtonColor(name, orange);
+        const QRect area = RectOf(skin.FindButton(name)->OriginalRect);
+        EXPECT_EQ(skin.Composition().pixelColor(area.center()), ToQColor(orange)) << name;
+        EXPECT_NE(skin.Composition().pixelColor(area.left() + 1, area.center().y()),
+                  ToQColor(orange))
+            << name << ": the ring must stay";
+    }
+}
+
+// The pages' sliders: the DPI sliders use the up thumb, the others the down thumb.
+TEST(GeneratedSkins, SlidersTakeTheirThumbsAndReachBothEnds) {
+    const auto loaded = Load("skin_sensitivity.ini");
+    ASSERT_TRUE(loaded->skin);
+    TSkin& skin = *loaded->skin;
+    struct Slider {
+        std::string_view name;
+        int min;
+        int max;
+        bool flip;
+    };
+    const Slider sliders[] = {
+        {"DPI1", 0, 5, false},
+        {"DPI6", 0, 5, false},
+        {"Slider Pointer Speed", -5, 5, true},
+        {"Slider Double Click Speed", 0, 10, true},
+        {"Scroll speed", 1, 10, true},
+    };
+    for (const Slider& s : sliders) {
+        skin.InitSlider(s.name, s.min, s.max, s.min, false, true, s.flip);
+        const TSkinButton* button = skin.FindButton(s.name);
+        ASSERT_NE(button, nullptr) << s.name;
+        const QRect track = RectOf(button->TrackArea.rect);
+        const QRect atMin = RectOf(button->ThumbArea.rect);
+        ASSERT_FALSE(atMin.isEmpty()) << s.name << ": the thumb does not fit";
+        EXPECT_EQ(atMin.left(), track.left()) << s.name;
+        skin.SetSliderPosition(s.name, s.max);
+        const QRect atMax = RectOf(button->ThumbArea.rect);
+        EXPECT_EQ(atMax.right(), track.right()) << s.name;
+    }
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(skin.ThumbPicture(i).isNull()) << i;
+        EXPECT_EQ(skin.ThumbKeyColor(i), MakeSkinColor(255, 0, 255)) << i;
+    }
+}
+
+TEST(GeneratedSkins, ModelPicturesCoverTheirElements) {
+    const std::pair<std::string_view, const char*> pictures[] = {{"MouseImage", "P21_Mouse.jpg"},
+                                                                 {"WebImage", "P21_Web.jpg"},
+                                                                 {"HintImage", "P21_Hint.jpg"}};
+    for (const auto& [element, file] : pictures) {
+        const QImage picture(QString::fromStdString((SkinsFolder() / file).string()));
+        ASSERT_FALSE(picture.isNull()) << file;
+        EXPECT_FALSE(picture.isGrayscale()) << file;
+        for (const KnownSkin& known : KnownSkins()) {
+            const auto loaded = Load(known.file);
+            const TSkinButton* button = loaded->skin ? loaded->skin->FindButton(element) : nullptr;
+            if (!button) continue;
+            const QRect area = RectOf(button->OriginalRect);
+            EXPECT_LE(area.width(), picture.width()) << known.file << ": " << element;
+            EXPECT_LE(area.height(), picture.height()) << known.file << ": " << element;
+        }
+    }
+}
+
+TEST(GeneratedSkins, TrayIconsHoldEverySizeWithTransparency) {
+    QImage largest[2];
+    int index = 0;
+    for (const char* file : {"Icon.ico", "IconUnplug.ico"}) {
+        QImageReader reader(QString::fromStdString((ProgramFolder() / file).string()), "ico");
+        ASSERT_EQ(reader.imageCount(), 4) << file;
+        std::set<int> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            ASSERT_TRUE(reader.jumpToImage(i));
+            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(image.isNull()) << file;
+            EXPECT_EQ(image.width(), image.height()) << file;
+            sizes.insert(image.width());
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << file << " " << image.width();
+            EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << file;
+            if (image.width() == 48) largest[index] = image;
+        }
+        EXPECT_EQ(sizes, (std::set<int>{16, 24, 32, 48})) << file;
+        ++index;
+    }
+    EXPECT_NE(largest[0], largest[1]) << "connected and unplugged must differ";
+}
+
+}  // namespace
+}  // namespace vornex
