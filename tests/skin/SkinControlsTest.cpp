@@ -1,0 +1,165 @@
+// Spinners and sliders: geometry, values and painting.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "SkinFixture.h"
+
+namespace vornex {
+namespace {
+
+using test::kDownColor;
+using test::kNormalColor;
+using test::SkinFixture;
+using test::Solid;
+using test::WritePicture;
+
+TEST(Spinner, SplitsItsAreaAndClampsItsValue) {
+    SkinFixture fixture({"Spin,100,50,60,20", "Plain,0,0,10,10"});
+    auto skin = fixture.Create();
+    skin->InitSpin("Spin", 0, 10, 4, true, "ignored");
+    const TSkinButton& spin = *skin->FindButton("Spin");
+    EXPECT_EQ(spin.Kind, bkSpin);
+    EXPECT_EQ(spin.Align, 0);
+    EXPECT_EQ(spin.SpinTextArea.rect, (SkinRect{100, 50, 144, 70}));
+    EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{145, 50, 160, 60}));
+    EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{145, 61, 160, 70}));
+    EXPECT_EQ(spin.Text, "4");
+    const std::pair<int, int> values[] = {{11, 10}, {10, 10}, {-3, 0}, {7, 7}};
+    for (const auto& [given, shown] : values) {
+        skin->SetSpinValue("Spin", given, "");
+        EXPECT_EQ(spin.SpinValue, shown);
+        EXPECT_EQ(spin.Text, QString::number(shown));
+    }
+    skin->InitSpin("Spin", 1, 5, 9, false, "text");
+    EXPECT_EQ(spin.SpinValue, 5);
+    EXPECT_EQ(spin.Text, "text");
+    skin->SetSpinValue("Plain", 3, "x");  // not a spinner
+    EXPECT_EQ(skin->FindButton("Plain")->SpinValue, -1);
+    EXPECT_TRUE(skin->FindButton("Plain")->Text.isEmpty());
+}
+
+TEST(Spinner, OddHeightsLeaveOnePixelBetweenTheHalves) {
+    SkinFixture fixture({"Spin,0,0,40,21"});
+    auto skin = fixture.Create();
+    skin->InitSpin("Spin", 0, 1, 0, true, "");
+    const TSkinButton& spin = *skin->FindButton("Spin");
+    EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
+    EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{25, 12, 40, 21}));
+}
+
+// A skin with a 10 x 12 horizontal thumb and a 12 x 10 vertical one; both
+// thumbs are black with a white key column/row on their key edge.
+class SliderTest : public ::testing::Test {
+  protected:
+    SliderTest()
+        : fixture({"H,0,0,110,12", "V,150,0,12,110", "Tall,0,50,110,8", "Flat,0,80,110,12"}) {
+        QImage up = Solid(10, 12, Qt::black);
+        for (int y = 0; y < 12; ++y)
+            up.setPixelColor(0, y, Qt::white);
+        WritePicture(fixture.folder, "scroll_arrow_up.bmp", up);
+        QImage left = Solid(12, 10, Qt::black);
+        for (int x = 0; x < 12; ++x)
+            left.setPixelColor(x, 0, Qt::white);
+        WritePicture(fixture.folder, "scroll_arrow_left.bmp", left);
+        skin = fixture.Create();
+    }
+
+    SkinFixture fixture;
+    std::unique_ptr<TSkin> skin;
+};
+
+TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
+    struct Case {
+        const char* name;
+        int minimum;
+        int maximum;
+        int position;
+        bool reversed;
+        QPoint thumb;
+    } const cases[] = {
+        {"H", 0, 10, 5, false, {50, 0}},
+        {"H", 0, 10, 0, false, {0, 0}},
+        {"H", 0, 10, 10, false, {100, 0}},
+        {"H", 0, 10, 5, true, {50, 0}},
+        {"H", 0, 10, 0, true, {100, 0}},
+        {"H", 0, 10, 12, false, {100, 0}},  // clamped
+        {"V", 0, 10, 0, false, {150, 100}},
+        {"V", 0, 10, 10, false, {150, 0}},
+        {"V", 0, 10, 10, true, {150, 100}},
+        // A range that does not start at 0 keeps the thumb on the track, also reversed.
+        {"H", 5, 15, 5, false, {0, 0}},
+        {"H", 5, 15, 15, true, {0, 0}},
+        {"H", 5, 15, 5, true, {100, 0}},
+        {"H", 5, 15, 10, true, {50, 0}},
+    };
+    for (const Case& c : cases) {
+        skin->InitSlider(c.name, c.minimum, c.maximum, c.position, c.reversed, true, false);
+        const TSkinButton& slider = *skin->FindButton(c.name);
+        EXPECT_EQ(slider.Kind, bkSlider);
+        EXPECT_EQ(QPoint(slider.ThumbArea.rect.left, slider.ThumbArea.rect.top), c.thumb)
+            << c.name << " " << c.minimum << ".." << c.maximum << " at " << c.position
+            << (c.reversed ? " reversed" : "");
+        EXPECT_EQ(slider.FillPoint, c.thumb);
+        const QSize thumbSize = c.name[0] == 'H' ? QSize(10, 12) : QSize(12, 10);
+        EXPECT_EQ(slider.ThumbArea.rect.Width(), thumbSize.width());
+        EXPECT_EQ(slider.ThumbArea.rect.Height(), thumbSize.height());
+    }
+    EXPECT_EQ(skin->FindButton("H")->ThumbIndex, 0);
+    EXPECT_FALSE(skin->FindButton("H")->Vertical);
+    EXPECT_EQ(skin->FindButton("V")->ThumbIndex, 2);
+    EXPECT_TRUE(skin->FindButton("V")->Vertical);
+}
+
+TEST_F(SliderTest, ThumbsThatDoNotFitOrDoNotExistLeaveNoThumb) {
+    skin->InitSlider("Tall", 0, 10, 5, false, true, false);  // 12 high on an 8 high track
+    EXPECT_TRUE(skin->FindButton("Tall")->ThumbArea.rect.IsEmpty());
+    skin->InitSlider("Flat", 0, 10, 5, false, true, true);  // the down thumb is missing
+    EXPECT_EQ(skin->FindButton("Flat")->ThumbIndex, 1);
+    EXPECT_TRUE(skin->FindButton("Flat")->ThumbArea.rect.IsEmpty());
+    skin->InitSlider("H", 3, 3, 3, false, true, false);  // no range
+    EXPECT_TRUE(skin->FindButton("H")->ThumbArea.rect.IsEmpty());
+    skin->PaintAll();  // empty thumbs paint nothing and break nothing
+}
+
+TEST_F(SliderTest, WithoutThumbTheFillPointMovesOverTheWholeTrack) {
+    skin->InitSlider("Flat", 0, 10, 4, false, false, false);
+    const TSkinButton& slider = *skin->FindButton("Flat");
+    EXPECT_EQ(slider.ThumbArea.rect, slider.TrackArea.rect);
+    EXPECT_EQ(slider.FillPoint, QPoint(44, 80));
+    skin->SetSliderPosition("Flat", 10);
+    EXPECT_EQ(slider.FillPoint, QPoint(110, 80));
+    skin->PaintAll();
+    EXPECT_EQ(skin->Composition().pixelColor(109, 85), kDownColor);
+    skin->SetSliderPosition("Flat", 2);
+    EXPECT_EQ(skin->Composition().pixelColor(21, 85), kDownColor);
+    EXPECT_EQ(skin->Composition().pixelColor(22, 85), kNormalColor);
+}
+
+TEST_F(SliderTest, PaintsTheFilledTrackUpToTheThumbCentreAndTheThumbWithoutItsKey) {
+    skin->InitSlider("H", 0, 10, 5, false, true, false);
+    skin->PaintAll();
+    const QImage& image = skin->Composition();
+    EXPECT_EQ(image.pixelColor(0, 6), kDownColor);
+    EXPECT_EQ(image.pixelColor(49, 6), kDownColor);
+    EXPECT_EQ(image.pixelColor(50, 6), kDownColor);  // the thumb's key column shows the fill
+    EXPECT_EQ(image.pixelColor(51, 6), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(59, 6), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(60, 6), kNormalColor);
+    EXPECT_EQ(image.pixelColor(109, 6), kNormalColor);
+    // A disabled slider without a disabled thumb picture draws no thumb.
+    // A disabled slider without a disabled thumb picture shows no thumb, only the
+    // fill that ends at the thumb's centre.
+    skin->SetButtonEnabled("H", false);
+    EXPECT_EQ(skin->Composition().pixelColor(54, 6), kDownColor);
+    EXPECT_EQ(skin->Composition().pixelColor(55, 6), kNormalColor);
+}
+
+TEST_F(SliderTest, PositionOnOtherKindsOnlyRepaints) {
+    skin->SetSliderPosition("Tall", 4);
+    EXPECT_EQ(skin->FindButton("Tall")->SliderPosition, -1);
+    EXPECT_EQ(skin->FindButton("Tall")->Kind, bkPush);
+}
+
+}  // namespace
+}  // namespace vornex
