@@ -46,7 +46,7 @@ void ProfileDownloader::RateRelease() {
 void ProfileDownloader::TimerDeviceReportRate125Timer() {
     if (!timerReportRate125_.isActive()) return;
     timerReportRate125_.stop();
-    SendModeCommand(lastReportRate_);
+    succeeded_ = SendModeCommand(lastReportRate_) && succeeded_;
 }
 
 void ProfileDownloader::DownloadProfile(bool makeActive) {
@@ -56,7 +56,7 @@ void ProfileDownloader::DownloadProfile(bool makeActive) {
     if (keyboardCaptureOff) keyboardCaptureOff();
     if (setUiEnabled) setUiEnabled(false);
     PrepareDownload(makeActive);
-    SendCommands();
+    succeeded_ = SendCommands();
     snapshot_ = state_;
     if (setUiEnabled) setUiEnabled(true);
 }

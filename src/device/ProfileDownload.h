@@ -55,6 +55,9 @@ class ProfileDownloader {
     // Sends a pending deferred mode command now (program end).
     void TimerDeviceReportRate125Timer();
 
+    // Whether the mouse took every command of the last download, including
+    // its deferred mode command once that was sent.
+    [[nodiscard]] bool LastDownloadSucceeded() const { return succeeded_; }
     [[nodiscard]] const DeviceState& State() const { return state_; }
     [[nodiscard]] const DeviceState& Snapshot() const { return snapshot_; }
     [[nodiscard]] std::uint8_t LastReportRate() const { return lastReportRate_; }
@@ -75,6 +78,7 @@ class ProfileDownloader {
     DeviceState snapshot_{};
     ModeValues mode_;
     std::uint8_t lastReportRate_ = 0;
+    bool succeeded_ = false;
     QTimer timerReportRate125_;
 };
 

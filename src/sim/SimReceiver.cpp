@@ -1,7 +1,8 @@
 #include "sim/SimReceiver.h"
 
 #include <QTimer>
-#include <cstdio>
+
+#include "platform/hid/HidTrace.h"
 
 namespace vornex {
 namespace {
@@ -132,14 +133,8 @@ void SimReceiver::Commit() {
 }
 
 void SimReceiver::AddTrace(const char* direction, std::span<const std::uint8_t> report) {
-    std::string line = direction;
-    for (std::uint8_t byte : report) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, " %02X", byte);
-        line += hex;
-    }
-    trace_.push_back(line);
-    if (onTrace) onTrace(line);
+    trace_.push_back(HidTraceLine(direction, report));
+    if (onTrace) onTrace(trace_.back());
 }
 
 }  // namespace vornex

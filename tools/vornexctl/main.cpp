@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
 
@@ -20,6 +21,8 @@ constexpr CommandGroup kGroups[] = {
     {"", "", nullptr},
     {"profile", vornex::kProfileUsage, vornex::RunProfileCommand},
     {"macro", vornex::kMacroUsage, vornex::RunMacroCommand},
+    {"devices", vornex::kDevicesUsage, vornex::RunDevicesCommand},
+    {"download", vornex::kDownloadUsage, vornex::RunDownloadCommand},
 };
 
 void PrintUsage(std::FILE* out) {

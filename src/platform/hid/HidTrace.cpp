@@ -1,0 +1,57 @@
+#include "platform/hid/HidTrace.h"
+
+namespace vornex {
+namespace {
+
+class TracingConnection : public HidConnection {
+  public:
+    TracingConnection(std::unique_ptr<HidConnection> inner, HidTraceSink trace)
+        : inner_(std::move(inner)), trace_(std::move(trace)) {}
+
+    // Refused writes are not traced: nothing reached the device.
+    int Write(std::span<const std::uint8_t> report) override {
+        const int written = inner_->Write(report);
+        if (written >= 0) trace_(HidTraceLine("out", report));
+        return written;
+    }
+
+  private:
+    std::unique_ptr<HidConnection> inner_;
+    HidTraceSink trace_;
+};
+
+}  // namespace
+
+std::string HidTraceLine(std::string_view direction, std::span<const std::uint8_t> report) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string line(direction);
+    line.reserve(direction.size() + 3 * report.size());
+    for (std::uint8_t byte : report) {
+        line += ' ';
+        line += kDigits[byte >> 4];
+        line += kDigits[byte & 0xF];
+    }
+    return line;
+}
+
+TracingHidBackend::TracingHidBackend(std::unique_ptr<HidBackend> inner, HidTraceSink sink)
+    : inner_(std::move(inner)), trace_(std::move(sink)) {
+    inner_->SetChangeHandler([this] { NotifyChange(); });
+}
+
+TracingHidBackend::~TracingHidBackend() {
+    inner_->SetChangeHandler(nullptr);
+}
+
+std::unique_ptr<HidConnection> TracingHidBackend::Open(const HidDeviceInfo& info,
+                                                       HidInputSink sink) {
+    auto traced = [trace = trace_, sink = std::move(sink)](std::span<const std::uint8_t> report) {
+        trace(HidTraceLine("in", report));
+        sink(report);
+    };
+    std::unique_ptr<HidConnection> inner = inner_->Open(info, std::move(traced));
+    if (!inner) return nullptr;
+    return std::make_unique<TracingConnection>(std::move(inner), trace_);
+}
+
+}  // namespace vornex
