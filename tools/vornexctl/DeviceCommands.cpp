@@ -31,8 +31,8 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUdevRuleHint =
-    "install packaging/70-vornex-receiver.rules into /etc/udev/rules.d and plug the receiver "
-    "in again";
+    "the udev rule 70-vornex-receiver.rules (from the build's packaging folder) grants it: copy "
+    "it into /etc/udev/rules.d and plug the receiver in again";
 
 int Usage(const char* problem, std::string_view usage) {
     std::fprintf(stderr, "vornexctl: %s\nusage:\n%.*s", problem, static_cast<int>(usage.size()),
