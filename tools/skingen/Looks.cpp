@@ -197,12 +197,20 @@ void PaintAssignment(QPainter& p, const Element& e, State state) {
     DrawChevronDown(p, QPointF(e.rect.right() - 12, centre.y()), 4, c.text);
 }
 
+// A callout on the mouse drawing: like a row, the program writes from 30 pixels in.
 void PaintCallout(QPainter& p, const Element& e, State state) {
     Colors c{kPanel, kPanelEdge, kText};
     if (state == State::Over) c = {kButtonOver, kAccent, Qt::white};
     if (state == State::Down) c = {kButtonDown, kAccent, Qt::white};
     if (state == State::Disabled) c = {kDisabledFill, kPanelEdge, kDisabledText};
     FillRounded(p, Inner(e.rect), e.rect.height() / 2.0 - 1, c.fill, c.edge);
+    const QPointF centre(e.rect.left() + 14, QRectF(e.rect).center().y());
+    const bool lit = state == State::Over || state == State::Down;
+    p.setPen(Qt::NoPen);
+    p.setBrush(lit ? kAccent : kButtonEdge);
+    p.drawEllipse(centre, 8.5, 8.5);
+    DrawText(p, QRectF(centre - QPointF(9, 9), QSizeF(18, 18)), e.label, Font(11, true),
+             lit ? QColor(8, 22, 28) : c.text);
 }
 
 void PaintField(QPainter& p, const Element& e, State state, bool sameInEveryState) {

@@ -6,7 +6,7 @@
 namespace vornex::skingen {
 namespace {
 
-const QRect kMouse{120, 34, 180, 240};
+const QRect kMouse{148, 40, 132, 200};
 
 // Leader from the callout's inner edge to the button's number on the drawing.
 Decoration Leader(const QRect& callout, int button, bool leftSide) {
@@ -18,9 +18,10 @@ Decoration Leader(const QRect& callout, int button, bool leftSide) {
 
 SkinSpec ButtonsPageSkin() {
     SkinSpec spec{"skin_main_control.ini", "main_control", kPageSize, false};
+    // Callouts in button order; buttons 1, 4 and 5 on the left of the drawing.
     const QRect callouts[] = {
-        {8, 82, 104, 24},  {308, 82, 96, 24},  {308, 40, 96, 24},  {8, 168, 104, 24},
-        {8, 126, 104, 24}, {308, 170, 96, 24}, {308, 128, 96, 24},
+        {4, 60, 136, 26},  {290, 80, 138, 26},  {290, 40, 138, 26},  {4, 140, 136, 26},
+        {4, 100, 136, 26}, {290, 160, 138, 26}, {290, 120, 138, 26},
     };
     const bool leftSide[] = {true, false, false, true, true, false, false};
     spec.decorations = {
@@ -29,18 +30,19 @@ SkinSpec ButtonsPageSkin() {
          {16, 300, 380, 60},
          QStringLiteral("Click a button's name, here or in the list, to give it another function. "
                         "The mouse learns it when you press OK or Apply.")},
-        {Deco::Heading, {412, 14, 212, 20}, QStringLiteral("Button functions")},
+        {Deco::Heading, {438, 14, 194, 20}, QStringLiteral("Button functions")},
     };
     for (int i = 0; i < 7; ++i)
         spec.decorations.push_back(Leader(callouts[i], i, leftSide[i]));
     for (int i = 0; i < 7; ++i) {
         const QString number = QString::number(i + 1);
-        spec.elements.push_back({"BtnExt" + number.toStdString(), callouts[i], Look::Callout});
+        spec.elements.push_back(
+            {"BtnExt" + number.toStdString(), callouts[i], Look::Callout, number});
     }
     for (int i = 0; i < 7; ++i) {
         const QString number = QString::number(i + 1);
         spec.elements.push_back(
-            {"Btn" + number.toStdString(), {412, 44 + i * 48, 216, 40}, Look::Assignment, number});
+            {"Btn" + number.toStdString(), {438, 44 + i * 48, 194, 40}, Look::Assignment, number});
     }
     return spec;
 }
