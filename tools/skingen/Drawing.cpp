@@ -29,24 +29,14 @@ void DrawText(QPainter& p, const QRectF& rect, const QString& text, const QFont&
     p.restore();
 }
 
-void DrawChevronDown(QPainter& p, QPointF c, qreal size, const QColor& color) {
+void DrawChevron(QPainter& p, QPointF c, qreal size, const QColor& color, bool up) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    const QPointF points[] = {c + QPointF(-size, -size / 2), c + QPointF(0, size / 2),
-                              c + QPointF(size, -size / 2)};
-    p.drawPolyline(points, 3);
-    p.restore();
-}
-
-void DrawChevronUp(QPainter& p, QPointF c, qreal size, const QColor& color) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    const QPointF points[] = {c + QPointF(-size, size / 2), c + QPointF(0, -size / 2),
-                              c + QPointF(size, size / 2)};
+    const qreal tip = up ? -size / 2 : size / 2;
+    const QPointF points[] = {c + QPointF(-size, -tip), c + QPointF(0, tip),
+                              c + QPointF(size, -tip)};
     p.drawPolyline(points, 3);
     p.restore();
 }

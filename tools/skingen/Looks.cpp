@@ -172,7 +172,7 @@ Colors FieldColors(State state) {
 void PaintDropDown(QPainter& p, const Element& e, State state) {
     const Colors c = FieldColors(state);
     FillRounded(p, Inner(e.rect), 5, c.fill, c.edge);
-    DrawChevronDown(p, QPointF(e.rect.right() - 11, QRectF(e.rect).center().y()), 4, c.text);
+    DrawChevron(p, QPointF(e.rect.right() - 11, QRectF(e.rect).center().y()), 4, c.text, false);
 }
 
 // A Buttons page row: the program writes the function from 30 pixels in.
@@ -194,7 +194,7 @@ void PaintAssignment(QPainter& p, const Element& e, State state) {
     p.setBrush(badge);
     p.drawEllipse(centre, 10, 10);
     DrawText(p, QRectF(centre - QPointF(10, 10), QSizeF(20, 20)), e.label, Font(12, true), digit);
-    DrawChevronDown(p, QPointF(e.rect.right() - 12, centre.y()), 4, c.text);
+    DrawChevron(p, QPointF(e.rect.right() - 12, centre.y()), 4, c.text, false);
 }
 
 // A callout on the mouse drawing: like a row, the program writes from 30 pixels in.
@@ -293,8 +293,8 @@ void PaintSpin(QPainter& p, const Element& e, State state) {
     p.setBrush(fill);
     p.drawRect(up);
     p.drawRect(down);
-    DrawChevronUp(p, up.center(), 3.5, arrow);
-    DrawChevronDown(p, down.center(), 3.5, arrow);
+    DrawChevron(p, up.center(), 3.5, arrow, true);
+    DrawChevron(p, down.center(), 3.5, arrow, false);
 }
 
 // The engine paints every near-white pixel of a swatch in its colour: the well

@@ -18,8 +18,7 @@ void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QCol
                  const QColor& edge, qreal edgeWidth = 1.0);
 void DrawText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
               const QColor& color, int flags = Qt::AlignCenter);
-void DrawChevronDown(QPainter& painter, QPointF centre, qreal size, const QColor& color);
-void DrawChevronUp(QPainter& painter, QPointF centre, qreal size, const QColor& color);
+void DrawChevron(QPainter& painter, QPointF centre, qreal size, const QColor& color, bool up);
 void DrawTick(QPainter& painter, const QRectF& box, const QColor& color);
 
 // Paints element `element` as it looks in `state`. Sliders need the thumb width
