@@ -1,0 +1,143 @@
+// Writing a profile into the simulated receiver with zero echo latency. The
+// download cannot be faster than its mandated pauses (100 ms after every 'S'
+// and 'R', and the 100 ms sleep after the buttons); the counters show how far
+// the wall time lies above that floor and how much CPU the waits burn.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/settings/Settings.h"
+#include "device/DeviceLink.h"
+#include "platform/hid/HidController.h"
+#include "platform/pointer/MemoryPointerBackend.h"
+#include "profiles/KeyCodes.h"
+#include "profiles/ProfileFiles.h"
+#include "profiles/ProfileStore.h"
+#include "sim/SimHidBackend.h"
+#include "sim/SimReceiver.h"
+
+namespace vornex {
+namespace {
+
+constexpr std::uint16_t kVid = 0x2F68;
+constexpr std::uint16_t kPid = 0x0A05;
+constexpr double kPauseMs = 100.0;
+
+QCoreApplication& Application() {
+    static int argc = 1;
+    static char name[] = "vornex_device_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Each download also saves the five profile files, flushed to the disk. A
+// memory-backed folder, where there is one, shows the link without the disk.
+std::filesystem::path BenchFolder(bool onDisk) {
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code error;
+    if (onDisk)
+        return std::filesystem::temp_directory_path() /
+               ("vornex-device-bench-" + std::to_string(::getpid()));
+    const auto base =
+        std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
+    return base / ("vornex-device-bench-" + std::to_string(::getpid()));
+}
+
+// The five profiles, the receiver and the link, in a folder of their own.
+struct Bench {
+    explicit Bench(bool onDisk)
+        : folder(BenchFolder(onDisk)),
+          settings((std::filesystem::create_directories(folder), folder)),
+          files(folder),
+          controller(std::make_unique<SimHidBackend>(receiver)),
+          link(controller, {kVid, kPid}, {}, {store, files, settings, pointer}) {
+        receiver.Plug();
+        controller.Rescan();
+        link.CheckOutReceiver();
+        link.SetStartupComplete(true);
+    }
+    ~Bench() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::filesystem::path folder;
+    SettingsFiles settings;
+    ProfileFiles files;
+    ProfileStore store;
+    MemoryPointerBackend pointer;
+    SimReceiver receiver{kVid, kPid};
+    HidController controller;
+    DeviceLink link;
+};
+
+void SevenLongMacros(ProfileRecord& record) {
+    for (ButtonAssignment& button : record.buttons) {
+        ActionRecord& action = button.action;
+        action.singleKey = kKeyNone;
+        ClearEvents(action.events);
+        for (int i = 0; i < EventList::kMaxEvents; ++i) {
+            AppendEvent(action.events, static_cast<std::uint8_t>(kKeyA + i / 2), i % 2 == 0);
+        }
+    }
+}
+
+void RunDownloads(benchmark::State& state, bool macros, bool onDisk) {
+    Application();
+    Bench bench(onDisk);
+    if (macros) SevenLongMacros(bench.store.Selected());
+    // Every button ends in one 'S' or one 'R'; then the sleep after them.
+    const double floorMs = (ProfileRecord::kButtonCount + 1) * kPauseMs;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessCpuSeconds();
+        bench.link.DownloadProfile(true);
+        cpuSeconds += ProcessCpuSeconds() - cpuStart;
+        wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (!bench.link.Downloader().LastDownloadSucceeded()) state.SkipWithError("failed");
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double wallMs = wallSeconds * 1000.0 / n;
+    state.counters["commands"] = static_cast<double>(bench.receiver.CommandCount()) / n;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["wall_ms"] = wallMs;
+    state.counters["over_floor_pct"] = 100.0 * (wallMs - floorMs) / floorMs;
+    state.counters["cpu_ms"] = cpuSeconds * 1000.0 / n;
+    state.counters["cpu_pct_of_wall"] = 100.0 * cpuSeconds / wallSeconds;
+}
+
+void BM_DownloadDefaultProfile(benchmark::State& state) {
+    RunDownloads(state, false, false);
+}
+void BM_DownloadSevenLongMacros(benchmark::State& state) {
+    RunDownloads(state, true, false);
+}
+void BM_DownloadSevenLongMacrosSavedToDisk(benchmark::State& state) {
+    RunDownloads(state, true, true);
+}
+
+BENCHMARK(BM_DownloadDefaultProfile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DownloadSevenLongMacros)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DownloadSevenLongMacrosSavedToDisk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+}  // namespace
+}  // namespace vornex
