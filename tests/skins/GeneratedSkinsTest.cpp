@@ -19,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The build's program folder; VORNEX_PROGRAM_DIR points elsewhere, for a copy to check.
 fs::path ProgramFolder() {
     const char* folder = std::getenv("VORNEX_PROGRAM_DIR");
-    return folder ? fs::path(folder) : fs::path();
+    return folder ? fs::path(folder) : fs::path(VORNEX_TEST_PROGRAM_DIR);
 }
 
 fs::path SkinsFolder() {
