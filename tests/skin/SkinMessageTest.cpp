@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "SkinFixture.h"
+#include "skin/Skin.h"
+#include "skin/SkinMessage.h"
+#include "skin/SkinView.h"
+
+namespace vornex {
+namespace {
+
+using test::SkinFixture;
+
+class SkinMessageTest : public ::testing::Test {
+  protected:
+    SkinMessageTest()
+        : fixture({"BUTTON_OK,10,10,20,20", "BUTTON_CANCEL,40,10,20,20", "BUTTON_EXIT,70,10,20,20",
+                   "Deco,100,10,20,20"},
+                  120, 40),
+          form(fixture.owner.get(), fixture.folder.path()) {
+        fixture.owner->setGeometry(200, 200, 400, 300);
+        fixture.owner->show();
+    }
+
+    // Shows `file` and, once the box is up, clicks the centre of `element`; a box
+    // still open after two seconds is closed from outside.
+    int ShowAndClick(std::string_view file, std::string_view element) {
+        QTimer::singleShot(0, &form, [this, element] {
+            shownSkin = form.MessageSkin();
+            shownGeometry = form.geometry();
+            if (!QTest::qWaitForWindowActive(&form)) return;
+            const TSkinButton* button = form.MessageSkin()->FindButton(element);
+            const QPoint centre(button->OriginalRect.left + 10, button->OriginalRect.top + 10);
+            QTest::mouseMove(form.MessageSkin()->Image(), centre);
+            QTest::mouseClick(form.MessageSkin()->Image(), Qt::LeftButton, {}, centre);
+        });
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        fallback.callOnTimeout([this] {
+            closedFromOutside = form.isVisible();
+            form.reject();
+        });
+        fallback.start(2000);
+        return ShowSkinMessage(form, file);
+    }
+
+    SkinFixture fixture;
+    TFormHint form;
+    TSkin* shownSkin = nullptr;
+    QRect shownGeometry;
+    bool closedFromOutside = false;
+};
+
+TEST_F(SkinMessageTest, ReturnsWhichElementClosedTheBox) {
+    const std::pair<const char*, int> cases[] = {
+        {"BUTTON_OK", kMessageConfirmed},
+        {"BUTTON_CANCEL", kMessageCancelled},
+        {"BUTTON_EXIT", kMessageCancelled},
+    };
+    for (const auto& [element, result] : cases) {
+        closedFromOutside = false;
+        EXPECT_EQ(ShowAndClick("skin.ini", element), result) << element;
+        EXPECT_FALSE(closedFromOutside) << element;
+        EXPECT_NE(shownSkin, nullptr);
+        EXPECT_EQ(form.MessageSkin(), nullptr);  // no skin survives a showing
+        EXPECT_FALSE(form.isVisible());
+    }
+    // Sized to the picture and centred over the main window.
+    EXPECT_EQ(shownGeometry, QRect(340, 330, 120, 40));
+}
+
+TEST_F(SkinMessageTest, DecorationClosesNothingAndOtherClosingCancels) {
+    EXPECT_EQ(ShowAndClick("skin.ini", "Deco"), kMessageCancelled);
+    EXPECT_TRUE(closedFromOutside);
+}
+
+TEST_F(SkinMessageTest, MissingSkinShowsNothingAndCancels) {
+    bool shown = false;
+    QTimer::singleShot(0, &form, [&] {
+        shown = form.isVisible();
+        form.reject();
+    });
+    EXPECT_EQ(ShowSkinMessage(form, "skin_reset_warn.ini"), kMessageCancelled);
+    EXPECT_EQ(form.MessageSkin(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+}
+
+}  // namespace
+}  // namespace vornex
