@@ -63,8 +63,13 @@ void PaintHeading(QPainter& p, const QRect& r, const QString& text) {
              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// The title bar follows the window's rounded top corners and keeps its border.
 void PaintTitle(QPainter& p, const QRect& r, const QString& text) {
-    p.fillRect(r, kTitle);
+    p.save();
+    p.setClipRect(r);
+    FillRounded(p, QRectF(r).adjusted(0.5, 0.5, -0.5, kWindowRadius * 2), kWindowRadius, kTitle,
+                kPanelEdge, 1.5);
+    p.restore();
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kPanelEdge);
     p.fillRect(QRect(r.left() + 16, r.center().y() - 7, 4, 15), kAccent);
     DrawText(p, r.adjusted(28, 0, -40, 0), text, Font(15, true), kText,

@@ -19,7 +19,7 @@ constexpr qreal kDesignHeight = 260;
 // Button numbers: left, right, wheel, back, forward, DPI down, DPI up.
 constexpr std::array<QPointF, kMouseButtonCount> kAnchors = {
     QPointF(56, 62),  QPointF(146, 62),  QPointF(101, 28),  QPointF(30, 116),
-    QPointF(58, 106), QPointF(150, 132), QPointF(150, 110),
+    QPointF(58, 106), QPointF(150, 136), QPointF(150, 104),
 };
 
 QTransform DesignToRect(const QRectF& rect) {
@@ -76,8 +76,8 @@ void DrawSmallButtons(QPainter& p) {
     p.setBrush(QColor(52, 60, 72));
     p.drawRoundedRect(QRectF(20, 122, 22, 14), 5, 5);   // back
     p.drawRoundedRect(QRectF(46, 112, 24, 14), 5, 5);   // forward
-    p.drawRoundedRect(QRectF(138, 125, 24, 14), 5, 5);  // DPI down
-    p.drawRoundedRect(QRectF(138, 103, 24, 14), 5, 5);  // DPI up
+    p.drawRoundedRect(QRectF(138, 129, 24, 14), 5, 5);  // DPI down
+    p.drawRoundedRect(QRectF(138, 97, 24, 14), 5, 5);   // DPI up
 }
 
 void DrawBall(QPainter& p) {
@@ -95,14 +95,17 @@ void DrawBall(QPainter& p) {
     p.drawEllipse(centre + QPointF(-14, -16), 8, 5);
 }
 
-void DrawNumbers(QPainter& p) {
+// Numbers keep a readable size however small the drawing is.
+void DrawNumbers(QPainter& p, const QRectF& rect) {
+    const qreal radius = std::max(8.0, 9 * DesignToRect(rect).m11());
     for (int i = 0; i < kMouseButtonCount; ++i) {
-        const QPointF c = kAnchors[static_cast<std::size_t>(i)];
+        const QPointF c = MouseButtonAnchor(rect, i);
         p.setPen(QPen(QColor(8, 22, 28), 1.2));
         p.setBrush(theme::kAccent);
-        p.drawEllipse(c, 9, 9);
-        DrawText(p, QRectF(c - QPointF(9, 9), QSizeF(18, 18)), QString::number(i + 1),
-                 theme::Font(12, true), QColor(8, 22, 28));
+        p.drawEllipse(c, radius, radius);
+        DrawText(p, QRectF(c - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                 QString::number(i + 1), theme::Font(static_cast<int>(radius * 1.3), true),
+                 QColor(8, 22, 28));
     }
 }
 
@@ -112,12 +115,14 @@ void DrawTrackballMouse(QPainter& painter, const QRectF& rect, bool numbered) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.save();
     painter.setTransform(DesignToRect(rect), true);
     DrawBody(painter);
     DrawWheel(painter);
     DrawSmallButtons(painter);
     DrawBall(painter);
-    if (numbered) DrawNumbers(painter);
+    painter.restore();
+    if (numbered) DrawNumbers(painter, rect);
     painter.restore();
 }
 

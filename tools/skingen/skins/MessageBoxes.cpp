@@ -15,7 +15,7 @@ struct Message {
 };
 
 SkinSpec MessageBoxSkin(const Message& m) {
-    SkinSpec spec{m.file, m.stem, {400, 200}};
+    SkinSpec spec{m.file, m.stem, {400, 186}};
     AddWindowChrome(spec, m.title, "BUTTON_EXIT");
     spec.decorations.push_back({m.warning ? Deco::WarnIcon : Deco::InfoIcon, {22, 64, 40, 40}});
     spec.decorations.push_back({Deco::Body, {78, 64, 300, 70}, m.text});
