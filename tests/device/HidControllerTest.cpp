@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "device/DeviceTestSupport.h"
+#include "platform/hid/HidTrace.h"
+#include "platform/hid/ReportDescriptor.h"
+
+namespace vornex::test {
+namespace {
+
+// Devices listed by hand; each opened device echoes every command at once.
+class FakeBackend : public HidBackend {
+  public:
+    std::vector<HidDeviceInfo> devices;
+    std::vector<std::string> opened;
+    std::vector<std::string> writes;
+
+    void Changed() { NotifyChange(); }
+    std::vector<HidDeviceInfo> Scan() override { return devices; }
+    std::unique_ptr<HidConnection> Open(const HidDeviceInfo& info, HidInputSink sink) override;
+};
+
+class EchoConnection : public HidConnection {
+  public:
+    EchoConnection(FakeBackend& backend, std::string key, HidInputSink sink)
+        : backend_(backend), key_(std::move(key)), sink_(std::move(sink)) {}
+    int Write(std::span<const std::uint8_t> report) override {
+        backend_.writes.push_back(key_);
+        QTimer::singleShot(0, &context_, [sink = sink_, code = report[1]] {
+            const std::uint8_t echo[] = {5, code, 0, 0, 0, 0};
+            sink(echo);
+        });
+        return static_cast<int>(report.size());
+    }
+
+  private:
+    FakeBackend& backend_;
+    std::string key_;
+    HidInputSink sink_;
+    QObject context_;
+};
+
+std::unique_ptr<HidConnection> FakeBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+    if (!info.accessible) return nullptr;
+    opened.push_back(info.key);
+    return std::make_unique<EchoConnection>(*this, info.key, std::move(sink));
+}
+
+HidDeviceInfo ReceiverInfo(std::string key, bool accessible = true) {
+    const auto collections = ParseReportDescriptor(SimReceiver::ReportDescriptor());
+    HidDeviceInfo info;
+    info.key = info.path = std::move(key);
+    info.attributes = {kVid, kPid, 0x0100};
+    info.caps = collections->front().caps;
+    info.inputValueReportIds = collections->front().inputValueReportIds;
+    info.outputValueReportIds = collections->front().outputValueReportIds;
+    info.accessible = accessible;
+    return info;
+}
+
+struct ControllerFixture {
+    ControllerFixture() {
+        auto owned = std::make_unique<FakeBackend>();
+        backend = owned.get();
+        controller = std::make_unique<HidController>(std::move(owned));
+        link =
+            std::make_unique<DeviceLink>(*controller, ReceiverIds{kVid, kPid}, BatteryCalibration{},
+                                         DownloadServices{store, files, settings, pointer});
+        link->SetStartupComplete(true);
+    }
+    ~ControllerFixture() {
+        link.reset();
+        controller.reset();
+    }
+
+    TempFolder folder;
+    SettingsFiles settings{folder.path()};
+    ProfileFiles files{folder.path()};
+    ProfileStore store;
+    MemoryPointerBackend pointer;
+    FakeBackend* backend = nullptr;
+    std::unique_ptr<HidController> controller;
+    std::unique_ptr<DeviceLink> link;
+};
+
+TEST(HidControllerTest, FirstScanRunsFromTheEventLoop) {
+    ControllerFixture f;
+    f.backend->devices = {ReceiverInfo("r1")};
+    EXPECT_FALSE(f.link->Connected());
+    ASSERT_TRUE(RunUntil([&] { return f.link->Connected(); }, 3000));
+    EXPECT_EQ(f.backend->opened, std::vector<std::string>{"r1"});
+}
+
+TEST(HidControllerTest, SecondReceiverIsTakenWhenTheFirstIsRemoved) {
+    ControllerFixture f;
+    f.backend->devices = {ReceiverInfo("r1"), ReceiverInfo("r2")};
+    f.controller->Rescan();
+    ASSERT_TRUE(f.link->Connected());
+    EXPECT_EQ(f.link->ConnectedDevice()->Info().key, "r1");
+    EXPECT_EQ(f.backend->opened, std::vector<std::string>{"r1"});
+
+    f.backend->devices.erase(f.backend->devices.begin());
+    f.backend->writes.clear();
+    f.backend->Changed();
+    ASSERT_TRUE(f.link->Connected());
+    EXPECT_EQ(f.link->ConnectedDevice()->Info().key, "r2");
+    EXPECT_EQ(f.backend->writes.size(), 15u);  // the whole default profile, to r2
+    EXPECT_EQ(f.backend->writes.front(), "r2");
+}
+
+TEST(HidControllerTest, DeviceThatCannotBeOpenedIsSkipped) {
+    ControllerFixture f;
+    f.backend->devices = {ReceiverInfo("locked", false), ReceiverInfo("open")};
+    f.controller->Rescan();
+    ASSERT_TRUE(f.link->Connected());
+    EXPECT_EQ(f.link->ConnectedDevice()->Info().key, "open");
+}
+
+TEST(HidControllerTest, RemovedDeviceStaysValidForItsHolder) {
+    ControllerFixture f;
+    f.backend->devices = {ReceiverInfo("r1")};
+    f.controller->Rescan();
+    const HidDevicePtr held = f.link->ConnectedDevice();
+    f.backend->devices.clear();
+    f.backend->Changed();
+    EXPECT_FALSE(held->PluggedIn());
+    EXPECT_FALSE(held->CheckedOut());
+    EXPECT_FALSE(f.link->Connected());
+    EXPECT_TRUE(f.controller->Devices().empty());
+}
+
+TEST(HidTraceTest, TracingBackendRecordsBothDirections) {
+    SimReceiver receiver{kVid, kPid};
+    std::vector<std::string> lines;
+    auto tracing = std::make_unique<TracingHidBackend>(
+        std::make_unique<SimHidBackend>(receiver),
+        [&](const std::string& line) { lines.push_back(line); });
+    HidBackend& backend = *tracing;
+    receiver.Plug();
+    const auto infos = backend.Scan();
+    ASSERT_EQ(infos.size(), 1u);
+    auto connection = backend.Open(infos.front(), [](std::span<const std::uint8_t>) {});
+    const std::uint8_t report[] = {5, 0xB2, 1, 0, 4, 9, 0};
+    EXPECT_EQ(connection->Write(report), 7);
+    ASSERT_TRUE(RunUntil([&] { return lines.size() == 2; }, 1000));
+    EXPECT_EQ(lines, receiver.Trace());
+    EXPECT_EQ(lines[0], "out 05 B2 01 00 04 09 00");
+    EXPECT_EQ(lines[1], "in 05 B2 00 00 00 00");
+}
+
+// vornexctl runs from a program folder of its own, so its files land there.
+TEST(VornexctlTest, DownloadIntoTheSimulatedReceiverPrintsTheTrace) {
+    const std::filesystem::path tool = VORNEXCTL_PATH;
+    ASSERT_TRUE(exists(tool));
+    TempFolder folder;
+    copy_file(tool, folder / "vornexctl");
+    QProcess process;
+    process.start(QString::fromStdString((folder / "vornexctl").string()),
+                  {"download", "--sim", "--trace", "--profile", "2"});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QStringList lines =
+        QString(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 30);
+    EXPECT_EQ(lines.front(), "out 05 53 00 FF A5 B5 00");
+    EXPECT_EQ(lines.back(), "in 05 B2 00 00 00 00");
+    EXPECT_TRUE(folder.Exists("config/Default5.pro"));
+    EXPECT_NE(folder.Read("config.ini").find("CurrentProfile=1"), std::string::npos);
+
+    process.start(QString::fromStdString((folder / "vornexctl").string()),
+                  {"download", "--sim", "--import", (folder / "config.ini").string().c_str()});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+}
+
+}  // namespace
+}  // namespace vornex::test
