@@ -48,12 +48,9 @@ double ProcessCpuSeconds() {
 std::filesystem::path BenchFolder(bool onDisk) {
     const std::filesystem::path shm = "/dev/shm";
     std::error_code error;
-    if (onDisk)
-        return std::filesystem::temp_directory_path() /
-               ("vornex-device-bench-" + std::to_string(::getpid()));
-    const auto base =
-        std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
-    return base / ("vornex-device-bench-" + std::to_string(::getpid()));
+    const bool inMemory = !onDisk && std::filesystem::is_directory(shm, error);
+    return (inMemory ? shm : std::filesystem::temp_directory_path()) /
+           ("vornex-device-bench-" + std::to_string(::getpid()));
 }
 
 // The five profiles, the receiver and the link, in a folder of their own.

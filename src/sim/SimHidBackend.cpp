@@ -35,9 +35,7 @@ std::vector<HidDeviceInfo> SimHidBackend::Scan() {
     info.key = std::string(kSimPath) + "/" + std::to_string(receiver_.PlugGeneration()) + "#0";
     info.product = "Simulated receiver";
     info.attributes = {receiver_.VendorId(), receiver_.ProductId(), receiver_.Version()};
-    info.caps = collections->front().caps;
-    info.inputValueReportIds = collections->front().inputValueReportIds;
-    info.outputValueReportIds = collections->front().outputValueReportIds;
+    ApplyCollection(collections->front(), info);
     return {info};
 }
 

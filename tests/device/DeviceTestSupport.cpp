@@ -27,9 +27,7 @@ HidDevice DeviceFromDescriptor(std::vector<std::uint8_t> descriptor, std::uint16
     info.attributes = {vid, pid, 0x0100};
     const auto collections = ParseReportDescriptor(descriptor);
     if (collections && !collections->empty()) {
-        info.caps = collections->front().caps;
-        info.inputValueReportIds = collections->front().inputValueReportIds;
-        info.outputValueReportIds = collections->front().outputValueReportIds;
+        ApplyCollection(collections->front(), info);
     }
     return HidDevice(std::move(info));
 }

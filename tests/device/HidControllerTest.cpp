@@ -48,13 +48,9 @@ std::unique_ptr<HidConnection> FakeBackend::Open(const HidDeviceInfo& info, HidI
 }
 
 HidDeviceInfo ReceiverInfo(std::string key, bool accessible = true) {
-    const auto collections = ParseReportDescriptor(SimReceiver::ReportDescriptor());
-    HidDeviceInfo info;
+    const auto d = SimReceiver::ReportDescriptor();
+    HidDeviceInfo info = DeviceFromDescriptor({d.begin(), d.end()}).Info();
     info.key = info.path = std::move(key);
-    info.attributes = {kVid, kPid, 0x0100};
-    info.caps = collections->front().caps;
-    info.inputValueReportIds = collections->front().inputValueReportIds;
-    info.outputValueReportIds = collections->front().outputValueReportIds;
     info.accessible = accessible;
     return info;
 }

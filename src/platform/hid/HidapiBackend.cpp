@@ -55,9 +55,7 @@ std::vector<HidDeviceInfo> InfosOf(const hid_device_info* entry) {
     for (std::size_t i = 0; i < collections->size(); ++i) {
         HidDeviceInfo info = base;
         info.key = base.path + "#" + std::to_string(i);
-        info.caps = (*collections)[i].caps;
-        info.inputValueReportIds = (*collections)[i].inputValueReportIds;
-        info.outputValueReportIds = (*collections)[i].outputValueReportIds;
+        ApplyCollection((*collections)[i], info);
         infos.push_back(std::move(info));
     }
     return infos;

@@ -190,4 +190,10 @@ std::optional<std::vector<TopLevelCollection>> ParseReportDescriptor(
     return collections;
 }
 
+void ApplyCollection(const TopLevelCollection& collection, HidDeviceInfo& info) {
+    info.caps = collection.caps;
+    info.inputValueReportIds = collection.inputValueReportIds;
+    info.outputValueReportIds = collection.outputValueReportIds;
+}
+
 }  // namespace vornex

@@ -24,4 +24,7 @@ struct TopLevelCollection {
 std::optional<std::vector<TopLevelCollection>> ParseReportDescriptor(
     std::span<const std::uint8_t> descriptor);
 
+// Fills the capabilities of `info` from one of its collections.
+void ApplyCollection(const TopLevelCollection& collection, HidDeviceInfo& info);
+
 }  // namespace vornex
