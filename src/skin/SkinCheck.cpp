@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "skin/KnownSkins.h"
 #include "skin/Skin.h"
 
 namespace vornex {
@@ -81,6 +82,11 @@ SkinCheckReport CheckSkin(const std::filesystem::path& folder, std::string_view 
     }
     if (sizesDiffer) report.problems.push_back("the pictures are not all of the same size");
     CheckElements(report, size, report.problems);
+    if (const KnownSkin* known = FindKnownSkin(fileName)) {
+        for (const std::string& name : MissingElementNames(*known, report.elements)) {
+            report.problems.push_back("no element " + Quoted(name) + ", which its window uses");
+        }
+    }
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
+#include "SkinCommands.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr CommandGroup kGroups[] = {
     {"macro", vornex::kMacroUsage, vornex::RunMacroCommand},
     {"devices", vornex::kDevicesUsage, vornex::RunDevicesCommand},
     {"download", vornex::kDownloadUsage, vornex::RunDownloadCommand},
+    {"skin", vornex::kSkinUsage, vornex::RunSkinCommand},
 };
 
 void PrintUsage(std::FILE* out) {
