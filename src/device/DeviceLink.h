@@ -29,6 +29,7 @@ struct DeviceLinkCallbacks {
 
 // The receiver's connection: takes the receiver when it arrives, downloads
 // the selected profile, follows the mouse's events and lets go on removal.
+// The controller and the services must outlive the link.
 class DeviceLink {
   public:
     DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery,
@@ -50,6 +51,8 @@ class DeviceLink {
     // download. False when none could be taken.
     bool CheckOutReceiver();
     void DownloadProfile(bool makeActive) { downloader_.DownloadProfile(makeActive); }
+    // At program end a deferred mode command still goes out.
+    void SendDeferredModeCommand() { downloader_.TimerDeviceReportRate125Timer(); }
 
     [[nodiscard]] bool Connected() const { return context_.Connected(); }
     [[nodiscard]] const HidDevicePtr& ConnectedDevice() const { return context_.connected; }

@@ -16,7 +16,6 @@
 #include "platform/hid/HidController.h"
 #include "platform/hid/HidTrace.h"
 #include "platform/hid/HidapiBackend.h"
-#include "platform/pointer/GSettingsPointerBackend.h"
 #include "platform/pointer/MemoryPointerBackend.h"
 #include "profiles/ProfileFiles.h"
 #include "profiles/ProfileStore.h"
@@ -158,7 +157,7 @@ class DownloadSession {
   private:
     std::unique_ptr<PointerBackend> MakePointer(bool sim) {
         if (sim) return std::make_unique<MemoryPointerBackend>();
-        return std::make_unique<GSettingsPointerBackend>();
+        return MakeDesktopPointerBackend();
     }
 
     std::unique_ptr<HidBackend> MakeBackend(const DownloadOptions& options) {

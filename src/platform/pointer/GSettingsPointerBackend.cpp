@@ -95,4 +95,8 @@ bool GSettingsPointerBackend::SetWheelScrollLines(int) {
     return false;
 }
 
+std::unique_ptr<PointerBackend> MakeDesktopPointerBackend() {
+    return std::make_unique<GSettingsPointerBackend>();
+}
+
 }  // namespace vornex

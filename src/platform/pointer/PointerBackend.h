@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 namespace vornex {
@@ -22,5 +23,8 @@ class PointerBackend {
     virtual std::optional<int> WheelScrollLines() = 0;
     virtual bool SetWheelScrollLines(int lines) = 0;
 };
+
+// The desktop's own settings store on this platform.
+std::unique_ptr<PointerBackend> MakeDesktopPointerBackend();
 
 }  // namespace vornex

@@ -55,4 +55,8 @@ bool WindowsPointerBackend::SetWheelScrollLines(int lines) {
     return SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, value, nullptr, kWriteFlags) != FALSE;
 }
 
+std::unique_ptr<PointerBackend> MakeDesktopPointerBackend() {
+    return std::make_unique<WindowsPointerBackend>();
+}
+
 }  // namespace vornex
