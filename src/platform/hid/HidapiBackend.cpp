@@ -4,17 +4,14 @@
 #include <libudev.h>
 #include <unistd.h>
 
-#include <QMetaObject>
 #include <QSocketNotifier>
 #include <QString>
-#include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <set>
 #include <thread>
 
 #include "platform/file/AtomicFile.h"
+#include "platform/hid/InputHandoff.h"
 #include "platform/hid/ReportDescriptor.h"
 
 namespace vornex {
@@ -61,28 +58,17 @@ std::vector<HidDeviceInfo> InfosOf(const hid_device_info* entry) {
     return infos;
 }
 
-// The reader hands a report to the UI thread and waits until it was handled,
-// or until the connection closes, so closing never waits on the UI thread.
-struct Handoff {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool pending = false;
-    bool stop = false;
-};
-
+// Reads on a thread of its own; each report waits there until the UI thread
+// has handled it.
 class HidapiConnection : public HidConnection {
   public:
     HidapiConnection(hid_device* device, HidInputSink sink)
-        : device_(device), sink_(std::move(sink)), handoff_(std::make_shared<Handoff>()) {
+        : device_(device), handoff_(std::move(sink)) {
         reader_ = std::thread([this] { ReadLoop(); });
     }
 
     ~HidapiConnection() override {
-        {
-            std::lock_guard lock(handoff_->mutex);
-            handoff_->stop = true;
-        }
-        handoff_->changed.notify_all();
+        handoff_.Close();
         reader_.join();
         hid_close(device_);
     }
@@ -94,43 +80,15 @@ class HidapiConnection : public HidConnection {
   private:
     void ReadLoop() {
         std::uint8_t buffer[kMaxReportSize];
-        while (!Stopping()) {
+        while (!handoff_.Closed()) {
             const int count = hid_read_timeout(device_, buffer, sizeof buffer, kReadTimeoutMs);
             if (count < 0) return;  // unplugged; the removal comes through udev
-            if (count > 0) HandOver(std::vector<std::uint8_t>(buffer, buffer + count));
+            if (count > 0) handoff_.HandOver(std::vector<std::uint8_t>(buffer, buffer + count));
         }
-    }
-
-    void HandOver(std::vector<std::uint8_t> report) {
-        {
-            std::lock_guard lock(handoff_->mutex);
-            handoff_->pending = true;
-        }
-        // The context object drops the call if the connection closes first.
-        QMetaObject::invokeMethod(
-            &context_,
-            [sink = sink_, handoff = handoff_, report = std::move(report)] {
-                sink(report);
-                {
-                    std::lock_guard lock(handoff->mutex);
-                    handoff->pending = false;
-                }
-                handoff->changed.notify_all();
-            },
-            Qt::QueuedConnection);
-        std::unique_lock lock(handoff_->mutex);
-        handoff_->changed.wait(lock, [this] { return !handoff_->pending || handoff_->stop; });
-    }
-
-    bool Stopping() {
-        std::lock_guard lock(handoff_->mutex);
-        return handoff_->stop;
     }
 
     hid_device* device_;
-    HidInputSink sink_;
-    std::shared_ptr<Handoff> handoff_;
-    QObject context_;
+    InputHandoff handoff_;
     std::thread reader_;
 };
 
