@@ -47,6 +47,9 @@ void TFormHint::OnElement(const std::string& name) {
 
 int ShowSkinMessage(TFormHint& form, std::string_view fileName) {
     int result = kMessageCancelled;
+    // One box at a time: a second request while one is open is refused, not
+    // allowed to take the open box's skin away.
+    if (form.isVisible()) return result;
     form.messageSkin_.reset();
     form.messageSkin_ = CreateSkin(
         form.skinsFolder_, fileName, &form,

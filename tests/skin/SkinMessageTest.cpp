@@ -77,6 +77,20 @@ TEST_F(SkinMessageTest, DecorationClosesNothingAndOtherClosingCancels) {
     EXPECT_TRUE(closedFromOutside);
 }
 
+TEST_F(SkinMessageTest, ASecondRequestWhileOpenIsRefusedAndLeavesTheOpenBox) {
+    int nested = 0;
+    TSkin* skinAfterNested = nullptr;
+    QTimer::singleShot(0, &form, [&] {
+        TSkin* open = form.MessageSkin();
+        nested = ShowSkinMessage(form, "skin.ini");
+        skinAfterNested = form.MessageSkin() == open ? open : nullptr;
+        form.done(kMessageConfirmed);
+    });
+    EXPECT_EQ(ShowSkinMessage(form, "skin.ini"), kMessageConfirmed);
+    EXPECT_EQ(nested, kMessageCancelled);
+    EXPECT_NE(skinAfterNested, nullptr);
+}
+
 TEST_F(SkinMessageTest, MissingSkinShowsNothingAndCancels) {
     bool shown = false;
     QTimer::singleShot(0, &form, [&] {

@@ -1,0 +1,82 @@
+// Skins are outside input: whatever their numbers, nothing is drawn or read
+// outside the pictures and nothing crashes.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "SkinFixture.h"
+#include "skin/SkinView.h"
+
+namespace vornex {
+namespace {
+
+using test::SkinFixture;
+using test::Solid;
+using test::WritePicture;
+
+TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
+    SkinFixture fixture({"Neg,-50,-50,60,60,-40,-30", "Huge,-1000000,-1000000,1000000,1000000",
+                         "Far,999999,999999,1000000,1000000,1000000,1000000",
+                         "Shear,150,80,100,100,1000000,-1000000", "Slider,180,0,100,30",
+                         "VSlider,190,60,30,200", "Spin,170,90,60,30", "Tiny,0,0,1,1,-1,1"});
+    // Thumbs larger than the skin, and a disabled thumb smaller than the enabled one.
+    WritePicture(fixture.folder, "scroll_arrow_up.bmp", Solid(40, 30, Qt::black));
+    WritePicture(fixture.folder, "scroll_arrow_up_dis.bmp", Solid(3, 3, Qt::black));
+    WritePicture(fixture.folder, "scroll_arrow_left.bmp", Solid(30, 250, Qt::black));
+    auto skin = fixture.Create();
+    ASSERT_TRUE(skin);
+    skin->InitSlider("Slider", 0, 100, 100, false, true, false);
+    skin->InitSlider("VSlider", -5, 5, 0, true, false, false);
+    skin->InitSpin("Spin", 0, 3, 1, true, "");
+    skin->MakeSwatch("Huge");
+    skin->SetButtonColor("Huge", 0x00FF00);
+    for (const auto& button : skin->Buttons()) {
+        skin->SetTextFont(button->Name, "Some text", 1, 30, 0, fsBold, false, true, {}, true);
+        skin->SetButtonChecked(button->Name, true);
+    }
+    skin->SetButtonEnabled("Slider", false);
+    skin->LinkButton("Tiny", "Far", true);
+    skin->PaintAll();
+    for (int x = -20; x < 260; x += 7) {
+        for (int y = -20; y < 140; y += 9)
+            skin->Track(x, y, (x + y) % 3 == 0, true);
+    }
+    skin->Track(1000000, 1000000, true, true);
+    skin->Track(-1000000, 1000000, false, true);
+    skin->ResetPointer();
+    EXPECT_EQ(skin->Composition().size(), QSize(200, 100));
+    EXPECT_EQ(skin->Image()->size(), QSize(200, 100));
+}
+
+TEST(HostileSkin, PicturesOfDifferentSizesPaintOnlyWhereAllHavePixels) {
+    test::TempFolder folder;
+    WritePicture(folder, "normal.bmp", Solid(100, 50, Qt::white));
+    WritePicture(folder, "over.bmp", Solid(10, 10, Qt::red));
+    WritePicture(folder, "down.bmp", Solid(300, 300, Qt::blue));
+    test::WriteDefinition(folder, "s.ini", "Normal=normal.bmp\nOver=over.bmp\nDown=down.bmp",
+                          {"A,0,0,100,50"});
+    QWidget owner;
+    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    ASSERT_TRUE(skin);
+    skin->Track(20, 20, false, true);
+    EXPECT_EQ(skin->Composition().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(skin->Composition().pixelColor(20, 20), QColor(Qt::white));
+    skin->SetButtonChecked("A", true);
+    EXPECT_EQ(skin->Composition().pixelColor(99, 49), QColor(Qt::blue));
+    EXPECT_EQ(skin->Composition().size(), QSize(100, 50));
+}
+
+TEST(HostileSkin, TheSkinOutlivesItsOwnerSafely) {
+    SkinFixture fixture({"A,10,10,20,20"});
+    auto skin = fixture.Create();
+    fixture.owner.reset();
+    EXPECT_EQ(skin->Image(), nullptr);
+    skin->SetButtonChecked("A", true);
+    skin->Track(15, 15, true, true);
+    skin->ResetPointer();
+    skin->PlaceWindow(0, 0, 100, 100, kWhite);
+    skin.reset();
+}
+
+}  // namespace
+}  // namespace vornex
