@@ -67,7 +67,12 @@ void PrintDevice(const HidDeviceInfo& info, ReceiverIds ids) {
                 info.attributes.vendorId, info.attributes.productId, info.caps.usagePage,
                 info.caps.usage, info.caps.inputReportLength, info.caps.outputReportLength,
                 info.product.c_str(), std::string(Describe(check)).c_str());
-    if (!info.accessible) std::printf(" (no permission to open it: %s)", kUdevRuleHint);
+    // Most HID nodes belong to root; only the receiver's needs our rule.
+    if (!info.accessible) {
+        std::printf(" (no permission to open it%s%s)",
+                    check == ReceiverCheck::OtherVendorOrProduct ? "" : ": ",
+                    check == ReceiverCheck::OtherVendorOrProduct ? "" : kUdevRuleHint);
+    }
     std::printf("\n");
 }
 
