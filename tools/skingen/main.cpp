@@ -12,6 +12,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes about the session (no runtime folder and the like) do not belong
+    // in the build log; real failures still reach it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "skingen: %s\n", message.toLocal8Bit().constData());
+        }
+    });
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     const std::string failure = vornex::skingen::WriteProgramFiles(argv[1]);
