@@ -26,6 +26,9 @@ DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibr
     downloader_.keyboardCaptureOff = [this] {
         if (callbacks.keyboardCaptureOff) callbacks.keyboardCaptureOff();
     };
+    downloader_.settingsWriteFailed = [this](const std::string& message) {
+        if (callbacks.settingsWriteFailed) callbacks.settingsWriteFailed(message);
+    };
     battery_.onBatteryDisplay = [this] {
         if (callbacks.batteryDisplay) callbacks.batteryDisplay();
     };
@@ -102,8 +105,9 @@ void DeviceLink::ApplyReportedDpiLevel(std::uint8_t level) {
     if (store.CurrentDpiLevel() == before) return;
     try {
         services_.settings.WriteCurrentDpi(store.CurrentDpiLevel());
-    } catch (const std::exception&) {
-        // A read-only program folder loses only the remembered level.
+    } catch (const std::exception& error) {
+        // Never thrown into the event loop; the shell decides what to show.
+        if (callbacks.settingsWriteFailed) callbacks.settingsWriteFailed(error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "device/BatteryGauge.h"
 #include "device/CommandChannel.h"
@@ -25,6 +26,8 @@ struct DeviceLinkCallbacks {
     std::function<void()> keyboardCaptureOff;
     // The main window's battery display step.
     std::function<void()> batteryDisplay;
+    // A settings file refused a write inside an event handler.
+    std::function<void(const std::string& message)> settingsWriteFailed;
 };
 
 // The receiver's connection: takes the receiver when it arrives, downloads

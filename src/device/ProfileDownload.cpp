@@ -69,8 +69,9 @@ void ProfileDownloader::PrepareDownload(bool makeActive) {
         store.MakeActive();
         try {
             services_.settings.WriteCurrentProfile(store.ActiveIndex());
-        } catch (const std::exception&) {
-            // Device-side work goes on; the file keeps the previous profile.
+        } catch (const std::exception& error) {
+            // The mouse still gets the profile; the file keeps the old index.
+            if (settingsWriteFailed) settingsWriteFailed(error.what());
         }
     }
     ApplyPointerSettings(store.Selected().pointer, services_.pointer);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "app/settings/Settings.h"
 #include "device/CommandChannel.h"
@@ -67,6 +68,8 @@ class ProfileDownloader {
     std::function<void(bool enabled)> setUiEnabled;
     // The macro recorder's keyboard capture ends when a download starts.
     std::function<void()> keyboardCaptureOff;
+    // config.ini refused the active profile (for example a read-only folder).
+    std::function<void(const std::string& message)> settingsWriteFailed;
 
   private:
     void PrepareDownload(bool makeActive);

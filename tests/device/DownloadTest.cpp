@@ -287,6 +287,23 @@ TEST(DownloadTest, DpiEventDuringDownloadMovesOnlyTheCurrentLevel) {
     EXPECT_EQ(selectedRefreshes, 1);
 }
 
+TEST(DownloadTest, RefusedSettingsWritesAreReportedNotThrown) {
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    std::vector<std::string> failures;
+    f.link->callbacks.settingsWriteFailed = [&](const std::string& m) { failures.push_back(m); };
+    // A folder where the files should be makes every write fail.
+    create_directories(f.settings.CurrentDpiPath());
+    create_directories(f.settings.ConfigPath());
+    f.receiver.SendDpiChanged(2);
+    EXPECT_EQ(f.store.CurrentDpiLevel(), 2);
+    f.store.Select(3);
+    EXPECT_EQ(Download(f).size(), kDefaultProfile.size());
+    EXPECT_EQ(f.store.ActiveIndex(), 3);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_FALSE(failures[0].empty());
+}
+
 TEST(DownloadTest, OddReportsAndLevelsAreIgnored) {
     LinkFixture f;
     f.PlugAndCheckOut();
