@@ -15,7 +15,6 @@
 #include "device/ReceiverIdentity.h"
 #include "platform/hid/HidController.h"
 #include "platform/hid/HidTrace.h"
-#include "platform/hid/HidapiBackend.h"
 #include "platform/pointer/MemoryPointerBackend.h"
 #include "profiles/ProfileFiles.h"
 #include "profiles/ProfileStore.h"
@@ -170,7 +169,7 @@ class DownloadSession {
         if (options.sim) {
             backend = std::make_unique<SimHidBackend>(receiver_);
         } else {
-            backend = std::make_unique<HidapiBackend>();
+            backend = MakeSystemHidBackend();
         }
         if (!options.trace) return backend;
         return std::make_unique<TracingHidBackend>(std::move(backend), [](const std::string& l) {
@@ -196,8 +195,8 @@ int RunDevicesCommand(std::span<char*> args) {
     const auto app = MakeApplication();
     const std::optional<ConfigSettings> config = ReadConfig(SettingsFiles(ProgramFolder()));
     if (!config) return kExitFailed;
-    HidapiBackend backend;
-    const std::vector<HidDeviceInfo> infos = backend.Scan();
+    const std::unique_ptr<HidBackend> backend = MakeSystemHidBackend();
+    const std::vector<HidDeviceInfo> infos = backend->Scan();
     if (infos.empty()) std::printf("no HID devices\n");
     for (const HidDeviceInfo& info : infos)
         PrintDevice(info, {config->vid, config->pid});

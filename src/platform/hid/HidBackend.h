@@ -42,4 +42,7 @@ class HidBackend {
     std::function<void()> onChange_;
 };
 
+// The system's HID devices on this platform.
+std::unique_ptr<HidBackend> MakeSystemHidBackend();
+
 }  // namespace vornex

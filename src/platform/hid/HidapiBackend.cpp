@@ -150,4 +150,8 @@ std::unique_ptr<HidConnection> HidapiBackend::Open(const HidDeviceInfo& info, Hi
     return std::make_unique<HidapiConnection>(device, std::move(sink));
 }
 
+std::unique_ptr<HidBackend> MakeSystemHidBackend() {
+    return std::make_unique<HidapiBackend>();
+}
+
 }  // namespace vornex
