@@ -68,7 +68,27 @@ PictureStatus DecodeJpeg(const std::string& bytes, QImage& out) {
     return PictureStatus::Loaded;
 }
 
+std::int32_t ReadLittleEndian(const std::string& bytes, std::size_t offset, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i]))
+                 << (8 * i);
+    }
+    return size == 2 ? static_cast<std::int16_t>(value) : static_cast<std::int32_t>(value);
+}
+
+// A bitmap whose header declares no width or no height: no picture, not an error.
+bool DeclaresZeroSize(const std::string& bytes) {
+    constexpr std::size_t kInfoSize = 14;  // the info header follows the file header
+    if (bytes.size() < kInfoSize + 12 || bytes.compare(0, 2, "BM") != 0) return false;
+    const bool core = ReadLittleEndian(bytes, kInfoSize, 4) == 12;  // 16-bit sizes
+    const std::size_t field = core ? 2 : 4;
+    return ReadLittleEndian(bytes, kInfoSize + 4, field) == 0 ||
+           ReadLittleEndian(bytes, kInfoSize + 4 + field, field) == 0;
+}
+
 PictureStatus DecodeBitmap(const std::string& bytes, QImage& out) {
+    if (DeclaresZeroSize(bytes)) return PictureStatus::Absent;
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -106,6 +126,7 @@ PictureLoad LoadSkinPicture(const std::filesystem::path& path) {
     if (error || fileSize > kMaxPictureFileBytes) return {{}, PictureStatus::Undecodable};
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return {{}, PictureStatus::Undecodable};
+    if (bytes->empty()) return {};  // an empty file is no picture
 
     const std::string name = path.filename().string();
     const std::string_view extension = PictureExtension(name);

@@ -13,7 +13,7 @@ inline constexpr int kMaxPictureSide = 8192;
 
 enum class PictureStatus {
     Loaded,
-    Absent,       // empty path, file missing, or a zero-size result
+    Absent,       // empty path, file missing or empty, or a picture of zero size
     Undecodable,  // exists but cannot be decoded, or is absurdly large
 };
 

@@ -71,6 +71,14 @@ TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
     folder.Write("junk.jpg", "not a jpeg at all");
     folder.Write("junk.bmp", "BM not a bitmap");
     folder.Write("empty.bmp", "");
+    // A bitmap header that declares no width or no height describes no picture.
+    WritePicture(folder, "sized.bmp", Solid(4, 4, Qt::red));
+    std::string header = folder.Read("sized.bmp");
+    header.replace(18, 4, std::string(4, '\0'));
+    folder.Write("zero-width.bmp", header);
+    header = folder.Read("sized.bmp");
+    header.replace(22, 4, std::string(4, '\0'));
+    folder.Write("zero-height.bmp", header);
     WritePicture(folder, "truncated.jpg", Solid(64, 64, Qt::red));
     const std::string whole = folder.Read("truncated.jpg");
     folder.Write("truncated.jpg", whole.substr(0, whole.size() / 3));
@@ -81,7 +89,8 @@ TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
 
     const std::pair<const char*, PictureStatus> cases[] = {
         {"missing.bmp", PictureStatus::Absent},        {"junk.jpg", PictureStatus::Undecodable},
-        {"junk.bmp", PictureStatus::Undecodable},      {"empty.bmp", PictureStatus::Undecodable},
+        {"junk.bmp", PictureStatus::Undecodable},      {"empty.bmp", PictureStatus::Absent},
+        {"zero-width.bmp", PictureStatus::Absent},     {"zero-height.bmp", PictureStatus::Absent},
         {"truncated.jpg", PictureStatus::Undecodable}, {"png.png", PictureStatus::Undecodable},
         {"bitmap.png", PictureStatus::Loaded},
     };
