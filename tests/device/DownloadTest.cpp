@@ -158,6 +158,21 @@ TEST(DownloadTest, LevelColoursAreCorrected) {
     EXPECT_EQ(out.back(), "05 B2 01 00 00 09 00");
 }
 
+// Only a hand-made profile file brings these; the mouse still gets valid values.
+TEST(DownloadTest, OutOfRangeFieldsAreSentAsTheNearestValidValue) {
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    ProfileRecord& record = f.store.Selected();
+    record.dpiLevel = 9;
+    record.levels[2].dpiStep = 7;
+    record.levels[3].colorSelector.Set(40);  // past the colour table: black
+    const Lines out = Download(f);
+    EXPECT_EQ(out[9], "05 B2 02 00 00 09 03");
+    EXPECT_EQ(out[10], "05 B2 03 00 00 00 02");
+    EXPECT_EQ(out.back(), "05 B2 05 09 09 00 03");
+    EXPECT_EQ(f.link->Downloader().State()[0], 9);
+}
+
 TEST(DownloadTest, ReportRateIsSentDirectlyExceptTheFirst125) {
     for (std::uint8_t rate : {2, 4, 8}) {
         LinkFixture f;
