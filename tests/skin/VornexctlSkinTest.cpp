@@ -1,0 +1,61 @@
+// The "skin" commands of the built vornexctl.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "SkinFixture.h"
+#include "support/RunTool.h"
+
+namespace vornex {
+namespace {
+
+using test::RunVornexctl;
+using test::ShellQuoted;
+
+class VornexctlSkinTest : public ::testing::Test {
+  protected:
+    VornexctlSkinTest() : fixture({"OK,10,10,20,20", "Outside,190,10,20,20,0,0", "Bad,1,1,0,0"}) {}
+    std::string Skin(std::string_view name) const { return ShellQuoted(fixture.folder / name); }
+
+    test::SkinFixture fixture;
+};
+
+TEST_F(VornexctlSkinTest, CheckListsPicturesElementsAndProblems) {
+    const test::ToolResult result = RunVornexctl("skin check " + Skin("skin.ini"));
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    for (const char* text : {"normal.bmp", "200 x 100", "OK", "(10, 10, 30, 30) shear 0, 0",
+                             "'Outside' reaches outside", "'Bad,1,1,0,0' skipped"}) {
+        EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+    }
+}
+
+TEST_F(VornexctlSkinTest, CheckFailsWhenTheSkinCannotBeCreated) {
+    fixture.folder.Write("over.bmp", "BM broken");
+    const test::ToolResult broken = RunVornexctl("skin check " + Skin("skin.ini"));
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.out.find("'over.bmp' cannot be decoded"), std::string::npos) << broken.out;
+    const test::ToolResult missing = RunVornexctl("skin check no_such_skin.ini");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.out.find((test::ProgramFolder() / "skins").string()), std::string::npos)
+        << missing.out;
+    EXPECT_EQ(RunVornexctl("skin check").exitCode, 2);
+    EXPECT_EQ(RunVornexctl("skin frobnicate x").exitCode, 2);
+}
+
+TEST_F(VornexctlSkinTest, RenderWritesTheCompositionInTheNamedState) {
+    const std::string out = ShellQuoted(fixture.folder / "out.png");
+    const test::ToolResult result =
+        RunVornexctl("skin render " + Skin("skin.ini") + " " + out + " --state down");
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    const QImage picture(QString::fromStdString((fixture.folder / "out.png").string()));
+    ASSERT_EQ(picture.size(), QSize(200, 100));
+    EXPECT_EQ(picture.pixelColor(15, 15), test::kDownColor);
+    EXPECT_EQ(picture.pixelColor(100, 80), test::kNormalColor);
+    EXPECT_EQ(
+        RunVornexctl("skin render " + Skin("skin.ini") + " " + out + " --state pressed").exitCode,
+        2);
+    EXPECT_EQ(RunVornexctl("skin render " + Skin("missing.ini") + " " + out).exitCode, 1);
+}
+
+}  // namespace
+}  // namespace vornex
