@@ -74,7 +74,7 @@ SkinCheckReport CheckSkin(const std::filesystem::path& folder, std::string_view 
     bool sizesDiffer = false;
     for (std::size_t i = 0; i < report.pictures.size(); ++i) {
         const PictureEntry& entry = report.pictures[i];
-        const bool thumb = i >= 5;
+        const bool thumb = i >= kScreenPictureCount;
         CheckPicture(entry, thumb, report.problems);
         if (thumb || entry.status != PictureStatus::Loaded) continue;
         if (!size.isValid()) size = entry.size;

@@ -15,6 +15,8 @@
 namespace vornex {
 
 inline constexpr int kThumbCount = 8;  // four orientations, enabled and disabled
+// "Mask", "Normal", "Over", "Down", "Disable": the first entries of SkinData::pictures.
+inline constexpr std::size_t kScreenPictureCount = 5;
 
 // The fixed thumb file of orientation index / 2, disabled when index is odd.
 std::string_view ThumbFileName(int thumbIndex);
@@ -38,7 +40,8 @@ struct SkinData {
     QImage disable;
     std::array<QImage, kThumbCount> thumbs;
     std::array<SkinColor, kThumbCount> thumbKeys{};  // 0 when the thumb is absent
-    std::vector<PictureEntry> pictures;              // the mask's entry is not loaded
+    // The screen pictures in the order above, then the thumbs; the mask is not loaded.
+    std::vector<PictureEntry> pictures;
 };
 
 struct SkinDataLoad {
