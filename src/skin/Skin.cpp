@@ -81,8 +81,10 @@ TSkinButton* TSkin::FindButton(std::string_view name) const {
 
 void TSkin::Flush(bool force) {
     if (!force && !dirty_) return;
-    if (image_) image_->SetPicture(composition_);
+    if (image_ && force) image_->SetPicture(composition_);
+    if (image_ && !force) image_->UpdatePicture(composition_, dirtyArea_);
     dirty_ = false;
+    dirtyArea_ = QRect();
 }
 
 void TSkin::BringToFront() {

@@ -138,6 +138,7 @@ class TSkin {
     void PaintSpin(const TSkinButton& button);
     void PaintSlider(const TSkinButton& button);
     void PaintPartner(const TSkinButton& button);
+    [[nodiscard]] QRect PaintedArea(const TSkinButton& button) const;
     void DrawText(const TSkinButton& textOwner, const SkinFont& font);
     void PaintAndShow(TSkinButton& button);
     void CheckButton(TSkinButton& button, bool checked);
@@ -178,6 +179,7 @@ class TSkin {
     QPoint screenPos_;  // cursor position of the pointer event being handled
     bool dragging_ = false;
     bool dirty_ = false;
+    QRect dirtyArea_;  // what PaintButton touched since the last flush
     std::filesystem::path maskFile_;
     QImage composition_;
     QString fontFamily_;

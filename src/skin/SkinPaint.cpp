@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "skin/PictureOps.h"
 #include "skin/Skin.h"
 #include "skin/SkinText.h"
@@ -71,6 +73,34 @@ void TSkin::PaintPartner(const TSkinButton& button) {
     }
 }
 
+namespace {
+
+QRect ToQRect(const SkinRect& rect) {
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+}  // namespace
+
+// Everything PaintButton may write: every copy, text and fill is clipped to one
+// of these rectangles. A sheared copy spans its shear, give or take a rounding.
+QRect TSkin::PaintedArea(const TSkinButton& button) const {
+    const SkinRect& original = button.OriginalRect;
+    QRect area(QPoint(std::min(original.left, original.left + button.ShearX) - 1,
+                      original.top + button.ShearY),
+               QPoint(std::max(original.right, original.right + button.ShearX) + 1,
+                      original.bottom + button.ShearY));
+    for (const SkinRect* rect :
+         {&button.MainArea.rect, &button.TextRect, &button.SpinTextArea.rect,
+          &button.SpinUpArea.rect, &button.SpinDownArea.rect, &button.TrackArea.rect,
+          &button.ThumbArea.rect, &button.PartnerRect}) {
+        if (!rect->IsEmpty()) area |= ToQRect(*rect);
+    }
+    if (const TSkinButton* partner = FindButton(button.PartnerName)) {
+        area |= ToQRect(partner->TextRect);
+    }
+    return area;
+}
+
 void TSkin::PaintButton(TSkinButton& button) {
     if (!button.Visible) return;
     if (button.Kind == bkSpin) {
@@ -85,6 +115,7 @@ void TSkin::PaintButton(TSkinButton& button) {
     if (button.Kind == bkSwatch) FillNearWhite(composition_, button.MainArea.rect, button.Color);
     PaintPartner(button);
     dirty_ = true;
+    dirtyArea_ |= PaintedArea(button);
 }
 
 void TSkin::PaintAndShow(TSkinButton& button) {

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "skin/Skin.h"
 
@@ -16,6 +17,22 @@ void SkinView::SetPicture(const QImage& picture) {
     picture_ = picture;
     resize(picture_.size());
     update();
+}
+
+void SkinView::UpdatePicture(const QImage& picture, const QRect& area) {
+    if (picture.size() != picture_.size() || picture.format() != QImage::Format_RGB888 ||
+        picture_.format() != QImage::Format_RGB888) {
+        SetPicture(picture);
+        return;
+    }
+    const QRect changed = area & picture_.rect();
+    if (changed.isEmpty()) return;
+    const int bytes = changed.width() * 3;
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        std::memcpy(picture_.scanLine(y) + changed.left() * 3,
+                    picture.constScanLine(y) + changed.left() * 3, static_cast<std::size_t>(bytes));
+    }
+    update(changed);
 }
 
 void SkinView::paintEvent(QPaintEvent* event) {

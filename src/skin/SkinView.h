@@ -15,6 +15,9 @@ class SkinView : public QWidget {
 
     // Shows `picture` (a shallow copy) and takes its size.
     void SetPicture(const QImage& picture);
+    // Shows the pixels of `area` from `picture`; the rest stays as shown before.
+    // A picture of another size replaces the shown one.
+    void UpdatePicture(const QImage& picture, const QRect& area);
     [[nodiscard]] const QImage& Picture() const { return picture_; }
     // After this the view forwards nothing.
     void DetachSkin() { skin_ = nullptr; }

@@ -44,6 +44,8 @@ TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
     skin->Track(1000000, 1000000, true, true);
     skin->Track(-1000000, 1000000, false, true);
     skin->ResetPointer();
+    // Every change reached the view, whatever the elements' extent.
+    EXPECT_EQ(skin->Image()->Picture(), skin->Composition());
     EXPECT_EQ(skin->Composition().size(), QSize(200, 100));
     EXPECT_EQ(skin->Image()->size(), QSize(200, 100));
 }

@@ -68,6 +68,7 @@ TEST_F(InputTest, PushButtonLightsPressesAndFiresOnReleaseInside) {
         Run({e.step});
         EXPECT_EQ(At(15, 15), e.look) << e.step.x << "," << e.step.y << " " << e.step.down;
         EXPECT_EQ(Shown(15, 15), e.look);
+        EXPECT_EQ(skin->Image()->Picture(), skin->Composition());
         EXPECT_EQ(events.size(), e.events);
     }
     EXPECT_FALSE(skin->Dragging());

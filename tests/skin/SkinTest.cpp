@@ -201,6 +201,7 @@ TEST(SkinPaint, ShearedElementsAreCopiedSlantedAndClippedAtThePictureEdge) {
     EXPECT_EQ(At(*skin, 17, 12), kNormalColor);
     EXPECT_EQ(At(*skin, 11, 19), kDownColor);  // bottom row near the left edge
     EXPECT_EQ(At(*skin, 199, 99), kNormalColor);
+    EXPECT_EQ(skin->Image()->Picture(), skin->Composition());
 }
 
 TEST(SkinPaint, HidingLeavesTheLastImage) {
