@@ -126,6 +126,8 @@ class TSkin {
     }
     [[nodiscard]] TSkinButton* CapturedButton() const { return capturedButton_; }
     [[nodiscard]] bool Dragging() const { return dragging_; }
+    // Last cursor position, in screen coordinates, of a window drag.
+    [[nodiscard]] QPoint DragOrigin() const { return dragOrigin_; }
     [[nodiscard]] bool Dirty() const { return dirty_; }
     [[nodiscard]] const std::filesystem::path& MaskFile() const { return maskFile_; }
     [[nodiscard]] const QImage& Composition() const { return composition_; }

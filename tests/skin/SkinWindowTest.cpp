@@ -59,6 +59,7 @@ TEST_F(SkinWindowTest, BackgroundPressDragsTheWindow) {
     const QPoint start = fixture.owner->pos();
     QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(150, 50));
     EXPECT_TRUE(skin->Dragging());
+    EXPECT_EQ(skin->DragOrigin(), view()->mapToGlobal(QPoint(150, 50)));
     QTest::mouseMove(view(), QPoint(170, 60));
     EXPECT_EQ(fixture.owner->pos(), start + QPoint(20, 10));
     QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(150, 50));
