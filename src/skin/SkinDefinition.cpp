@@ -95,6 +95,8 @@ SkinDefinition ParseSkinDefinition(const IniFile& ini) {
 std::optional<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxDefinitionBytes) return std::nullopt;
     const std::optional<std::string> text = ReadWholeFile(file);
     if (!text) return std::nullopt;
     return ParseSkinDefinition(IniFile::Parse(*text));

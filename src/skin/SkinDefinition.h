@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,7 +54,10 @@ struct ElementParse {
 ElementParse ParseElementEntry(std::string_view value);
 
 SkinDefinition ParseSkinDefinition(const IniFile& ini);
-// nullopt when the file cannot be read.
+// A definition is a few kilobytes; anything this large is not one.
+inline constexpr std::uintmax_t kMaxDefinitionBytes = 4u << 20;
+
+// nullopt when the file cannot be read or is larger than kMaxDefinitionBytes.
 std::optional<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file);
 
 }  // namespace vornex

@@ -2,6 +2,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "skin/SkinDefinition.h"
+#include "support/TempFolder.h"
 
 namespace vornex {
 namespace {
@@ -68,6 +69,18 @@ TEST(SkinDefinition, ReadsScreenAndElementsInKeyOrder) {
     EXPECT_EQ(definition.elements[2].name, "OK");  // repeated names are kept
     ASSERT_EQ(definition.skipped.size(), 1u);
     EXPECT_EQ(definition.skipped[0].key, "bad");
+}
+
+TEST(SkinDefinition, LoadsFilesOfSensibleSizeOnly) {
+    test::TempFolder folder;
+    const std::string text = "[BUTTONPOS]\nb=OK,1,1,5,5\n";
+    folder.Write("small.ini", text);
+    folder.Write("huge.ini", text + std::string(kMaxDefinitionBytes, ';'));
+    ASSERT_TRUE(LoadSkinDefinition(folder / "small.ini"));
+    EXPECT_EQ(LoadSkinDefinition(folder / "small.ini")->elements.size(), 1u);
+    EXPECT_FALSE(LoadSkinDefinition(folder / "huge.ini"));
+    EXPECT_FALSE(LoadSkinDefinition(folder / "missing.ini"));
+    EXPECT_FALSE(LoadSkinDefinition(folder.path()));
 }
 
 }  // namespace
