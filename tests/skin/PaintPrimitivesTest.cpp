@@ -4,6 +4,7 @@
 #include "skin/HitTest.h"
 #include "skin/MaskRegion.h"
 #include "skin/PictureOps.h"
+#include "skin/SkinText.h"
 
 namespace vornex {
 namespace {
@@ -105,6 +106,16 @@ TEST(Inside, FollowsEdgesAndShear) {
             << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom
             << " shear " << c.shearX << "," << c.shearY << " at " << c.x << "," << c.y;
     }
+}
+
+TEST(SkinFontSize, IsThePixelSizeOfA96DpiScreen) {
+    const std::pair<int, int> cases[] = {{8, 11}, {9, 12}, {10, 13}, {12, 16}, {0, 0}};
+    for (const auto& [points, pixels] : cases)
+        EXPECT_EQ(PointsToPixels(points), pixels) << points;
+    const QFont font = MakeSkinFont("DejaVu Sans", {10, fsBold | fsUnderline, 0});
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_TRUE(font.bold() && font.underline());
+    EXPECT_FALSE(font.italic() || font.strikeOut());
 }
 
 TEST(MaskRegion, CollectsOpaqueRunsRowByRow) {
