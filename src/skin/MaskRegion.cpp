@@ -19,8 +19,7 @@ void CollectRuns(const QImage& mask, int y, SkinColor transparent, std::vector<R
     const int width = mask.width();
     int start = -1;
     for (int x = 0; x < width; ++x, pixel += 3) {
-        const bool opaque =
-            static_cast<SkinColor>(pixel[0] | (pixel[1] << 8) | (pixel[2] << 16)) != transparent;
+        const bool opaque = ColorOfRgb(pixel) != transparent;
         if (opaque && start < 0) start = x;
         if (!opaque && start >= 0) {
             runs.push_back({start, x});

@@ -95,8 +95,7 @@ void DrawKeyed(QImage& target, const QImage& picture, const SkinRect& area, Skin
         uchar* to = target.scanLine(y) + kBytesPerPixel * columns.begin;
         for (int x = columns.begin; x < columns.end;
              ++x, from += kBytesPerPixel, to += kBytesPerPixel) {
-            const auto color = static_cast<SkinColor>(from[0] | (from[1] << 8) | (from[2] << 16));
-            if (color != key) std::memcpy(to, from, kBytesPerPixel);
+            if (ColorOfRgb(from) != key) std::memcpy(to, from, kBytesPerPixel);
         }
     }
 }

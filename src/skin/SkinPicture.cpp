@@ -147,10 +147,10 @@ std::optional<std::filesystem::path> SkinFilePath(const std::filesystem::path& f
     return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
-std::uint32_t PixelColor(const QImage& picture, int x, int y) {
+SkinColor PixelColor(const QImage& picture, int x, int y) {
     if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) return 0;
     const uchar* pixel = picture.constScanLine(y) + 3 * x;
-    return static_cast<std::uint32_t>(pixel[0] | (pixel[1] << 8) | (pixel[2] << 16));
+    return ColorOfRgb(pixel);
 }
 
 }  // namespace vornex

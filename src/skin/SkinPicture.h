@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "skin/SkinTypes.h"
+
 namespace vornex {
 
 // Pictures larger than this in either direction are refused as undecodable:
@@ -35,6 +37,6 @@ std::optional<std::filesystem::path> SkinFilePath(const std::filesystem::path& f
                                                   std::string_view name);
 
 // Colour of one pixel as 0x00BBGGRR; 0 outside the picture.
-std::uint32_t PixelColor(const QImage& picture, int x, int y);
+SkinColor PixelColor(const QImage& picture, int x, int y);
 
 }  // namespace vornex

@@ -23,6 +23,10 @@ constexpr int GreenOf(SkinColor color) {
 constexpr int BlueOf(SkinColor color) {
     return static_cast<int>((color >> 16) & 0xFF);
 }
+// The colour of one pixel of a 24-bit RGB row.
+constexpr SkinColor ColorOfRgb(const unsigned char* rgb) {
+    return static_cast<SkinColor>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+}
 inline QColor ToQColor(SkinColor color) {
     return {RedOf(color), GreenOf(color), BlueOf(color)};
 }
