@@ -9,12 +9,6 @@ bool Between(int low, int value, int high) {
     return low <= value && value <= high;
 }
 
-int ShearedStart(int origin, int distance, int shear, int length) {
-    const float factor = static_cast<float>(shear) / static_cast<float>(length);
-    return static_cast<int>(static_cast<float>(distance) * factor + 0.5f +
-                            static_cast<float>(origin));
-}
-
 }  // namespace
 
 bool Inside(const SkinRect& r, int shearX, int shearY, int x, int y) {

@@ -28,9 +28,7 @@ void CopyRow(const QImage& source, QImage& target, int y, Span columns) {
 }  // namespace
 
 int ShearedRowStart(const SkinRect& rect, int shearX, int y) {
-    const float factor = static_cast<float>(shearX) / static_cast<float>(rect.Height());
-    return static_cast<int>(static_cast<float>(rect.bottom - y) * factor + 0.5f +
-                            static_cast<float>(rect.left));
+    return ShearedStart(rect.left, rect.bottom - y, shearX, rect.Height());
 }
 
 void CopyArea(const QImage& source, QImage& target, const SkinRect& rect, int shearX, int shearY) {

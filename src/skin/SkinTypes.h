@@ -44,6 +44,15 @@ struct SkinRect {
     friend constexpr bool operator==(const SkinRect&, const SkinRect&) = default;
 };
 
+// Where a sheared edge starts `distance` rows (or columns) from the far edge:
+// trunc(distance * (shear / length) + 0.5 + origin), in single precision as the
+// painted copies and the hit test both compute it.
+inline int ShearedStart(int origin, int distance, int shear, int length) {
+    const float factor = static_cast<float>(shear) / static_cast<float>(length);
+    return static_cast<int>(static_cast<float>(distance) * factor + 0.5f +
+                            static_cast<float>(origin));
+}
+
 // One clickable part of an element and the pointer's relation to it.
 struct HotArea {
     SkinRect rect;
