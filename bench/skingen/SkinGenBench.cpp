@@ -23,7 +23,7 @@ void EnsureApplication() {
 
 void BM_PaintFrameSkin(benchmark::State& state) {
     EnsureApplication();
-    const vornex::skingen::SkinSpec frame = vornex::skingen::MainFrameSkin();
+    const vornex::skingen::SkinDescription frame = vornex::skingen::MainFrameSkin();
     for (auto _ : state)
         benchmark::DoNotOptimize(vornex::skingen::PaintSkin(frame));
 }
@@ -33,8 +33,8 @@ void BM_PaintEverySkin(benchmark::State& state) {
     EnsureApplication();
     const auto skins = vornex::skingen::AllSkins();
     for (auto _ : state) {
-        for (const auto& spec : skins)
-            benchmark::DoNotOptimize(vornex::skingen::PaintSkin(spec));
+        for (const auto& skin : skins)
+            benchmark::DoNotOptimize(vornex::skingen::PaintSkin(skin));
     }
 }
 BENCHMARK(BM_PaintEverySkin)->Unit(benchmark::kMillisecond);

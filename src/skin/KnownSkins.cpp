@@ -174,13 +174,13 @@ constexpr std::array<KnownSkin, 16> kKnownSkins = {{
     {"skin_select_macro.ini", KnownSkinKind::Dialog, kSelectMacroGroups},
 }};
 
-bool Declares(std::span<const ElementSpec> elements, std::string_view name) {
+bool Declares(std::span<const ElementDefinition> elements, std::string_view name) {
     return std::any_of(elements.begin(), elements.end(),
-                       [name](const ElementSpec& element) { return element.name == name; });
+                       [name](const ElementDefinition& element) { return element.name == name; });
 }
 
 // True when one of the '|'-separated alternatives of `entry` is declared.
-bool Meets(std::span<const ElementSpec> elements, std::string_view entry) {
+bool Meets(std::span<const ElementDefinition> elements, std::string_view entry) {
     while (true) {
         const std::size_t bar = entry.find('|');
         if (Declares(elements, entry.substr(0, bar))) return true;
@@ -203,7 +203,7 @@ const KnownSkin* FindKnownSkin(std::string_view file) {
 }
 
 std::vector<std::string> MissingElementNames(const KnownSkin& skin,
-                                             std::span<const ElementSpec> elements) {
+                                             std::span<const ElementDefinition> elements) {
     std::vector<std::string> missing;
     for (std::span<const std::string_view> group : skin.required) {
         for (std::string_view entry : group) {

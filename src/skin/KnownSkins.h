@@ -33,6 +33,6 @@ const KnownSkin* FindKnownSkin(std::string_view file);
 // The required entries of `skin` that no element of `elements` meets, as written
 // in the table ("OK|BUTTON_OK|Ok" when none of the three is there).
 std::vector<std::string> MissingElementNames(const KnownSkin& skin,
-                                             std::span<const ElementSpec> elements);
+                                             std::span<const ElementDefinition> elements);
 
 }  // namespace vornex

@@ -22,8 +22,8 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
     hoverTimer_.callOnTimeout([this] { HoverTimerTick(); });
     if (owner) image_ = new SkinView(owner, this);
     buttons_.reserve(data.definition.elements.size());
-    for (const ElementSpec& spec : data.definition.elements) {
-        buttons_.push_back(std::make_unique<TSkinButton>(spec, normal_));
+    for (const ElementDefinition& element : data.definition.elements) {
+        buttons_.push_back(std::make_unique<TSkinButton>(element, normal_));
     }
     composition_ = normal_;
     if (image_) {

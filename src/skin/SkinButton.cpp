@@ -4,18 +4,18 @@
 
 namespace vornex {
 
-TSkinButton::TSkinButton(const ElementSpec& spec, const QImage& normal)
-    : Name(spec.name),
-      ShearX(spec.dx),
-      ShearY(spec.dy),
-      OriginalRect{spec.x, spec.y, spec.x + spec.w, spec.y + spec.h} {
+TSkinButton::TSkinButton(const ElementDefinition& element, const QImage& normal)
+    : Name(element.name),
+      ShearX(element.dx),
+      ShearY(element.dy),
+      OriginalRect{element.x, element.y, element.x + element.w, element.y + element.h} {
     MainArea.rect = SpinTextArea.rect = SpinUpArea.rect = SpinDownArea.rect = OriginalRect;
     ThumbArea.rect = TrackArea.rect = OriginalRect;
     TextRect = OriginalRect;
-    if (spec.dx > 0) TextRect.left += spec.dx;
-    if (spec.dx < 0) TextRect.right += spec.dx;
-    const int centreX = spec.x + spec.w / 2;
-    const int centreY = spec.y + spec.h / 2;
+    if (element.dx > 0) TextRect.left += element.dx;
+    if (element.dx < 0) TextRect.right += element.dx;
+    const int centreX = element.x + element.w / 2;
+    const int centreY = element.y + element.h / 2;
     // A centre off the picture has no colour; the element keeps the defaults.
     if (normal.rect().contains(centreX, centreY)) {
         BackColor = PixelColor(normal, centreX, centreY);

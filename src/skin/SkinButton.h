@@ -15,7 +15,7 @@ namespace vornex {
 // public so that handlers and controls laid over an element can read them.
 struct TSkinButton {
     // Defaults as after construction; `normal` (may be null) gives the colours.
-    TSkinButton(const ElementSpec& spec, const QImage& normal);
+    TSkinButton(const ElementDefinition& element, const QImage& normal);
     TSkinButton(const TSkinButton&) = delete;  // CapturedArea points into the element
     TSkinButton& operator=(const TSkinButton&) = delete;
 

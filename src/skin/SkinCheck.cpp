@@ -34,14 +34,14 @@ void CheckPicture(const PictureEntry& entry, bool thumb, std::vector<std::string
 }
 
 // Where an element paints or can be hit: its rectangle, shifted and sheared.
-SkinRect PaintedExtent(const ElementSpec& e) {
+SkinRect PaintedExtent(const ElementDefinition& e) {
     return {std::min(e.x, e.x + e.dx), std::min(e.y, e.y + e.dy),
             std::max(e.x + e.w, e.x + e.w + e.dx), std::max(e.y + e.h, e.y + e.h + e.dy)};
 }
 
 void CheckElements(const SkinCheckReport& report, QSize size, std::vector<std::string>& problems) {
     if (!size.isValid()) return;
-    for (const ElementSpec& e : report.elements) {
+    for (const ElementDefinition& e : report.elements) {
         const SkinRect extent = PaintedExtent(e);
         if (extent.left < 0 || extent.top < 0 || extent.right > size.width() ||
             extent.bottom > size.height()) {

@@ -16,7 +16,7 @@ struct SkinCheckReport {
     bool creatable = false;  // CreateSkin would succeed
     std::string error;       // why not
     std::vector<PictureEntry> pictures;
-    std::vector<ElementSpec> elements;
+    std::vector<ElementDefinition> elements;
     std::vector<std::string> problems;  // everything that looks wrong, creatable or not
 };
 

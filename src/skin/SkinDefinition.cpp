@@ -59,15 +59,15 @@ ElementParse ParseElementEntry(std::string_view value) {
             return {std::nullopt, "number out of range"};
         }
     }
-    ElementSpec spec{std::string(name),
-                     static_cast<int>(numbers[0]),
-                     static_cast<int>(numbers[1]),
-                     static_cast<int>(numbers[2]),
-                     static_cast<int>(numbers[3]),
-                     static_cast<int>(numbers[4]),
-                     static_cast<int>(numbers[5])};
-    if (spec.w <= 0 || spec.h <= 0) return {std::nullopt, "width or height not positive"};
-    return {std::move(spec), {}};
+    ElementDefinition element{std::string(name),
+                              static_cast<int>(numbers[0]),
+                              static_cast<int>(numbers[1]),
+                              static_cast<int>(numbers[2]),
+                              static_cast<int>(numbers[3]),
+                              static_cast<int>(numbers[4]),
+                              static_cast<int>(numbers[5])};
+    if (element.w <= 0 || element.h <= 0) return {std::nullopt, "width or height not positive"};
+    return {std::move(element), {}};
 }
 
 SkinDefinition ParseSkinDefinition(const IniFile& ini) {
@@ -82,8 +82,8 @@ SkinDefinition ParseSkinDefinition(const IniFile& ini) {
     definition.disable = screen("Disable");
     for (IniEntry& entry : ini.Entries("BUTTONPOS")) {
         ElementParse parsed = ParseElementEntry(entry.value);
-        if (parsed.spec) {
-            definition.elements.push_back(std::move(*parsed.spec));
+        if (parsed.element) {
+            definition.elements.push_back(std::move(*parsed.element));
         } else {
             definition.skipped.push_back(
                 {std::move(entry.key), std::move(entry.value), std::move(parsed.reason)});

@@ -12,7 +12,7 @@ namespace vornex {
 class IniFile;
 
 // One "BUTTONPOS" entry: name, x, y, w, h, dx, dy.
-struct ElementSpec {
+struct ElementDefinition {
     std::string name;
     int x = 0;
     int y = 0;
@@ -36,7 +36,7 @@ struct SkinDefinition {
     std::string over;
     std::string down;
     std::string disable;
-    std::vector<ElementSpec> elements;  // in key order
+    std::vector<ElementDefinition> elements;  // in key order
     std::vector<SkippedEntry> skipped;
 };
 
@@ -48,7 +48,7 @@ inline constexpr int kMaxElementCoordinate = 1'000'000;
 // the first comma, numbers stop at the first field that does not convert and the
 // missing ones count as 0. Returns the reason when the entry makes no element.
 struct ElementParse {
-    std::optional<ElementSpec> spec;
+    std::optional<ElementDefinition> element;
     std::string reason;
 };
 ElementParse ParseElementEntry(std::string_view value);

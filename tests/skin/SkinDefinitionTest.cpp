@@ -10,7 +10,7 @@ namespace {
 TEST(ElementEntry, ParsesLikeTheSevenFieldPattern) {
     struct Case {
         const char* value;
-        ElementSpec spec;
+        ElementDefinition element;
     } const cases[] = {
         {"OK,10,20,30,40", {"OK", 10, 20, 30, 40, 0, 0}},
         {"Page position,1,2,3,4,5,6", {"Page position", 1, 2, 3, 4, 5, 6}},
@@ -21,11 +21,12 @@ TEST(ElementEntry, ParsesLikeTheSevenFieldPattern) {
     };
     for (const Case& c : cases) {
         const ElementParse parsed = ParseElementEntry(c.value);
-        ASSERT_TRUE(parsed.spec) << c.value << ": " << parsed.reason;
-        const ElementSpec& s = *parsed.spec;
-        EXPECT_EQ(s.name, c.spec.name) << c.value;
+        ASSERT_TRUE(parsed.element) << c.value << ": " << parsed.reason;
+        const ElementDefinition& s = *parsed.element;
+        EXPECT_EQ(s.name, c.element.name) << c.value;
         EXPECT_EQ((std::array{s.x, s.y, s.w, s.h, s.dx, s.dy}),
-                  (std::array{c.spec.x, c.spec.y, c.spec.w, c.spec.h, c.spec.dx, c.spec.dy}))
+                  (std::array{c.element.x, c.element.y, c.element.w, c.element.h, c.element.dx,
+                              c.element.dy}))
             << c.value;
     }
 }
@@ -46,11 +47,11 @@ TEST(ElementEntry, SkipsEntriesThatMakeNoElement) {
         longName + ",1,1,1,1",
     };
     for (const std::string& value : cases) {
-        EXPECT_FALSE(ParseElementEntry(value).spec) << value;
+        EXPECT_FALSE(ParseElementEntry(value).element) << value;
         EXPECT_FALSE(ParseElementEntry(value).reason.empty()) << value;
     }
     const std::string longest(kMaxElementNameLength, 'n');
-    EXPECT_TRUE(ParseElementEntry(longest + ",1,1,1,1").spec);
+    EXPECT_TRUE(ParseElementEntry(longest + ",1,1,1,1").element);
 }
 
 TEST(SkinDefinition, ReadsScreenAndElementsInKeyOrder) {

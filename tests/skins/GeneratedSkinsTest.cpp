@@ -45,7 +45,7 @@ QRect RectOf(const SkinRect& r) {
 }
 
 // The area the engine copies for an element, shear included.
-QRect CopiedArea(const ElementSpec& e) {
+QRect CopiedArea(const ElementDefinition& e) {
     return QRect(e.x + std::min(e.dx, 0), e.y + e.dy, e.w + std::abs(e.dx), e.h);
 }
 
@@ -135,7 +135,7 @@ TEST_P(KnownSkinTest, BuildsAndDeclaresEveryNameItsWindowUses) {
     const std::vector<std::string> missing = MissingElementNames(known, definition->elements);
     EXPECT_TRUE(missing.empty()) << known.file << " lacks " << missing.front();
     std::set<std::string> names;
-    for (const ElementSpec& e : definition->elements) {
+    for (const ElementDefinition& e : definition->elements) {
         EXPECT_TRUE(names.insert(e.name).second) << known.file << " repeats " << e.name;
     }
 }
@@ -161,7 +161,7 @@ TEST_P(KnownSkinTest, PicturesShareOneSizeAndHoldEveryElement) {
     const auto definition = LoadSkinDefinition(SkinsFolder() / known.file);
     ASSERT_TRUE(definition);
     const QRect picture(QPoint(0, 0), size);
-    for (const ElementSpec& e : definition->elements) {
+    for (const ElementDefinition& e : definition->elements) {
         EXPECT_TRUE(picture.contains(CopiedArea(e))) << known.file << ": " << e.name;
     }
 }

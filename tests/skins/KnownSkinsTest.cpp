@@ -10,8 +10,8 @@
 namespace vornex {
 namespace {
 
-std::vector<ElementSpec> Elements(std::initializer_list<const char*> names) {
-    std::vector<ElementSpec> elements;
+std::vector<ElementDefinition> Elements(std::initializer_list<const char*> names) {
+    std::vector<ElementDefinition> elements;
     for (const char* name : names)
         elements.push_back({name, 0, 0, 10, 10});
     return elements;
@@ -35,7 +35,7 @@ TEST(KnownSkins, AnyAlternativeMeetsAnEntryAndMissingOnesAreNamedAsWritten) {
     const KnownSkin* select = FindKnownSkin("skin_select_macro.ini");
     ASSERT_NE(select, nullptr);
     struct Case {
-        std::vector<ElementSpec> elements;
+        std::vector<ElementDefinition> elements;
         std::vector<std::string> missing;
     };
     const Case cases[] = {

@@ -37,8 +37,8 @@ std::string WriteImage(const fs::path& path, const QImage& image) {
     return WriteBytes(path, bytes);
 }
 
-std::string WriteSkin(const fs::path& folder, const SkinSpec& spec) {
-    const SkinPictures pictures = PaintSkin(spec);
+std::string WriteSkin(const fs::path& folder, const SkinDescription& skin) {
+    const SkinPictures pictures = PaintSkin(skin);
     const std::pair<const char*, const QImage*> files[] = {
         {"normal", &pictures.normal},   {"over", &pictures.over}, {"down", &pictures.down},
         {"disable", &pictures.disable}, {"mask", &pictures.mask},
@@ -46,10 +46,10 @@ std::string WriteSkin(const fs::path& folder, const SkinSpec& spec) {
     for (const auto& [state, image] : files) {
         if (image->isNull()) continue;
         const std::string error =
-            WriteImage(folder / PictureFileName(spec, state).toStdString(), *image);
+            WriteImage(folder / PictureFileName(skin, state).toStdString(), *image);
         if (!error.empty()) return error;
     }
-    return WriteBytes(folder / std::string(spec.file), SkinDefinitionText(spec).toUtf8());
+    return WriteBytes(folder / std::string(skin.file), SkinDefinitionText(skin).toUtf8());
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ std::string WriteProgramFiles(const fs::path& programFolder) {
     std::error_code error;
     fs::create_directories(skins, error);
     if (error) return skins.string() + ": " + error.message();
-    for (const SkinSpec& spec : AllSkins()) {
-        if (std::string failure = WriteSkin(skins, spec); !failure.empty()) return failure;
+    for (const SkinDescription& skin : AllSkins()) {
+        if (std::string failure = WriteSkin(skins, skin); !failure.empty()) return failure;
     }
     std::vector<NamedImage> images = PaintSliderThumbs();
     for (NamedImage& picture : PaintModelPictures())

@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "SkinSpec.h"
+#include "SkinDescription.h"
 
 namespace vornex::skingen {
 

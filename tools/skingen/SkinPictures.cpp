@@ -16,73 +16,73 @@ QPainterPath WindowOutline(const QSize& size) {
     return path;
 }
 
-void PaintBackground(QPainter& p, const SkinSpec& spec) {
-    if (!spec.window) {
-        p.fillRect(QRect(QPoint(0, 0), spec.size), theme::kPage);
+void PaintBackground(QPainter& p, const SkinDescription& skin) {
+    if (!skin.window) {
+        p.fillRect(QRect(QPoint(0, 0), skin.size), theme::kPage);
         return;
     }
-    p.fillRect(QRect(QPoint(0, 0), spec.size), theme::kWindow);
+    p.fillRect(QRect(QPoint(0, 0), skin.size), theme::kWindow);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(theme::kPanelEdge, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(WindowOutline(spec.size - QSize(1, 1)).translated(0.5, 0.5));
+    p.drawPath(WindowOutline(skin.size - QSize(1, 1)).translated(0.5, 0.5));
 }
 
-QImage PaintState(const SkinSpec& spec, State state) {
-    QImage image(spec.size, QImage::Format_RGB32);
+QImage PaintState(const SkinDescription& skin, State state) {
+    QImage image(skin.size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    PaintBackground(p, spec);
-    for (const Decoration& decoration : spec.decorations)
+    PaintBackground(p, skin);
+    for (const Decoration& decoration : skin.decorations)
         PaintDecoration(p, decoration);
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (const Element& element : spec.elements) {
+    for (const Element& element : skin.elements) {
         PaintLook(p, element, state, kHorizontalThumbSize.width());
     }
     return image;
 }
 
 // White is transparent; the corners are cut without smoothing so the region is exact.
-QImage PaintMask(const SkinSpec& spec) {
-    QImage mask(spec.size, QImage::Format_RGB32);
+QImage PaintMask(const SkinDescription& skin) {
+    QImage mask(skin.size, QImage::Format_RGB32);
     mask.fill(theme::kMaskClear);
     QPainter p(&mask);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(theme::kMaskSolid);
-    p.drawPath(WindowOutline(spec.size));
+    p.drawPath(WindowOutline(skin.size));
     return mask;
 }
 
 }  // namespace
 
-SkinPictures PaintSkin(const SkinSpec& spec) {
+SkinPictures PaintSkin(const SkinDescription& skin) {
     SkinPictures pictures;
-    pictures.normal = PaintState(spec, State::Normal);
-    pictures.over = PaintState(spec, State::Over);
-    pictures.down = PaintState(spec, State::Down);
-    pictures.disable = PaintState(spec, State::Disabled);
-    if (spec.window) pictures.mask = PaintMask(spec);
+    pictures.normal = PaintState(skin, State::Normal);
+    pictures.over = PaintState(skin, State::Over);
+    pictures.down = PaintState(skin, State::Down);
+    pictures.disable = PaintState(skin, State::Disabled);
+    if (skin.window) pictures.mask = PaintMask(skin);
     return pictures;
 }
 
-QString PictureFileName(const SkinSpec& spec, const char* state) {
+QString PictureFileName(const SkinDescription& skin, const char* state) {
     return QStringLiteral("%1_%2.bmp")
-        .arg(QString::fromLatin1(spec.stem.data(), static_cast<qsizetype>(spec.stem.size())),
+        .arg(QString::fromLatin1(skin.stem.data(), static_cast<qsizetype>(skin.stem.size())),
              QLatin1StringView(state));
 }
 
-QString SkinDefinitionText(const SkinSpec& spec) {
+QString SkinDefinitionText(const SkinDescription& skin) {
     QString text = QStringLiteral("; Drawn by tools/skingen: change the skin there, not here.\n");
     text += QStringLiteral("[SCREEN]\n");
-    if (spec.window) text += QStringLiteral("Mask=%1\n").arg(PictureFileName(spec, "mask"));
-    text += QStringLiteral("Normal=%1\n").arg(PictureFileName(spec, "normal"));
-    text += QStringLiteral("Over=%1\n").arg(PictureFileName(spec, "over"));
-    text += QStringLiteral("Down=%1\n").arg(PictureFileName(spec, "down"));
-    text += QStringLiteral("Disable=%1\n").arg(PictureFileName(spec, "disable"));
+    if (skin.window) text += QStringLiteral("Mask=%1\n").arg(PictureFileName(skin, "mask"));
+    text += QStringLiteral("Normal=%1\n").arg(PictureFileName(skin, "normal"));
+    text += QStringLiteral("Over=%1\n").arg(PictureFileName(skin, "over"));
+    text += QStringLiteral("Down=%1\n").arg(PictureFileName(skin, "down"));
+    text += QStringLiteral("Disable=%1\n").arg(PictureFileName(skin, "disable"));
     text += QStringLiteral("\n[BUTTONPOS]\n");
     int key = 1;
-    for (const Element& e : spec.elements) {
+    for (const Element& e : skin.elements) {
         text += QStringLiteral("Button%1=%2,%3,%4,%5,%6,%7,0\n")
                     .arg(key++)
                     .arg(QString::fromStdString(e.name))

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-#include "SkinSpec.h"
+#include "SkinDescription.h"
 
 namespace vornex::skingen {
 
@@ -16,12 +16,12 @@ struct SkinPictures {
     QImage mask;  // null for page skins, which have no window of their own
 };
 
-SkinPictures PaintSkin(const SkinSpec& spec);
+SkinPictures PaintSkin(const SkinDescription& skin);
 
 // The definition file: picture names in "SCREEN", one "BUTTONPOS" entry per element.
-QString SkinDefinitionText(const SkinSpec& spec);
+QString SkinDefinitionText(const SkinDescription& skin);
 
 // File names of the pictures of a skin, relative to the skins folder.
-QString PictureFileName(const SkinSpec& spec, const char* state);
+QString PictureFileName(const SkinDescription& skin, const char* state);
 
 }  // namespace vornex::skingen

@@ -65,7 +65,7 @@ void PrintReport(const SkinLocation& where, const SkinCheckReport& report) {
         }
     }
     std::printf("elements: %zu\n", report.elements.size());
-    for (const ElementSpec& e : report.elements) {
+    for (const ElementDefinition& e : report.elements) {
         std::printf("  %-28s (%d, %d, %d, %d) shear %d, %d\n", e.name.c_str(), e.x, e.y, e.x + e.w,
                     e.y + e.h, e.dx, e.dy);
     }

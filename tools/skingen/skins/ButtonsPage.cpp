@@ -16,15 +16,15 @@ Decoration Leader(const QRect& callout, int button, bool leftSide) {
 
 }  // namespace
 
-SkinSpec ButtonsPageSkin() {
-    SkinSpec spec{"skin_main_control.ini", "main_control", kPageSize, false};
+SkinDescription ButtonsPageSkin() {
+    SkinDescription skin{"skin_main_control.ini", "main_control", kPageSize, false};
     // Callouts in button order; buttons 1, 4 and 5 on the left of the drawing.
     const QRect callouts[] = {
         {4, 60, 136, 26},  {290, 80, 138, 26},  {290, 40, 138, 26},  {4, 140, 136, 26},
         {4, 100, 136, 26}, {290, 160, 138, 26}, {290, 120, 138, 26},
     };
     const bool leftSide[] = {true, false, false, true, true, false, false};
-    spec.decorations = {
+    skin.decorations = {
         {Deco::Mouse, kMouse},
         {Deco::Muted,
          {16, 300, 380, 60},
@@ -33,18 +33,18 @@ SkinSpec ButtonsPageSkin() {
         {Deco::Heading, {438, 14, 194, 20}, QStringLiteral("Button functions")},
     };
     for (int i = 0; i < 7; ++i)
-        spec.decorations.push_back(Leader(callouts[i], i, leftSide[i]));
+        skin.decorations.push_back(Leader(callouts[i], i, leftSide[i]));
     for (int i = 0; i < 7; ++i) {
         const QString number = QString::number(i + 1);
-        spec.elements.push_back(
+        skin.elements.push_back(
             {"BtnExt" + number.toStdString(), callouts[i], Look::Callout, number});
     }
     for (int i = 0; i < 7; ++i) {
         const QString number = QString::number(i + 1);
-        spec.elements.push_back(
+        skin.elements.push_back(
             {"Btn" + number.toStdString(), {438, 44 + i * 48, 194, 40}, Look::Assignment, number});
     }
-    return spec;
+    return skin;
 }
 
 }  // namespace vornex::skingen

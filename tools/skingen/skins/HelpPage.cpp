@@ -4,9 +4,9 @@
 
 namespace vornex::skingen {
 
-SkinSpec HelpPageSkin() {
-    SkinSpec spec{"skin_help_control.ini", "help_control", kPageSize, false};
-    spec.decorations = {
+SkinDescription HelpPageSkin() {
+    SkinDescription skin{"skin_help_control.ini", "help_control", kPageSize, false};
+    skin.decorations = {
         {Deco::Heading, {272, 14, 200, 20}, QStringLiteral("The seven buttons")},
         {Deco::Text, {272, 40, 170, 20}, QStringLiteral("1  Left button")},
         {Deco::Text, {272, 62, 170, 20}, QStringLiteral("2  Right button")},
@@ -22,7 +22,7 @@ SkinSpec HelpPageSkin() {
          {16, 304, 240, 80},
          QStringLiteral("The firmware version shows while the mouse is connected.")},
     };
-    spec.elements = {
+    skin.elements = {
         {"MouseImage", {QPoint(16, 14), kMousePictureSize}, Look::Picture},
         {"Software Version", {416, 166, 200, 20}, Look::Caption},
         {"Firmware Version", {416, 190, 200, 20}, Look::Caption},
@@ -31,7 +31,7 @@ SkinSpec HelpPageSkin() {
         {"WWW", {416, 302, 136, 24}, Look::Link, QStringLiteral("Website")},
         {"HintImage", {QPoint(272, 330), kHintPictureSize}, Look::Picture},
     };
-    return spec;
+    return skin;
 }
 
 }  // namespace vornex::skingen

@@ -15,9 +15,9 @@ QColor GridColor(int cell) {
 
 }  // namespace
 
-SkinSpec LightingPageSkin() {
-    SkinSpec spec{"skin_color_control.ini", "color_control", kPageSize, false};
-    spec.decorations = {
+SkinDescription LightingPageSkin() {
+    SkinDescription skin{"skin_color_control.ini", "color_control", kPageSize, false};
+    skin.decorations = {
         {Deco::Panel, {8, 8, 168, 384}},
         {Deco::Heading, {20, 16, 150, 20}, QStringLiteral("DPI levels")},
         {Deco::Muted,
@@ -34,19 +34,19 @@ SkinSpec LightingPageSkin() {
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
         const int y = 46 + i * 44;
-        spec.elements.push_back(
+        skin.elements.push_back(
             {"Mode" + n, {16, y, 92, 26}, Look::Radio, QStringLiteral("Level %1").arg(i + 1)});
-        spec.elements.push_back({"DPIColor" + n, {112, y, 56, 26}, Look::Swatch});
+        skin.elements.push_back({"DPIColor" + n, {112, y, 56, 26}, Look::Swatch});
     }
-    spec.elements.push_back(
+    skin.elements.push_back(
         {"Standard Color", {196, 16, 118, 22}, Look::Radio, QStringLiteral("Standard")});
-    spec.elements.push_back(
+    skin.elements.push_back(
         {"Custom Color", {318, 16, 112, 22}, Look::Radio, QStringLiteral("Custom")});
     for (int cell = 0; cell < kStandardColorCount; ++cell) {
         const int r = cell / kColorGridColumns;
         const int c = cell % kColorGridColumns;
         const std::string name = "[" + std::to_string(r) + "][" + std::to_string(c) + "]";
-        spec.elements.push_back({name,
+        skin.elements.push_back({name,
                                  {196 + c * 33, 50 + r * 33, 32, 32},
                                  Look::ColorCell,
                                  {},
@@ -55,7 +55,7 @@ SkinSpec LightingPageSkin() {
                                  GridColor(cell)});
     }
     for (int i = 0; i < 9; ++i) {
-        spec.elements.push_back(
+        skin.elements.push_back(
             {"UserDef" + std::to_string(i + 1), {196 + i * 26, 252, 24, 26}, Look::Swatch});
     }
     const std::vector<Element> rest = {
@@ -68,8 +68,8 @@ SkinSpec LightingPageSkin() {
         {"green_edit", {532, 250, 38, 24}, Look::Value},
         {"blue_edit", {588, 250, 32, 24}, Look::Value},
     };
-    spec.elements.insert(spec.elements.end(), rest.begin(), rest.end());
-    return spec;
+    skin.elements.insert(skin.elements.end(), rest.begin(), rest.end());
+    return skin;
 }
 
 }  // namespace vornex::skingen

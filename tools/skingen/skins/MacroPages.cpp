@@ -4,7 +4,7 @@
 
 namespace vornex::skingen {
 
-void AddMacroEditor(SkinSpec& spec, QPoint o, bool embedded) {
+void AddMacroEditor(SkinDescription& skin, QPoint o, bool embedded) {
     auto at = [o](int x, int y, int w, int h) { return QRect(o.x() + x, o.y() + y, w, h); };
     const std::vector<Decoration> decorations = {
         {Deco::Heading, at(16, 12, 200, 20), QStringLiteral("Macro")},
@@ -16,7 +16,7 @@ void AddMacroEditor(SkinSpec& spec, QPoint o, bool embedded) {
         {Deco::Heading, at(344, 226, 200, 20), QStringLiteral("Repeat")},
         {Deco::Text, at(556, 246, 60, 26), QStringLiteral("times")},
     };
-    spec.decorations.insert(spec.decorations.end(), decorations.begin(), decorations.end());
+    skin.decorations.insert(skin.decorations.end(), decorations.begin(), decorations.end());
     const std::vector<Element> elements = {
         // The name entry takes the selector's place while a new macro is named.
         {"Edit_Macro_Name", at(16, 36, 250, 32), Look::Field},
@@ -42,30 +42,30 @@ void AddMacroEditor(SkinSpec& spec, QPoint o, bool embedded) {
         {"ImPort", at(156, 354, 76, 34), Look::Button, QStringLiteral("Import")},
         {"Export", at(240, 354, 76, 34), Look::Button, QStringLiteral("Export")},
     };
-    spec.elements.insert(spec.elements.end(), elements.begin(), elements.end());
+    skin.elements.insert(skin.elements.end(), elements.begin(), elements.end());
     if (embedded) {
         // The page keeps its edits until they are saved into the macro library.
-        spec.elements.push_back(
+        skin.elements.push_back(
             {"OK", at(440, 354, 92, 34), Look::PrimaryButton, QStringLiteral("Save")});
-        spec.elements.push_back(
+        skin.elements.push_back(
             {"Cancel", at(540, 354, 92, 34), Look::Button, QStringLiteral("Revert")});
     }
 }
 
-SkinSpec MacroPageSkin() {
-    SkinSpec spec{"skin_macro_manager.ini", "macro_manager", kPageSize, false};
-    AddMacroEditor(spec, {0, 0}, true);
-    return spec;
+SkinDescription MacroPageSkin() {
+    SkinDescription skin{"skin_macro_manager.ini", "macro_manager", kPageSize, false};
+    AddMacroEditor(skin, {0, 0}, true);
+    return skin;
 }
 
-SkinSpec MacroManagerSkin() {
-    SkinSpec spec{"skin_macro_manager_pop.ini", "macro_manager_pop", {836, 516}};
-    AddWindowChrome(spec, QStringLiteral("Macro manager"), "Exit");
-    spec.decorations.push_back({Deco::Heading, {16, 60, 160, 20}, QStringLiteral("Macros")});
-    spec.elements.push_back({"BUTTON_List_MacroName", {16, 84, 168, 350}, Look::Field});
-    AddMacroEditor(spec, {192, 48}, false);
-    AddConfirmButtons(spec, "OK", QStringLiteral("OK"), "Cancel", QStringLiteral("Cancel"));
-    return spec;
+SkinDescription MacroManagerSkin() {
+    SkinDescription skin{"skin_macro_manager_pop.ini", "macro_manager_pop", {836, 516}};
+    AddWindowChrome(skin, QStringLiteral("Macro manager"), "Exit");
+    skin.decorations.push_back({Deco::Heading, {16, 60, 160, 20}, QStringLiteral("Macros")});
+    skin.elements.push_back({"BUTTON_List_MacroName", {16, 84, 168, 350}, Look::Field});
+    AddMacroEditor(skin, {192, 48}, false);
+    AddConfirmButtons(skin, "OK", QStringLiteral("OK"), "Cancel", QStringLiteral("Cancel"));
+    return skin;
 }
 
 }  // namespace vornex::skingen

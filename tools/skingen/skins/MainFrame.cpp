@@ -3,16 +3,16 @@
 
 namespace vornex::skingen {
 
-SkinSpec MainFrameSkin() {
-    SkinSpec spec{"skin_config.ini", "config", {700, 610}};
-    spec.decorations = {
+SkinDescription MainFrameSkin() {
+    SkinDescription skin{"skin_config.ini", "config", {700, 610}};
+    skin.decorations = {
         {Deco::Logo, {26, 12, 360, 32}, QStringLiteral("Wireless Trackball Mouse")},
         {Deco::TextRight, {470, 16, 70, 24}, QStringLiteral("Version")},
         {Deco::Rule, {0, 54, 700, 1}},
         {Deco::Page, kPageArea},
         {Deco::Rule, {30, 558 - 8, 640, 1}},
     };
-    spec.elements = {
+    skin.elements = {
         // Title bar.
         {"WWW", {392, 16, 78, 24}, Look::Link, QStringLiteral("Website")},
         {"Software Version", {544, 18, 72, 20}, Look::Caption},
@@ -47,7 +47,7 @@ SkinSpec MainFrameSkin() {
         {"BUTTON_APPLY", {510, 560, 78, 34}, Look::Button, QStringLiteral("Apply")},
         {"BUTTON_CANCEL", {594, 560, 76, 34}, Look::Button, QStringLiteral("Cancel")},
     };
-    return spec;
+    return skin;
 }
 
 }  // namespace vornex::skingen

@@ -14,22 +14,22 @@ struct Message {
     bool canCancel;
 };
 
-SkinSpec MessageBoxSkin(const Message& m) {
-    SkinSpec spec{m.file, m.stem, {400, 186}};
-    AddWindowChrome(spec, m.title, "BUTTON_EXIT");
-    spec.decorations.push_back({m.warning ? Deco::WarnIcon : Deco::InfoIcon, {22, 64, 40, 40}});
-    spec.decorations.push_back({Deco::Body, {78, 64, 300, 70}, m.text});
+SkinDescription MessageBoxSkin(const Message& m) {
+    SkinDescription skin{m.file, m.stem, {400, 186}};
+    AddWindowChrome(skin, m.title, "BUTTON_EXIT");
+    skin.decorations.push_back({m.warning ? Deco::WarnIcon : Deco::InfoIcon, {22, 64, 40, 40}});
+    skin.decorations.push_back({Deco::Body, {78, 64, 300, 70}, m.text});
     if (m.canCancel) {
-        AddConfirmButtons(spec, "BUTTON_OK", m.okLabel, "BUTTON_CANCEL", QStringLiteral("Cancel"));
+        AddConfirmButtons(skin, "BUTTON_OK", m.okLabel, "BUTTON_CANCEL", QStringLiteral("Cancel"));
     } else {
-        AddConfirmButtons(spec, "BUTTON_OK", m.okLabel, nullptr, {});
+        AddConfirmButtons(skin, "BUTTON_OK", m.okLabel, nullptr, {});
     }
-    return spec;
+    return skin;
 }
 
 }  // namespace
 
-std::vector<SkinSpec> MessageBoxSkins() {
+std::vector<SkinDescription> MessageBoxSkins() {
     const Message messages[] = {
         {"skin_reset_warn.ini", "reset_warn", true, QStringLiteral("Reset profile"),
          QStringLiteral("The selected profile goes back to its factory settings and is written "
@@ -46,7 +46,7 @@ std::vector<SkinSpec> MessageBoxSkins() {
          QStringLiteral("The selected macro is removed from the macro library."),
          QStringLiteral("Delete"), true},
     };
-    std::vector<SkinSpec> skins;
+    std::vector<SkinDescription> skins;
     for (const Message& message : messages)
         skins.push_back(MessageBoxSkin(message));
     return skins;

@@ -10,9 +10,9 @@ const QString kSlowFast = QStringLiteral("Slow|Fast");
 
 }  // namespace
 
-SkinSpec SensitivityPageSkin() {
-    SkinSpec spec{"skin_sensitivity.ini", "sensitivity", kPageSize, false};
-    spec.decorations = {
+SkinDescription SensitivityPageSkin() {
+    SkinDescription skin{"skin_sensitivity.ini", "sensitivity", kPageSize, false};
+    skin.decorations = {
         {Deco::Panel, {8, 8, 372, 384}},
         {Deco::Heading, {20, 16, 200, 20}, QStringLiteral("DPI levels")},
         {Deco::Muted, {20, 42, 40, 16}, QStringLiteral("On")},
@@ -30,10 +30,10 @@ SkinSpec SensitivityPageSkin() {
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
         const int y = 82 + i * 46;
-        spec.elements.push_back({"DPICheck" + n, {18, y, 26, 22}, Look::Check});
-        spec.elements.push_back(
+        skin.elements.push_back({"DPICheck" + n, {18, y, 26, 22}, Look::Check});
+        skin.elements.push_back(
             {"Mode" + n, {48, y, 96, 22}, Look::Radio, QStringLiteral("Level %1").arg(i + 1)});
-        spec.elements.push_back({"DPI" + n, {150, y + 1, 218, 20}, Look::Slider, kDpiSteps, 0, 6});
+        skin.elements.push_back({"DPI" + n, {150, y + 1, 218, 20}, Look::Slider, kDpiSteps, 0, 6});
     }
     const std::vector<Element> right = {
         {"125Hz", {400, 42, 108, 22}, Look::Radio, QStringLiteral("125 Hz")},
@@ -54,8 +54,8 @@ SkinSpec SensitivityPageSkin() {
         {"Radio scrollspeed_ON_OFF", {400, 358, 108, 22}, Look::Radio, QStringLiteral("Lines")},
         {"Radio one page", {514, 358, 112, 22}, Look::Radio, QStringLiteral("One page")},
     };
-    spec.elements.insert(spec.elements.end(), right.begin(), right.end());
-    return spec;
+    skin.elements.insert(skin.elements.end(), right.begin(), right.end());
+    return skin;
 }
 
 }  // namespace vornex::skingen

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "SkinSpec.h"
+#include "SkinDescription.h"
 
 namespace vornex::skingen {
 
@@ -14,31 +14,31 @@ inline constexpr QRect kPageArea{30, 146, 640, 400};
 inline constexpr QSize kPageSize{640, 400};
 
 // Skins of the main window.
-SkinSpec MainFrameSkin();
-SkinSpec ButtonsPageSkin();
-SkinSpec SensitivityPageSkin();
-SkinSpec MacroPageSkin();
-SkinSpec LightingPageSkin();
-SkinSpec HelpPageSkin();
+SkinDescription MainFrameSkin();
+SkinDescription ButtonsPageSkin();
+SkinDescription SensitivityPageSkin();
+SkinDescription MacroPageSkin();
+SkinDescription LightingPageSkin();
+SkinDescription HelpPageSkin();
 
 // Message boxes and dialogs.
-std::vector<SkinSpec> MessageBoxSkins();
-SkinSpec ProfileEditorSkin();
-SkinSpec HotKeySkin();
-SkinSpec FireClickSkin();
-SkinSpec FireKeySkin();
-SkinSpec MacroManagerSkin();
-SkinSpec SelectMacroSkin();
+std::vector<SkinDescription> MessageBoxSkins();
+SkinDescription ProfileEditorSkin();
+SkinDescription HotKeySkin();
+SkinDescription FireClickSkin();
+SkinDescription FireKeySkin();
+SkinDescription MacroManagerSkin();
+SkinDescription SelectMacroSkin();
 
-std::vector<SkinSpec> AllSkins();
+std::vector<SkinDescription> AllSkins();
 
 // Shared by the dialogs: title bar with a close cross named `closeName`.
-void AddWindowChrome(SkinSpec& spec, const QString& title, const char* closeName);
+void AddWindowChrome(SkinDescription& skin, const QString& title, const char* closeName);
 // Confirm and cancel buttons at the bottom right; no cancel when its name is null.
-void AddConfirmButtons(SkinSpec& spec, const char* okName, const QString& okLabel,
+void AddConfirmButtons(SkinDescription& skin, const char* okName, const QString& okLabel,
                        const char* cancelName, const QString& cancelLabel);
 // The macro editor shared by the Macro page and the macro manager dialog, its
 // top-left corner at `origin`.
-void AddMacroEditor(SkinSpec& spec, QPoint origin, bool embedded);
+void AddMacroEditor(SkinDescription& skin, QPoint origin, bool embedded);
 
 }  // namespace vornex::skingen

@@ -77,7 +77,7 @@ struct Decoration {
 };
 
 // One skin definition file with its pictures.
-struct SkinSpec {
+struct SkinDescription {
     std::string_view file;  // definition file name, e.g. "skin_config.ini"
     std::string_view stem;  // prefix of its picture files
     QSize size;
