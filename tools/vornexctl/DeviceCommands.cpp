@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "CommandLine.h"
 #include "app/settings/Settings.h"
 #include "device/DeviceLink.h"
 #include "device/ReceiverIdentity.h"
@@ -24,18 +25,12 @@
 namespace vornex {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-
 constexpr const char* kUdevRuleHint =
     "the udev rule 70-vornex-receiver.rules (from the build's packaging folder) grants it: copy "
     "it into /etc/udev/rules.d and plug the receiver in again";
 
 int Usage(const char* problem, std::string_view usage) {
-    std::fprintf(stderr, "vornexctl: %s\nusage:\n%.*s", problem, static_cast<int>(usage.size()),
-                 usage.data());
-    return kExitUsage;
+    return UsageError(problem, usage);
 }
 
 // Qt needs an application object for the event loop the waits run.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CommandLine.h"
 #include "JsonWriter.h"
 #include "macros/MacroLibraryFile.h"
 #include "macros/MacroRecord.h"
@@ -15,14 +16,8 @@ namespace vornex {
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "vornexctl: %s\nusage:\n%.*s", problem.c_str(),
-                 static_cast<int>(kMacroUsage.size()), kMacroUsage.data());
-    return kExitUsage;
+    return UsageError(problem, kMacroUsage);
 }
 
 std::string_view DelayModeText(DelayMode mode) {

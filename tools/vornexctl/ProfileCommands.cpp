@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "CommandLine.h"
 #include "JsonWriter.h"
 #include "platform/file/AtomicFile.h"
 #include "profiles/ActionTemplates.h"
@@ -19,14 +20,8 @@ namespace vornex {
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-
 int Usage(const char* problem) {
-    std::fprintf(stderr, "vornexctl: %s\nusage:\n%.*s", problem,
-                 static_cast<int>(kProfileUsage.size()), kProfileUsage.data());
-    return kExitUsage;
+    return UsageError(problem, kProfileUsage);
 }
 
 // Command-line text may be any bytes; JSON needs valid UTF-8.

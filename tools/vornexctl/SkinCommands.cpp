@@ -6,25 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include "CommandLine.h"
 #include "platform/file/AtomicFile.h"
 #include "skin/SkinCheck.h"
 
 namespace vornex {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-
 int Usage(const char* problem) {
-    std::fprintf(stderr, "vornexctl: %s\nusage:\n%.*s", problem,
-                 static_cast<int>(kSkinUsage.size()), kSkinUsage.data());
-    return kExitUsage;
-}
-
-int Fail(const std::string& problem) {
-    std::fprintf(stderr, "vornexctl: %s\n", problem.c_str());
-    return kExitFailed;
+    return UsageError(problem, kSkinUsage);
 }
 
 struct SkinLocation {
@@ -78,9 +68,9 @@ int Check(std::span<char*> args) {
     if (args.size() != 1) return Usage("skin check takes one skin file");
     const SkinLocation where = Locate(args[0]);
     const SkinCheckReport report = CheckSkin(where.folder, where.fileName);
-    if (!report.error.empty() && report.pictures.empty()) return Fail(report.error);
+    if (!report.error.empty() && report.pictures.empty()) return Failure(report.error);
     PrintReport(where, report);
-    if (!report.creatable) return Fail("the skin cannot be created: " + report.error);
+    if (!report.creatable) return Failure("the skin cannot be created: " + report.error);
     return kExitOk;
 }
 
@@ -94,14 +84,14 @@ int Render(std::span<char*> args) {
     }
     const SkinLocation where = Locate(args[0]);
     const QImage picture = RenderSkin(where.folder, where.fileName, *state);
-    if (picture.isNull()) return Fail("the skin cannot be created or has no Normal picture");
+    if (picture.isNull()) return Failure("the skin cannot be created or has no Normal picture");
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) return Fail("cannot encode the picture");
+    if (!picture.save(&buffer, "PNG")) return Failure("cannot encode the picture");
     const std::error_code error = WriteFileAtomically(
         args[1], std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-    if (error) return Fail(std::string("cannot write ") + args[1] + ": " + error.message());
+    if (error) return Failure(std::string("cannot write ") + args[1] + ": " + error.message());
     return kExitOk;
 }
 

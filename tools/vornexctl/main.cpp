@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "CommandLine.h"
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
@@ -19,7 +20,6 @@ struct CommandGroup {
 
 // Each group lives in its own file and is listed here once.
 constexpr CommandGroup kGroups[] = {
-    {"", "", nullptr},
     {"profile", vornex::kProfileUsage, vornex::RunProfileCommand},
     {"macro", vornex::kMacroUsage, vornex::RunMacroCommand},
     {"devices", vornex::kDevicesUsage, vornex::RunDevicesCommand},
@@ -30,8 +30,7 @@ constexpr CommandGroup kGroups[] = {
 void PrintUsage(std::FILE* out) {
     std::fputs("usage: vornexctl <command> [arguments]\n\ncommands:\n", out);
     for (const CommandGroup& group : kGroups) {
-        if (group.run)
-            std::fprintf(out, "%.*s", static_cast<int>(group.usage.size()), group.usage.data());
+        std::fprintf(out, "%.*s", static_cast<int>(group.usage.size()), group.usage.data());
     }
 }
 
@@ -41,17 +40,17 @@ int main(int argc, char** argv) {
     std::span<char*> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     if (args.empty()) {
         PrintUsage(stderr);
-        return 2;
+        return vornex::kExitUsage;
     }
     const std::string_view command = args.front();
     if (command == "--help" || command == "help") {
         PrintUsage(stdout);
-        return 0;
+        return vornex::kExitOk;
     }
     for (const CommandGroup& group : kGroups) {
-        if (group.run && group.name == command) return group.run(args.subspan(1));
+        if (group.name == command) return group.run(args.subspan(1));
     }
     std::fprintf(stderr, "vornexctl: unknown command '%s'\n", argv[1]);
     PrintUsage(stderr);
-    return 2;
+    return vornex::kExitUsage;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace vornex {
+
+// Exit codes shared by every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // invalid file or failed operation
+inline constexpr int kExitUsage = 2;
+
+// Prints the problem and the group's usage to stderr; returns kExitUsage.
+int UsageError(std::string_view problem, std::string_view usage);
+// Prints one line to stderr; returns kExitFailed.
+int Failure(std::string_view problem);
+
+}  // namespace vornex
