@@ -2,26 +2,24 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "macros/MacroLibraryFile.h"
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
+#include "support/BenchFolder.h"
 
 namespace vornex {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder in the temp folder holding a full library, removed at the end.
-class BenchFolder {
+// A program folder in the temp folder holding a full library.
+class LibraryFolder : public bench::BenchFolder {
   public:
-    BenchFolder()
-        : path_(fs::temp_directory_path() /
-                ("vornex-bench-" + std::to_string(std::random_device()()))) {
-        fs::create_directories(path_ / "config");
-        MacroModel model(path_);
+    LibraryFolder() {
+        fs::create_directories(path() / "config");
+        MacroModel model(path());
         model.LoadMacroLibrary(true);
         for (int i = 0; i < kMacroSlotCount; ++i) {
             const int index = model.AddMacro();
@@ -30,21 +28,10 @@ class BenchFolder {
         }
         model.SaveMacroLibrary();
     }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
 };
 
 void BM_LoadLibraryWithList(benchmark::State& state) {
-    BenchFolder folder;
+    LibraryFolder folder;
     MacroModel model(folder.path());
     for (auto _ : state) {
         const LibraryCheck check = model.LoadMacroLibrary(true);
@@ -55,7 +42,7 @@ void BM_LoadLibraryWithList(benchmark::State& state) {
 BENCHMARK(BM_LoadLibraryWithList);
 
 void BM_ReadAndCheckLibraryFile(benchmark::State& state) {
-    BenchFolder folder;
+    LibraryFolder folder;
     MacroLibrary library;
     const fs::path file = DefaultMacroLibraryPath(folder.path());
     for (auto _ : state) {
@@ -65,7 +52,7 @@ void BM_ReadAndCheckLibraryFile(benchmark::State& state) {
 BENCHMARK(BM_ReadAndCheckLibraryFile);
 
 void BM_SaveLibrary(benchmark::State& state) {
-    BenchFolder folder;
+    LibraryFolder folder;
     MacroModel model(folder.path());
     model.LoadMacroLibrary(true);
     for (auto _ : state) {

@@ -1,34 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
 
 #include "profiles/ProfileFiles.h"
+#include "support/BenchFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder under the temp folder for the run of one benchmark.
-class BenchFolder {
-  public:
-    BenchFolder()
-        : path_(fs::temp_directory_path() /
-                ("vornex-bench-" + std::to_string(std::random_device()()))) {
-        fs::create_directories(path_);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using vornex::bench::BenchFolder;
 
 // Every save flushes each file to the disk, so this is bounded by the disk.
 void BM_SaveFiveProfiles(benchmark::State& state) {
