@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/settings/IniSettings.h"
 #include "device/DeviceTestSupport.h"
 #include "profiles/KeyCodes.h"
@@ -255,6 +257,122 @@ TEST(DownloadTest, FailureAtButton3StopsTheSequence) {
     EXPECT_FALSE(f.store.Busy());
     // The profiles were saved before the first command.
     EXPECT_TRUE(exists(f.files.StoreFileName(4)));
+}
+
+// Ends the wait of the `n`th command written from now on as a time-out
+// would, without waiting the 3000 ms.
+void TimeOutCommand(LinkFixture& f, int n) {
+    auto written = std::make_shared<int>(0);
+    f.receiver.onTrace = [&f, n, written](const std::string& line) {
+        if (line.rfind("out ", 0) == 0 && ++*written == n) {
+            QTimer::singleShot(0, [&f] { f.link->Channel().TimerDevAck().stop(); });
+        }
+    };
+}
+
+TEST(DownloadTest, FirstUnansweredCommandEndsTheSequence) {
+    // Button 2 plays five events: chunks at 0, 4, 8 and 12, then the commit.
+    const auto prepare = [](LinkFixture& f) {
+        f.PlugAndCheckOut();
+        f.store.Selected().reportRate = 1;
+        SetMacro(Button(f, 2), 5);
+    };
+    LinkFixture reference;
+    prepare(reference);
+    const Lines full = Download(reference);
+    ASSERT_EQ(full.size(), 19u);
+    ASSERT_TRUE(reference.link->Downloader().TimerDeviceReportRate125().isActive());
+
+    struct FailCase {
+        std::size_t failing;  // index of the first command left unanswered
+        const char* command;  // its first bytes
+    };
+    const FailCase cases[] = {
+        {3, "05 51 04"},   // an event chunk: no commit, no later button
+        {6, "05 52 80"},   // the commit
+        {8, "05 53 04"},   // a button after the macro
+        {13, "05 B2 02"},  // a DPI record
+        {17, "05 31 02"},  // the 250 Hz step
+        {18, "05 B2 01"},  // the repeated DPI record: the 125 Hz command is not armed
+    };
+    for (const FailCase& c : cases) {
+        LinkFixture f;
+        prepare(f);
+        ASSERT_EQ(full[c.failing].substr(0, 8), c.command) << c.failing;
+        f.receiver.Faults().echoLimit = static_cast<int>(c.failing);
+        TimeOutCommand(f, static_cast<int>(c.failing) + 1);
+        const Lines out = Download(f);
+        f.receiver.onTrace = nullptr;
+        const auto sent = static_cast<std::ptrdiff_t>(c.failing) + 1;
+        EXPECT_EQ(out, Lines(full.begin(), full.begin() + sent)) << c.command;
+        EXPECT_FALSE(f.link->Downloader().TimerDeviceReportRate125().isActive()) << c.command;
+        EXPECT_FALSE(f.link->Downloader().LastDownloadSucceeded()) << c.command;
+        EXPECT_EQ(f.link->Downloader().Snapshot(), f.link->Downloader().State()) << c.command;
+        EXPECT_EQ(f.uiEnabledCalls, (std::vector<bool>{false, true})) << c.command;
+        EXPECT_FALSE(f.store.Busy()) << c.command;
+    }
+}
+
+// Every byte of what the mouse was last told counts: a change to any of
+// them sends the 250 Hz step again before 125 Hz.
+TEST(DownloadTest, AnyChangeOfTheMouseStateDefers125Again) {
+    struct ChangeCase {
+        const char* name;
+        void (*change)(ProfileRecord&);
+    };
+    const ChangeCase cases[] = {
+        {"profile DPI level", [](ProfileRecord& r) { r.dpiLevel = 3; }},
+        {"DPI step", [](ProfileRecord& r) { r.levels[4].dpiStep = 0; }},
+        {"level colour", [](ProfileRecord& r) { SelectStandardColor(r.levels[5], 0); }},
+        {"mode flag", [](ProfileRecord& r) { r.modeFlag = 0; }},
+        {"breathing speed", [](ProfileRecord& r) { r.breathingSpeed = 2; }},
+        {"breathing off", [](ProfileRecord& r) { r.breathing = 0; }},
+    };
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    f.store.Selected().reportRate = 1;
+    Download(f);
+    f.link->Downloader().TimerDeviceReportRate125Timer();
+    ASSERT_EQ(Download(f)[13].substr(0, 8), "05 31 01");
+    for (const ChangeCase& c : cases) {
+        c.change(f.store.Selected());
+        EXPECT_EQ(Download(f)[13].substr(0, 8), "05 31 02") << c.name;
+        EXPECT_TRUE(f.link->Downloader().TimerDeviceReportRate125().isActive()) << c.name;
+        f.link->Downloader().TimerDeviceReportRate125Timer();
+    }
+}
+
+TEST(DownloadTest, ProgramEndSendsOnlyAPendingDeferredCommand) {
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    f.receiver.ClearTrace();
+    f.link->SendDeferredModeCommand();
+    EXPECT_TRUE(f.receiver.Trace().empty());
+
+    f.store.Selected().reportRate = 1;
+    Download(f);
+    f.receiver.ClearTrace();
+    f.link->SendDeferredModeCommand();
+    EXPECT_EQ(OutLines(f.receiver.Trace()), Lines{"05 31 01 0C 10 00 00"});
+    EXPECT_FALSE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+    EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded());
+}
+
+TEST(DownloadTest, ConnectionEndsTheBatteryHoldAndForgetsTheLevel) {
+    LinkFixture f;
+    f.PlugAndArrive();
+    for (int i = 0; i < 4; ++i)
+        f.receiver.SendBattery(250);
+    ASSERT_TRUE(f.link->Battery().TimerBatteryFull().isActive());
+    EXPECT_EQ(f.link->Battery().Level(), 255);
+    f.receiver.Unplug();
+    EXPECT_FALSE(f.link->Battery().TimerBatteryFull().isActive());
+    f.receiver.Plug();
+    ASSERT_TRUE(f.link->Connected());
+    EXPECT_EQ(f.link->Battery().Level(), BatteryGauge::kUnknownLevel);
+    // The three full readings of the old connection are forgotten.
+    f.receiver.SendBattery(250);
+    EXPECT_FALSE(f.link->Battery().TimerBatteryFull().isActive());
 }
 
 TEST(DownloadTest, MouseThatNeverAnswersCostsOneTimeout) {
