@@ -5,6 +5,7 @@
 
 #include "app/languages/InterfaceTexts.h"
 #include "app/languages/StringTables.h"
+#include "profiles/ActionTemplates.h"
 
 namespace vornex {
 namespace {
@@ -102,6 +103,30 @@ TEST(StringTables, EveryEntryIsFilledAndFireClickNamesJoin) {
     }
     const InterfaceTexts english(ChooseTables(0, 1033));
     EXPECT_EQ(std::string(english.TextOf(1)) + std::string(english.TextOf(3)), "RB Click");
+}
+
+TEST(MenuCaptions, ActionItemsShowTheirFunctionsNameAndTheRestTheirOwn) {
+    const InterfaceTexts english(ChooseTables(0, 1033));
+    // An item that sets a button function is captioned with that function's name.
+    for (const ActionTemplate& entry : ActionTemplates()) {
+        if (CategoryOf(entry.record) == static_cast<int>(ActionCategory::Macro)) continue;
+        EXPECT_EQ(MenuCaptionIndex(entry.menuItem), entry.record.actionCode) << entry.menuItem;
+    }
+    struct Case {
+        std::string_view item;
+        std::string_view english;
+    } const cases[] = {
+        {"Config", "Control panel"}, {"Exit", "Exit"},
+        {"Macro", "Macro"},          {"MacroManagement", "Macro Manager"},
+        {"MacroSelect", "Select"},   {"MultiMedia", "Multimedia"},
+        {"Editor", "Edit"},          {"Window", "Windows"},
+        {"FireKey", "Fire Key"},     {"KeyDisable", "Disable"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(english.TextOf(MenuCaptionIndex(c.item)), c.english) << c.item;
+    EXPECT_EQ(MenuCaptionIndex("Btn1"), -1);
+    EXPECT_EQ(MenuCaptionIndex("config"), -1);  // names are exact
+    EXPECT_EQ(MenuCaptionIndex(""), -1);
 }
 
 TEST(InterfaceFont, FallsBackToTheSystemTablesFontOnlyWhenThatIsInstalled) {

@@ -1,6 +1,73 @@
 #include "app/languages/InterfaceTexts.h"
 
+#include <array>
+
 namespace vornex {
+namespace {
+
+struct MenuCaption {
+    std::string_view item;
+    int index;
+};
+
+// Tray menu, the assignment menu's submenus and its items. Items that set a button function
+// share their index with the function's action code.
+constexpr std::array<MenuCaption, 52> kMenuCaptions = {{
+    {"Config", 5},
+    {"Exit", 6},
+    {"Macro", 7},
+    {"MacroManagement", 54},
+    {"MacroSelect", 55},
+    {"MultiMedia", 8},
+    {"MediaCenter", 22},
+    {"PreviousTrack", 23},
+    {"NextTrack", 24},
+    {"PlayPause", 25},
+    {"Stop", 26},
+    {"Mute", 27},
+    {"VolInc", 28},
+    {"VolDec", 29},
+    {"DpiCycle", 30},
+    {"DpiInc", 31},
+    {"DpiDec", 32},
+    {"Editor", 11},
+    {"Copy", 36},
+    {"Cut", 37},
+    {"New", 38},
+    {"Open", 39},
+    {"Paste", 40},
+    {"Print", 41},
+    {"Repeat", 42},
+    {"Save", 43},
+    {"SelectAll", 44},
+    {"Cancel", 45},
+    {"Window", 12},
+    {"MyComputer", 46},
+    {"WindowMail", 58},
+    {"ACHome", 47},
+    {"WindowWebSearch", 59},
+    {"WindowFiles", 60},
+    {"CloseWindow", 48},
+    {"Search", 49},
+    {"Max", 50},
+    {"Min", 51},
+    {"WindowGUI", 57},
+    {"Desktop", 52},
+    {"Execute", 53},
+    {"MouseBtnLeft", 13},
+    {"MouseBtnRight", 14},
+    {"MouseBtnMid", 15},
+    {"MouseBtnLDBClick", 16},
+    {"KeyboardRepeat", 17},
+    {"HotKey", 19},
+    {"MouseBtn4B", 20},
+    {"MouseBtn5F", 21},
+    {"MouseBtnRepeat", 18},
+    {"FireKey", 4},
+    {"KeyDisable", 56},
+}};
+
+}  // namespace
 
 Language LanguageOfSystemId(int windowsLanguageId) {
     switch (windowsLanguageId) {
@@ -54,6 +121,13 @@ std::string_view InterfaceTexts::TextOf(int index) const {
 std::string_view InterfaceTexts::FallbackFont() const {
     if (!choice_) return {};
     return StringTableOf(choice_->system)[kFontNameIndex];
+}
+
+int MenuCaptionIndex(std::string_view menuItem) {
+    for (const MenuCaption& caption : kMenuCaptions) {
+        if (caption.item == menuItem) return caption.index;
+    }
+    return -1;
 }
 
 std::string_view ChooseInterfaceFont(std::string_view wanted, std::string_view fallback,

@@ -50,6 +50,10 @@ class InterfaceTexts {
     std::optional<LanguageChoice> choice_;
 };
 
+// The text index of a menu item's caption (tray menu and assignment menu), or -1 for an item
+// whose caption is not set from the tables.
+[[nodiscard]] int MenuCaptionIndex(std::string_view menuItem);
+
 // The interface font among the installed families (names compared exactly): the fallback when
 // only it is installed, otherwise the wanted one, installed or not (the platform substitutes).
 [[nodiscard]] std::string_view ChooseInterfaceFont(std::string_view wanted,
