@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "profiles/ActionTemplates.h"
@@ -132,6 +133,34 @@ TEST(StandardColors, GridCellsAndSpotChecks) {
     EXPECT_EQ(StandardColorTable[7 * 2 + 3], RgbColor(0, 255, 255));
     EXPECT_EQ(StandardColorTable[32], RgbColor(255, 0, 128));
     EXPECT_EQ(RgbColor(0x11, 0x22, 0x33), 0x332211u);
+}
+
+// The whole grid, row by row: each cell's colour as red, green, blue.
+TEST(StandardColors, EveryGridCellHoldsItsColour) {
+    struct Cell {
+        int row;
+        int column;
+        std::array<std::uint8_t, 3> rgb;
+    } const cells[] = {
+        {0, 0, {100, 0, 0}},    {0, 1, {255, 0, 0}},     {0, 2, {255, 100, 0}},
+        {0, 3, {234, 117, 0}},  {0, 4, {255, 150, 0}},   {0, 5, {255, 200, 0}},
+        {0, 6, {255, 255, 0}},  {1, 0, {255, 255, 28}},  {1, 1, {150, 255, 0}},
+        {1, 2, {128, 255, 0}},  {1, 3, {50, 255, 0}},    {1, 4, {0, 255, 0}},
+        {1, 5, {0, 155, 0}},    {1, 6, {0, 100, 0}},     {2, 0, {0, 185, 0}},
+        {2, 1, {0, 162, 81}},   {2, 2, {0, 210, 210}},   {2, 3, {0, 255, 255}},
+        {2, 4, {56, 200, 255}}, {2, 5, {56, 154, 255}},  {2, 6, {111, 153, 255}},
+        {3, 0, {0, 117, 234}},  {3, 1, {28, 28, 255}},   {3, 2, {0, 0, 255}},
+        {3, 3, {0, 0, 160}},    {3, 4, {64, 0, 128}},    {3, 5, {64, 0, 200}},
+        {3, 6, {128, 0, 255}},  {4, 0, {255, 128, 255}}, {4, 1, {168, 0, 168}},
+        {4, 2, {255, 0, 255}},  {4, 3, {255, 0, 200}},   {4, 4, {255, 0, 128}},
+    };
+    ASSERT_EQ(std::size(cells), std::size_t{kStandardColorCount});
+    for (const Cell& cell : cells) {
+        const int entry = cell.row * kColorGridColumns + cell.column;
+        EXPECT_EQ(StandardColorTable[static_cast<std::size_t>(entry)],
+                  RgbColor(cell.rgb[0], cell.rgb[1], cell.rgb[2]))
+            << entry;
+    }
 }
 
 TEST(LevelColorTest, SelectorChoosesStandardCustomOrNothing) {
