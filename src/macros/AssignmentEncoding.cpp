@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "profiles/ActionTemplates.h"
+
 namespace vornex {
 namespace {
 
@@ -111,7 +113,10 @@ RepeatedStroke DecodeRepeatedStroke(const ButtonAssignment& record) {
     if (record.action.singleKey != kKeyNone) return {record.action.singleKey, 0};
     const EventList& list = record.action.events;
     if (EventCount(list) > 0) return {list.codes[0], record.repeatCount};
-    return {kKeyNone, record.repeatCount};
+    // A fire click with nothing chosen yet starts at 0 strokes; a fire key shows the count the
+    // record holds.
+    const bool fireClick = CategoryOf(record.action) == static_cast<int>(ActionCategory::FireClick);
+    return {kKeyNone, fireClick ? 0 : record.repeatCount};
 }
 
 bool EncodeSequence(ButtonAssignment& record, std::span<const SequenceEntry> rows) {

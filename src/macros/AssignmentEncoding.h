@@ -44,7 +44,8 @@ bool EncodeRepeatedStroke(ButtonAssignment& record, KeyIndex code, int strokes);
 [[nodiscard]] KeyIndex FireClickCode(int choice);
 [[nodiscard]] int FireClickChoice(KeyIndex code);
 
-// What a fire key or fire click record repeats, as the dialogs show it.
+// What a fire key or fire click record repeats, as the dialogs show it. With neither a single
+// key nor events a fire key keeps its stored count and a fire click shows 0.
 struct RepeatedStroke {
     KeyIndex code = kKeyNone;
     int strokes = 0;

@@ -149,6 +149,18 @@ TEST(RepeatedStroke, HeldStrokeLeavesTheOldListForTheMouseToIgnore) {
     EXPECT_EQ(DecodeRepeatedStroke(record), (RepeatedStroke{kMouseMiddle, 0}));
 }
 
+TEST(RepeatedStroke, EmptyRecordShowsTheLeftoverCountOnlyForAFireKey) {
+    // Choosing the template keeps the detail of the button's previous function.
+    ButtonAssignment fireKey = RecordOfTemplate("KeyboardRepeat");
+    fireKey.repeatCount = 5;
+    EXPECT_EQ(DecodeRepeatedStroke(fireKey), (RepeatedStroke{kKeyNone, 5}));
+    ButtonAssignment fireClick = RecordOfTemplate("MouseBtnRepeat");
+    fireClick.repeatCount = 5;
+    EXPECT_EQ(DecodeRepeatedStroke(fireClick), (RepeatedStroke{kKeyNone, 0}));
+    fireClick.action.category |= 0xF0;  // high bits are not part of the category
+    EXPECT_EQ(DecodeRepeatedStroke(fireClick), (RepeatedStroke{kKeyNone, 0}));
+}
+
 TEST(SequenceEntry, RowsOfEvents) {
     struct Case {
         int code;
