@@ -80,7 +80,7 @@ void DeviceLink::Enumerate() {
 void DeviceLink::HidCtrlDeviceUnplug(const HidDevicePtr& device) {
     if (!Active() || !device || device != context_.connected) return;
     controller_.CheckIn(context_.connected);
-    downloader_.TimerDeviceReportRate125().stop();
+    downloader_.DropDeferredModeCommand();
     battery_.TimerBatteryFull().stop();
     if (callbacks.updateConnectionIndicator) callbacks.updateConnectionIndicator();
     if (callbacks.closeMainWindow) callbacks.closeMainWindow();

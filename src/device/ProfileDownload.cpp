@@ -49,6 +49,12 @@ void ProfileDownloader::TimerDeviceReportRate125Timer() {
     succeeded_ = SendModeCommand(lastReportRate_) && succeeded_;
 }
 
+void ProfileDownloader::DropDeferredModeCommand() {
+    if (!timerReportRate125_.isActive()) return;
+    timerReportRate125_.stop();
+    succeeded_ = false;
+}
+
 void ProfileDownloader::DownloadProfile(bool makeActive) {
     ProfileBusyGuard busy(services_.store);
     timerReportRate125_.stop();

@@ -55,6 +55,9 @@ class ProfileDownloader {
     void RateRelease();
     // Sends a pending deferred mode command now (program end).
     void TimerDeviceReportRate125Timer();
+    // The receiver is gone: a pending deferred mode command is dropped, so
+    // the mouse never got the last download's report rate.
+    void DropDeferredModeCommand();
 
     // Whether the mouse took every command of the last download, including
     // its deferred mode command once that was sent.

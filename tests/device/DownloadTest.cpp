@@ -244,6 +244,17 @@ TEST(DownloadTest, RemovalDropsTheDeferredCommandAndReconnectionDefersAgain) {
     EXPECT_TRUE(f.link->Downloader().TimerDeviceReportRate125().isActive());
 }
 
+// The mouse is left at 250 Hz: the download did not fully succeed.
+TEST(DownloadTest, RemovalBeforeTheDeferredCommandIsAFailedDownload) {
+    LinkFixture f;
+    f.store.Selected().reportRate = 1;
+    f.PlugAndArrive();
+    ASSERT_TRUE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+    EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded());
+    f.receiver.Unplug();
+    EXPECT_FALSE(f.link->Downloader().LastDownloadSucceeded());
+}
+
 TEST(DownloadTest, FailureAtButton3StopsTheSequence) {
     LinkFixture f;
     f.PlugAndCheckOut();
