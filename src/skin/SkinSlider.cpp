@@ -69,7 +69,7 @@ void TSkin::PlaceThumb(TSkinButton& button) {
     const int free =
         button.Vertical ? track.Height() - size.height() : track.Width() - size.width();
     const float scale = static_cast<float>(free) / static_cast<float>(range);
-    const int r = static_cast<int>(static_cast<float>(offset) * scale + 0.5f);
+    const int r = RoundScaled(offset, scale);
     const QPoint topLeft = button.Vertical ? QPoint(track.left, track.bottom - size.height() - r)
                                            : QPoint(track.left + r, thumb.top);
     button.FillPoint = topLeft;
@@ -85,7 +85,7 @@ int TSkin::ValueAt(const TSkinButton& button, int x, int y) const {
                                   : std::clamp(x, track.left, track.right) - track.left;
     const float scale =
         static_cast<float>(button.SliderMax - button.SliderMin) / static_cast<float>(length);
-    const int m = static_cast<int>(static_cast<float>(d) * scale + 0.5f);
+    const int m = RoundScaled(d, scale);
     return button.Reversed ? button.SliderMax - m : button.SliderMin + m;
 }
 

@@ -44,13 +44,19 @@ struct SkinRect {
     friend constexpr bool operator==(const SkinRect&, const SkinRect&) = default;
 };
 
+// trunc(count * factor + 0.5 + origin) for a factor held in single precision.
+// Only the factor is rounded: the product and the sums are exact in double, so a
+// factor that rounds down leaves an exact half below the next integer.
+inline int RoundScaled(int count, float factor, int origin = 0) {
+    return static_cast<int>(static_cast<double>(count) * static_cast<double>(factor) + 0.5 +
+                            static_cast<double>(origin));
+}
+
 // Where a sheared edge starts `distance` rows (or columns) from the far edge:
-// trunc(distance * (shear / length) + 0.5 + origin), in single precision as the
-// painted copies and the hit test both compute it.
+// trunc(distance * (shear / length) + 0.5 + origin), as the painted copies and
+// the hit test both compute it.
 inline int ShearedStart(int origin, int distance, int shear, int length) {
-    const float factor = static_cast<float>(shear) / static_cast<float>(length);
-    return static_cast<int>(static_cast<float>(distance) * factor + 0.5f +
-                            static_cast<float>(origin));
+    return RoundScaled(distance, static_cast<float>(shear) / static_cast<float>(length), origin);
 }
 
 // One clickable part of an element and the pointer's relation to it.

@@ -39,6 +39,20 @@ TEST(CopyArea, ShearedRowsStartFurtherRightTowardsTheTop) {
     }
 }
 
+// Only the factor shear / height is rounded to single precision; the rest of
+// trunc(distance * factor + 0.5 + left) is exact. 7 / 10 rounds down, so the row
+// 5 above the bottom starts at 103 (3.4999999 + 0.5 + 100), not at 104.
+TEST(CopyArea, ShearedRowStartRoundsOnlyTheFactor) {
+    const QImage source = Solid(140, 10, Qt::red);
+    QImage target = Solid(140, 10, Qt::white);
+    CopyArea(source, target, {100, 0, 120, 10}, 7, 0);
+    const int starts[10] = {107, 106, 106, 105, 104, 103, 103, 102, 101, 101};
+    for (int y = 0; y < 10; ++y) {
+        EXPECT_EQ(ColoredColumns(target, y, Qt::red), std::make_pair(starts[y], starts[y] + 20))
+            << y;
+    }
+}
+
 TEST(CopyArea, ClipsToBothPicturesAndSkipsMissingOnes) {
     QImage target = Solid(20, 10, Qt::white);
     CopyArea(Solid(20, 10, Qt::red), target, {-5, -5, 30, 30}, 40, 2);  // far outside
@@ -95,8 +109,11 @@ TEST(Inside, FollowsEdgesAndShear) {
         {{10, 0, 30, 16}, 8, 0, 10, 16, true},  // bottom row at the left edge
         {{10, 0, 30, 16}, 8, 0, 31, 16, false},
         {{10, 0, 30, 16}, -8, 0, 2, 0, true},
-        {{10, 0, 30, 16}, 8, 0, 18, 17, false},  // below
-        {{0, 10, 20, 20}, 0, 4, 0, 14, true},    // left column 4 lower
+        {{10, 0, 30, 16}, 8, 0, 18, 17, false},   // below
+        {{100, 0, 120, 10}, 7, 0, 103, 5, true},  // starts where the row is painted
+        {{100, 0, 120, 10}, 7, 0, 102, 5, false},
+        {{100, 0, 120, 10}, 7, 0, 124, 5, false},
+        {{0, 10, 20, 20}, 0, 4, 0, 14, true},  // left column 4 lower
         {{0, 10, 20, 20}, 0, 4, 0, 13, false},
         {{0, 10, 20, 20}, 0, 4, 20, 10, true},
         {{0, 10, 20, 20}, 0, 4, 0, 24, true},

@@ -92,6 +92,9 @@ TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
         {"H", 5, 15, 15, true, {0, 0}},
         {"H", 5, 15, 5, true, {100, 0}},
         {"H", 5, 15, 10, true, {50, 0}},
+        // 100 / 24 rounds down in single precision: 3 x 4.1666665 + 0.5 stays below 13.
+        {"H", 0, 24, 3, false, {12, 0}},
+        {"H", 0, 24, 21, true, {12, 0}},
     };
     for (const Case& c : cases) {
         skin->InitSlider(c.name, c.minimum, c.maximum, c.position, c.reversed, true, false);

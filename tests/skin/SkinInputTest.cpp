@@ -216,6 +216,13 @@ TEST_F(SliderInputTest, TrackClickSetsTheValueFromTheReleasePoint) {
     EXPECT_EQ(skin->Composition().pixelColor(72, 6), QColor(Qt::black));
 }
 
+TEST_F(SliderInputTest, ValueUnderThePointerRoundsOnlyTheScale) {
+    // 7 / 110 rounds down in single precision: 55 x 0.063636363 + 0.5 stays below 4.
+    skin->InitSlider("S", 0, 7, 0, false, true, false);
+    Run({{55, 6, false}, {55, 6, true}, {55, 6, false}});
+    EXPECT_EQ(values, std::vector<int>{3});
+}
+
 TEST_F(SliderInputTest, ThumbFollowsTheDragAndSnapsOnRelease) {
     Run({{5, 6, false}, {5, 6, true}, {60, 6, true}});
     EXPECT_EQ(values, std::vector<int>{5});  // the handler follows while dragging
