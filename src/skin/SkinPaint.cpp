@@ -26,13 +26,15 @@ QFont TSkin::TextFont(const SkinFont& font) const {
 
 void TSkin::DrawText(const TSkinButton& textOwner, const SkinFont& font) {
     if (textOwner.Text.isEmpty()) return;
+    // The box may reach beyond the element's rectangles, so it joins the flush.
     if (textOwner.Kind == bkSpin) {
-        DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text,
-                     textOwner.SpinTextArea.rect, {TextPlacement::Spinner});
+        dirtyArea_ |= DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text,
+                                   textOwner.SpinTextArea.rect, {TextPlacement::Spinner});
         return;
     }
-    DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text, textOwner.TextRect,
-                 {TextPlacement::Element, textOwner.Align, textOwner.Wrap});
+    dirtyArea_ |=
+        DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text, textOwner.TextRect,
+                     {TextPlacement::Element, textOwner.Align, textOwner.Wrap});
 }
 
 void TSkin::PaintSpin(const TSkinButton& button) {

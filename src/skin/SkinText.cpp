@@ -49,9 +49,9 @@ QFont MakeSkinFont(const QString& family, const SkinFont& font) {
     return result;
 }
 
-void DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QString& text,
-                  const SkinRect& rect, const TextLayout& layout) {
-    if (text.isEmpty() || target.isNull()) return;
+QRect DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QString& text,
+                   const SkinRect& rect, const TextLayout& layout) {
+    if (text.isEmpty() || target.isNull()) return {};
     QPainter painter(&target);
     painter.setFont(font);
     painter.setPen(ToQColor(color));
@@ -61,7 +61,7 @@ void DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QStr
         painter.setClipRect(box);
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
                          metrics.elidedText(text, Qt::ElideRight, box.width()));
-        return;
+        return box;
     }
     Qt::Alignment horizontal;
     SkinRect area = AlignedRect(rect, layout.align, horizontal);
@@ -71,12 +71,13 @@ void DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QStr
         const QRect box = ToQRect(area);
         painter.setClipRect(box);
         painter.drawText(box, horizontal | Qt::AlignTop | Qt::TextWordWrap, text);
-        return;
+        return box;
     }
     const QRect box = ToQRect(area);
     painter.setClipRect(box);
     painter.drawText(box, horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
                      metrics.elidedText(text, Qt::ElideRight, box.width()));
+    return box;
 }
 
 SkinRect MeasureTextBox(const QFont& font, const QString& text, const SkinRect& rect,

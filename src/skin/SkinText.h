@@ -24,9 +24,11 @@ struct TextLayout {
 };
 
 // Draws `text` clipped to `rect`: one line with an ellipsis at the end, or, when
-// wrapped, broken at word boundaries and centred vertically as a block.
-void DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QString& text,
-                  const SkinRect& rect, const TextLayout& layout);
+// wrapped, broken at word boundaries and centred vertically as a block. Returns
+// the box it may have drawn into: a wrapped block taller than `rect` starts
+// above it.
+QRect DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QString& text,
+                   const SkinRect& rect, const TextLayout& layout);
 
 // The box the text takes when drawn in `rect`: placed as DrawSkinText places it,
 // except that a wrapped box starts at the rectangle's top.

@@ -239,6 +239,21 @@ TEST(SkinText, IsDrawnInsideItsRectangleAsAligned) {
     EXPECT_FALSE(HasInkOutside(outside, {10, 70, 70, 90}));
 }
 
+TEST(SkinText, WrappedTextTallerThanItsRectangleIsShownWhereItIsDrawn) {
+    // Three lines in a 12-pixel rectangle: the block is centred, so it starts
+    // above the rectangle's top, and the view must show that part as well.
+    SkinFixture fixture({"W,10,40,60,12"});
+    auto skin = fixture.Create();
+    skin->SetTextFont("W", "one two three four five six", 0, 10, 0, fsRegular, false, true, {},
+                      false);
+    const QImage& image = skin->Composition();
+    bool inkAbove = false;
+    for (int y = 0; y < 40; ++y)
+        inkAbove = inkAbove || InkColumns(image, y, {10, 0, 70, 40}).first >= 0;
+    EXPECT_TRUE(inkAbove);
+    EXPECT_EQ(skin->Image()->Picture(), image);
+}
+
 TEST(SkinText, SameTextTwicePaintsOnce) {
     SkinFixture fixture({"E,10,10,120,20"});
     auto skin = fixture.Create();
