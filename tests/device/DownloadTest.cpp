@@ -276,7 +276,8 @@ void TimeOutCommand(LinkFixture& f, int n) {
     auto written = std::make_shared<int>(0);
     f.receiver.onTrace = [&f, n, written](const std::string& line) {
         if (line.rfind("out ", 0) == 0 && ++*written == n) {
-            QTimer::singleShot(0, [&f] { f.link->Channel().TimerDevAck().stop(); });
+            QTimer& ack = f.link->Channel().TimerDevAck();
+            QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
         }
     };
 }
