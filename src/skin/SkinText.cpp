@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextOption>
 
 namespace vornex {
 namespace {
@@ -27,9 +28,21 @@ SkinRect AlignedRect(SkinRect rect, int align, Qt::Alignment& flags) {
     return rect;
 }
 
-int WrappedHeight(const QFontMetrics& metrics, const QString& text, int width) {
-    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), kUnbounded), Qt::TextWordWrap, text)
-        .height();
+// Word breaks as an edit control makes them: a word wider than the line is
+// broken inside instead of running out of it.
+QTextOption WrapOption(Qt::Alignment horizontal) {
+    QTextOption option(horizontal | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The box of wrapped text in a column `width` wide, laid out as it is drawn.
+QRect WrappedBounds(const QFont& font, const QString& text, int width) {
+    QImage scratch(1, 1, QImage::Format_RGB888);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    const QRectF column(0, 0, std::max(width, 1), kUnbounded);
+    return painter.boundingRect(column, text, WrapOption(Qt::AlignLeft)).toAlignedRect();
 }
 
 }  // namespace
@@ -67,10 +80,10 @@ QRect DrawSkinText(QImage& target, const QFont& font, SkinColor color, const QSt
     SkinRect area = AlignedRect(rect, layout.align, horizontal);
     if (layout.wrap) {
         // The block is centred by moving the top, then drawn from the top.
-        area.top += (area.Height() - WrappedHeight(metrics, text, area.Width())) / 2;
+        area.top += (area.Height() - WrappedBounds(font, text, area.Width()).height()) / 2;
         const QRect box = ToQRect(area);
         painter.setClipRect(box);
-        painter.drawText(box, horizontal | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.drawText(QRectF(box), text, WrapOption(horizontal));
         return box;
     }
     const QRect box = ToQRect(area);
@@ -86,8 +99,7 @@ SkinRect MeasureTextBox(const QFont& font, const QString& text, const SkinRect& 
     int width = 0;
     int height = 0;
     if (layout.wrap) {
-        const QRect bounds = metrics.boundingRect(
-            QRect(0, 0, std::max(rect.Width(), 1), kUnbounded), Qt::TextWordWrap, text);
+        const QRect bounds = WrappedBounds(font, text, rect.Width());
         width = bounds.width();
         height = bounds.height();
     } else {

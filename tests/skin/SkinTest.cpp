@@ -4,6 +4,7 @@
 
 #include "SkinFixture.h"
 #include "skin/Skin.h"
+#include "skin/SkinText.h"
 #include "skin/SkinView.h"
 
 namespace vornex {
@@ -252,6 +253,28 @@ TEST(SkinText, WrappedTextTallerThanItsRectangleIsShownWhereItIsDrawn) {
         inkAbove = inkAbove || InkColumns(image, y, {10, 0, 70, 40}).first >= 0;
     EXPECT_TRUE(inkAbove);
     EXPECT_EQ(skin->Image()->Picture(), image);
+}
+
+TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
+    // Wrapping breaks like an edit control: a word wider than the rectangle is
+    // broken into several lines instead of running out of it.
+    SkinFixture fixture({"W,10,5,40,90", "Fit,100,5,60,90"});
+    auto skin = fixture.Create();
+    const QString word = "Abcdefghijklmnopqrstuvwxyz";
+    skin->SetTextFont("W", word, 0, 10, 0, fsRegular, false, true, {}, false);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 5; y < 95; ++y) {
+        if (InkColumns(skin->Composition(), y, {10, 5, 50, 95}).first < 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    EXPECT_GT(bottom - top, 3 * PointsToPixels(10)) << top << ".." << bottom;
+    skin->SetTextFont("Fit", word, -1, 10, 0, fsRegular, false, true, {}, true);
+    const TSkinButton& fit = *skin->FindButton("Fit");
+    EXPECT_NE(fit.MainArea.rect, fit.OriginalRect);  // the broken text fits the element
+    EXPECT_EQ(fit.MainArea.rect.top, fit.OriginalRect.top);
+    EXPECT_GT(fit.MainArea.rect.Height(), 3 * PointsToPixels(10));
 }
 
 TEST(SkinText, SameTextTwicePaintsOnce) {
