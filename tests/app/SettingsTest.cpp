@@ -1,8 +1,7 @@
-#include "app/settings/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include "app/settings/IniSettings.h"
+#include "app/settings/Settings.h"
 #include "platform/ini/IniFile.h"
 #include "support/TempFolder.h"
 
@@ -26,10 +25,11 @@ TEST(IntSetting, ParsesDecimalAndHex) {
         bool hex;
         int value;
     } const cases[] = {
-        {"0", false, 0},       {"-1", false, -1},   {"212", false, 212},
-        {"1a2b", true, 0x1A2B}, {"1A2B", true, 0x1A2B}, {"00ff", true, 0xFF}, {"5", true, 5},
+        {"0", false, 0},        {"-1", false, -1},    {"212", false, 212}, {"1a2b", true, 0x1A2B},
+        {"1A2B", true, 0x1A2B}, {"00ff", true, 0xFF}, {"5", true, 5},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseIntSetting(c.text, c.hex), c.value) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseIntSetting(c.text, c.hex), c.value) << c.text;
 }
 
 TEST(IntSetting, ConversionErrorNamesTheTextWithItsPrefix) {
@@ -37,8 +37,7 @@ TEST(IntSetting, ConversionErrorNamesTheTextWithItsPrefix) {
     EXPECT_EQ(ConvertErrorText("zz", true), "'0xzz' is not a valid integer value");
     EXPECT_EQ(ConvertErrorText("two", false), "'two' is not a valid integer value");
     EXPECT_EQ(ConvertErrorText("3x", false), "'3x' is not a valid integer value");
-    EXPECT_EQ(ConvertErrorText("99999999999", false),
-              "'99999999999' is not a valid integer value");
+    EXPECT_EQ(ConvertErrorText("99999999999", false), "'99999999999' is not a valid integer value");
 }
 
 TEST(IntSetting, MissingOrEmptyKeyIsWrittenBackWithItsDefault) {
@@ -77,7 +76,7 @@ TEST(BatteryThresholds, FollowTheStrictlyBelowRule) {
 }
 
 class SettingsFilesTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     SettingsFiles files{folder.path()};
 };

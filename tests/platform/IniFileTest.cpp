@@ -1,11 +1,9 @@
-#include "platform/ini/IniFile.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "platform/ini/IniFile.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -37,7 +35,8 @@ TEST(IniFile, ListsKeysInFileOrderAndFirstRepeatWins) {
 
 TEST(IniFile, EditReplacesInPlaceAndKeepsEveryOtherLine) {
     const std::string text =
-        "; shipped template\r\n[Setting]\r\nVID=1234\r\n# keep me\r\nweird line\r\n\r\n[Next]\r\nA=1\r\n";
+        "; shipped template\r\n[Setting]\r\nVID=1234\r\n# keep me\r\nweird "
+        "line\r\n\r\n[Next]\r\nA=1\r\n";
     IniFile ini = IniFile::Parse(text);
     ini.SetValue("setting", "vid", "ABCD");
     EXPECT_EQ(ini.Text(),
@@ -68,7 +67,8 @@ TEST(IniFile, WriteCreatesTheFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(ReadIniString(folder / "a.ini", "setting", "language", "x"), "3");
     EXPECT_EQ(ReadIniString(folder / "missing.ini", "Setting", "Language", "x"), "x");
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
     EXPECT_EQ(files, 1);
 }
 
@@ -87,8 +87,8 @@ TEST(IniFile, RefusedWriteKeepsTheOldFile) {
     if (::getuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     TempFolder folder;
     folder.Write("config.ini", "[Setting]\nVID=1\n");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_THROW(WriteIniString(folder / "config.ini", "Setting", "VID", "2"), IniWriteError);
     EXPECT_EQ(folder.Read("config.ini"), "[Setting]\nVID=1\n");
 }

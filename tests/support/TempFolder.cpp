@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 TempFolder::TempFolder() {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        fs::path candidate = fs::temp_directory_path() / ("vornex-test-" + std::to_string(random()));
+        fs::path candidate =
+            fs::temp_directory_path() / ("vornex-test-" + std::to_string(random()));
         if (fs::create_directory(candidate)) {
             path_ = candidate;
             return;
@@ -36,6 +37,8 @@ std::string TempFolder::Read(std::string_view name) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool TempFolder::Exists(std::string_view name) const { return fs::exists(path_ / name); }
+bool TempFolder::Exists(std::string_view name) const {
+    return fs::exists(path_ / name);
+}
 
 }  // namespace vornex::test

@@ -8,7 +8,7 @@ namespace vornex::test {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -22,7 +22,7 @@ public:
     [[nodiscard]] std::string Read(std::string_view name) const;
     [[nodiscard]] bool Exists(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

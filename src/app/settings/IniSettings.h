@@ -9,7 +9,7 @@ namespace vornex {
 
 // A numeric key whose text does not convert: "'<text>' is not a valid integer value".
 class ConvertError : public std::runtime_error {
-public:
+  public:
     explicit ConvertError(std::string_view text);
 };
 

@@ -25,10 +25,18 @@ BatteryThresholds ComputeBatteryThresholds(int minVoltage, int maxVoltage, int d
 
 SettingsFiles::SettingsFiles(fs::path programFolder) : folder_(std::move(programFolder)) {}
 
-fs::path SettingsFiles::ConfigPath() const { return folder_ / "config.ini"; }
-fs::path SettingsFiles::TemplatePath() const { return folder_ / "config-set.ini"; }
-fs::path SettingsFiles::LanguagePath() const { return folder_ / "language.ini"; }
-fs::path SettingsFiles::CurrentDpiPath() const { return folder_ / "currentDpi.ini"; }
+fs::path SettingsFiles::ConfigPath() const {
+    return folder_ / "config.ini";
+}
+fs::path SettingsFiles::TemplatePath() const {
+    return folder_ / "config-set.ini";
+}
+fs::path SettingsFiles::LanguagePath() const {
+    return folder_ / "language.ini";
+}
+fs::path SettingsFiles::CurrentDpiPath() const {
+    return folder_ / "currentDpi.ini";
+}
 
 int SettingsFiles::ReadLanguage() const {
     std::error_code error;
@@ -56,7 +64,8 @@ ConfigSettings SettingsFiles::ReadConfig() const {
     s.batteryDetectPercent = readInt("BatteryDetectPercent", 50);
     s.batteryValidMin = readInt("BatteryValidMin", 0);
     s.batteryValidMax = readInt("BatteryValidMax", 249);
-    s.thresholds = ComputeBatteryThresholds(s.batteryMinVol, s.batteryMaxVol, s.batteryDetectPercent);
+    s.thresholds =
+        ComputeBatteryThresholds(s.batteryMinVol, s.batteryMaxVol, s.batteryDetectPercent);
     return s;
 }
 

@@ -39,7 +39,7 @@ struct ConfigSettings {
 // The three settings files of the program folder. Reads and writes throw
 // ConvertError or IniWriteError; process entry shows them and ends.
 class SettingsFiles {
-public:
+  public:
     // `programFolder` is the executable's folder.
     explicit SettingsFiles(std::filesystem::path programFolder);
 
@@ -59,7 +59,7 @@ public:
     [[nodiscard]] int ReadCurrentDpi() const;
     void WriteCurrentDpi(int level) const;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

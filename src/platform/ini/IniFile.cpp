@@ -16,7 +16,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool IsComment(std::string_view trimmed) {
     return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
@@ -98,7 +100,8 @@ std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) con
         const auto name = SectionName(lines_[i]);
         if (!name || !EqualsIgnoreCase(*name, section)) continue;
         std::size_t end = i + 1;
-        while (end < lines_.size() && !SectionName(lines_[end])) ++end;
+        while (end < lines_.size() && !SectionName(lines_[end]))
+            ++end;
         return Range{i, end};
     }
     return std::nullopt;
@@ -155,9 +158,9 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     }
     // After the section's last non-blank line, so blank separators stay last.
     std::size_t insertAt = range->end;
-    while (insertAt > range->header + 1 && Trim(lines_[insertAt - 1]).empty()) --insertAt;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                  MakeKeyLine(key, value));
+    while (insertAt > range->header + 1 && Trim(lines_[insertAt - 1]).empty())
+        --insertAt;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), MakeKeyLine(key, value));
 }
 
 std::string IniFile::Text() const {

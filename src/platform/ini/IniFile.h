@@ -11,7 +11,7 @@ namespace vornex {
 
 // A write the system refused: "Unable to write to <path>".
 class IniWriteError : public std::runtime_error {
-public:
+  public:
     explicit IniWriteError(const std::filesystem::path& path);
 };
 
@@ -25,7 +25,7 @@ struct IniEntry {
 // (and of repeated sections) wins, and an edit touches only the edited line so
 // comments and lines we do not understand survive.
 class IniFile {
-public:
+  public:
     IniFile() = default;
     static IniFile Parse(std::string_view text);
     // A missing or unreadable file reads as an empty one.
@@ -45,7 +45,7 @@ public:
     // Atomic; throws IniWriteError when the system refuses.
     void Save(const std::filesystem::path& path) const;
 
-private:
+  private:
     struct Range {
         std::size_t header;  // index of the section's header line
         std::size_t end;     // one past its last line
