@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/ini/IniFile.h"
 #include "support/TempFolder.h"
+#include "support/WriteLimit.h"
 
 namespace vornex {
 namespace {
@@ -17,6 +17,58 @@ TEST(IniFile, LooksUpWithoutCaseAndTrimsValues) {
     EXPECT_EQ(ini.Value("SETTING", "NAME"), "two words");
     EXPECT_FALSE(ini.Value("Setting", "Missing"));
     EXPECT_FALSE(ini.Value("Other", "VID"));
+}
+
+TEST(IniFile, ValuesLoseOnePairOfSurroundingQuotes) {
+    const struct {
+        const char* line;
+        const char* value;
+    } cases[] = {
+        {"VID=\"2F68\"", "2F68"},
+        {"VID = ' 2F68 ' ", " 2F68 "},
+        {"VID=\"\"\"x\"\"\"", "\"\"x\"\""},
+        {"VID=\"\"", ""},
+        {"VID=\"", "\""},
+        {"VID=\"2F68'", "\"2F68'"},
+        {"VID=a\"b\"", "a\"b\""},
+        {"VID=2F68", "2F68"},
+    };
+    for (const auto& c : cases) {
+        const IniFile ini = IniFile::Parse(std::string("[Setting]\n") + c.line + "\n");
+        EXPECT_EQ(ini.Value("Setting", "VID"), c.value) << c.line;
+        ASSERT_EQ(ini.Entries("Setting").size(), 1u);
+        EXPECT_EQ(ini.Entries("Setting")[0].value, c.value) << c.line;
+    }
+}
+
+TEST(IniFile, AnEditKeepsEveryOtherLineEndingAsItWas) {
+    // Stray CRs, mixed endings and a last line without LF: only the edited line changes.
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"[Setting]\nB=2\r\r\nA=1\r", "[Setting]\nB=2\r\r\nA=9"},
+        {"[Setting]\nB=2\nA=1\r\n", "[Setting]\nB=2\nA=9\r\n"},
+        {"[Setting]\r\nA=1\nB=2\r\r", "[Setting]\r\nA=9\nB=2\r\r"},
+        {"[Setting]\r\nB=2\r", "[Setting]\r\nB=2\r\r\nA=9"},
+        {"[Setting]\nB=2\r\n", "[Setting]\nB=2\r\nA=9\n"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini = IniFile::Parse(c.before);
+        ini.SetValue("Setting", "A", "9");
+        EXPECT_EQ(ini.Text(), c.after) << c.before;
+        EXPECT_EQ(IniFile::Parse(c.after).Text(), c.after) << "a rewrite changes nothing";
+    }
+}
+
+TEST(IniFile, AFileFarLargerThanAnyRealOneReadsAsEmpty) {
+    TempFolder folder;
+    std::string text = "[Setting]\nVID=1234\n";
+    text.resize(kMaxIniFileBytes, ';');
+    folder.Write("limit.ini", text);
+    EXPECT_EQ(IniFile::Load(folder / "limit.ini").Value("Setting", "VID"), "1234");
+    folder.Write("over.ini", text + ";");
+    EXPECT_FALSE(IniFile::Load(folder / "over.ini").HasSection("Setting"));
 }
 
 TEST(IniFile, ListsKeysInFileOrderAndFirstRepeatWins) {
@@ -72,25 +124,42 @@ TEST(IniFile, WriteCreatesTheFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(files, 1);
 }
 
-TEST(IniFile, RefusedWriteNamesTheFile) {
+TEST(IniFile, RefusedWriteNamesTheFileAndTheReason) {
     TempFolder folder;
-    const auto path = folder / "missing-folder" / "config.ini";
-    try {
-        WriteIniString(path, "Setting", "VID", "1");
-        FAIL() << "the write should have been refused";
-    } catch (const IniWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
+    folder.Write("plain-file", "x");
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {
+        {folder / "missing-folder" / "config.ini", "No such file or directory"},
+        {folder / "plain-file" / "config.ini", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriteIniString(c.path, "Setting", "VID", "1");
+            ADD_FAILURE() << "the write should have been refused: " << c.path;
+        } catch (const IniWriteError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Unable to write to " + c.path.string() + ": " + c.reason);
+        }
     }
 }
 
 TEST(IniFile, RefusedWriteKeepsTheOldFile) {
-    if (::getuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     TempFolder folder;
     folder.Write("config.ini", "[Setting]\nVID=1\n");
-    std::filesystem::permissions(
-        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_THROW(WriteIniString(folder / "config.ini", "Setting", "VID", "2"), IniWriteError);
+    {
+        const test::WriteLimit diskFull(4);  // holds root too, unlike permissions
+        EXPECT_THROW(WriteIniString(folder / "config.ini", "Setting", "VID", "2"), IniWriteError);
+        const Status refused = IniFile::Parse("[Setting]\nVID=2\n").Write(folder / "config.ini");
+        EXPECT_EQ(refused.Reason(),
+                  "Unable to write to " + (folder / "config.ini").string() + ": File too large");
+    }
     EXPECT_EQ(folder.Read("config.ini"), "[Setting]\nVID=1\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "no temporary left behind";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <random>
 
 #ifdef _WIN32
@@ -64,10 +63,16 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view text)
     return WriteFileAtomically(path, std::as_bytes(std::span(text.data(), text.size())));
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string content;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (content.size() + got > maxBytes) return std::nullopt;
+        content.append(chunk, got);
+    }
     if (in.bad()) return std::nullopt;
     return content;
 }

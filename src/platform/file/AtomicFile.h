@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,7 +18,12 @@ namespace vornex {
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path,
                                                   std::string_view text);
 
-// Reads a whole file in one piece; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+inline constexpr std::uintmax_t kNoSizeLimit = std::numeric_limits<std::uintmax_t>::max();
+
+// Reads a whole file in one piece; nullopt when it cannot be opened or read, or
+// holds more than `maxBytes` (counted while reading, so pipes, devices and
+// files that grow are bounded too).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t maxBytes = kNoSizeLimit);
 
 }  // namespace vornex

@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/file/AtomicFile.h"
 
@@ -18,6 +19,21 @@ std::string_view Trim(std::string_view text) {
 
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string FoldCase(std::string_view text) {
+    std::string folded(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(), LowerAscii);
+    return folded;
+}
+
+// A hand-edited VID="2F68" means 2F68: the desktop's reader drops one pair.
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && value.front() == value.back() &&
+        (value.front() == '"' || value.front() == '\'')) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
 }
 
 bool IsComment(std::string_view trimmed) {
@@ -46,7 +62,7 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     if (equals == std::string_view::npos) return std::nullopt;
     const std::string_view key = Trim(trimmed.substr(0, equals));
     if (key.empty()) return std::nullopt;
-    return KeyLine{key, Trim(trimmed.substr(equals + 1))};
+    return KeyLine{key, Unquote(Trim(trimmed.substr(equals + 1)))};
 }
 
 std::string MakeKeyLine(std::string_view key, std::string_view value) {
@@ -64,43 +80,49 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
-IniWriteError::IniWriteError(const std::filesystem::path& path)
-    : std::runtime_error("Unable to write to " + path.string()) {}
+IniWriteError::IniWriteError(const Status& refused) : std::runtime_error(refused.Reason()) {}
 
 IniFile IniFile::Parse(std::string_view text) {
     IniFile file;
-    if (text.empty()) return file;
-    const auto firstNewline = text.find('\n');
-    if (firstNewline != std::string_view::npos && firstNewline > 0 &&
-        text[firstNewline - 1] == '\r') {
-        file.eol_ = "\r\n";
-    } else if (firstNewline != std::string_view::npos) {
-        file.eol_ = "\n";
-    }
-    file.finalEol_ = text.back() == '\n';
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        file.lines_.emplace_back(line);
-        start = end + 1;
+        const auto newline = text.find('\n', start);
+        if (newline == std::string_view::npos) {
+            // A last line without LF keeps even a trailing CR as it is.
+            file.lines_.push_back({std::string(text.substr(start)), ""});
+            break;
+        }
+        std::string_view line = text.substr(start, newline - start);
+        const bool crlf = !line.empty() && line.back() == '\r';
+        if (crlf) line.remove_suffix(1);
+        file.lines_.push_back({std::string(line), crlf ? "\r\n" : "\n"});
+        start = newline + 1;
     }
+    if (!file.lines_.empty() && !file.lines_.front().end.empty())
+        file.eol_ = file.lines_.front().end;
     return file;
 }
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
-    const auto content = ReadWholeFile(path);
+    const auto content = ReadWholeFile(path, kMaxIniFileBytes);
     return content ? Parse(*content) : IniFile{};
+}
+
+void IniFile::InsertLine(std::size_t at, std::string text) {
+    std::string end = eol_;
+    // A new last line after one without an ending takes over that lack.
+    if (at == lines_.size() && !lines_.empty() && lines_.back().end.empty()) {
+        std::swap(end, lines_.back().end);
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), {std::move(text), end});
 }
 
 std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i]);
+        const auto name = SectionName(lines_[i].text);
         if (!name || !EqualsIgnoreCase(*name, section)) continue;
         std::size_t end = i + 1;
-        while (end < lines_.size() && !SectionName(lines_[end]))
+        while (end < lines_.size() && !SectionName(lines_[end].text))
             ++end;
         return Range{i, end};
     }
@@ -109,7 +131,7 @@ std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) con
 
 std::optional<std::size_t> IniFile::FindKey(const Range& range, std::string_view key) const {
     for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const auto parsed = ParseKeyLine(lines_[i]);
+        const auto parsed = ParseKeyLine(lines_[i].text);
         if (parsed && EqualsIgnoreCase(parsed->key, key)) return i;
     }
     return std::nullopt;
@@ -124,20 +146,18 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
     if (!range) return std::nullopt;
     const auto index = FindKey(*range, key);
     if (!index) return std::nullopt;
-    return std::string(ParseKeyLine(lines_[*index])->value);
+    return std::string(ParseKeyLine(lines_[*index].text)->value);
 }
 
 std::vector<IniEntry> IniFile::Entries(std::string_view section) const {
     std::vector<IniEntry> entries;
     const auto range = FindSection(section);
     if (!range) return entries;
+    std::unordered_set<std::string> seen;  // folded keys: one look-up per line
     for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        const auto parsed = ParseKeyLine(lines_[i]);
-        if (!parsed) continue;
-        const bool seen = std::any_of(entries.begin(), entries.end(), [&](const IniEntry& e) {
-            return EqualsIgnoreCase(e.key, parsed->key);
-        });
-        if (!seen) entries.push_back({std::string(parsed->key), std::string(parsed->value)});
+        const auto parsed = ParseKeyLine(lines_[i].text);
+        if (!parsed || !seen.insert(FoldCase(parsed->key)).second) continue;
+        entries.push_back({std::string(parsed->key), std::string(parsed->value)});
     }
     return entries;
 }
@@ -145,35 +165,42 @@ std::vector<IniEntry> IniFile::Entries(std::string_view section) const {
 void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     const auto range = FindSection(section);
     if (!range) {
-        if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(MakeKeyLine(key, value));
+        if (!lines_.empty() && !Trim(lines_.back().text).empty()) InsertLine(lines_.size(), "");
+        InsertLine(lines_.size(), "[" + std::string(section) + "]");
+        InsertLine(lines_.size(), MakeKeyLine(key, value));
         return;
     }
     if (const auto index = FindKey(*range, key)) {
         // Keep the spelling of the key as the file has it.
-        const std::string existingKey(ParseKeyLine(lines_[*index])->key);
-        lines_[*index] = MakeKeyLine(existingKey, value);
+        const std::string existingKey(ParseKeyLine(lines_[*index].text)->key);
+        lines_[*index].text = MakeKeyLine(existingKey, value);
         return;
     }
     // After the section's last non-blank line, so blank separators stay last.
     std::size_t insertAt = range->end;
-    while (insertAt > range->header + 1 && Trim(lines_[insertAt - 1]).empty())
+    while (insertAt > range->header + 1 && Trim(lines_[insertAt - 1].text).empty())
         --insertAt;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), MakeKeyLine(key, value));
+    InsertLine(insertAt, MakeKeyLine(key, value));
 }
 
 std::string IniFile::Text() const {
     std::string text;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        text += lines_[i];
-        if (i + 1 < lines_.size() || finalEol_) text += eol_;
+    for (const Line& line : lines_) {
+        text += line.text;
+        text += line.end;
     }
     return text;
 }
 
+Status IniFile::Write(const std::filesystem::path& path) const {
+    if (const std::error_code error = WriteFileAtomically(path, Text())) {
+        return Failure{"Unable to write to " + path.string() + ": " + error.message()};
+    }
+    return {};
+}
+
 void IniFile::Save(const std::filesystem::path& path) const {
-    if (WriteFileAtomically(path, Text())) throw IniWriteError(path);
+    if (Status written = Write(path); !written) throw IniWriteError(written);
 }
 
 std::string ReadIniString(const std::filesystem::path& file, std::string_view section,

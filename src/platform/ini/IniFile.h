@@ -7,12 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result/Result.h"
+
 namespace vornex {
 
-// A write the system refused: "Unable to write to <path>".
+// Files far larger than any real settings file read as unreadable.
+inline constexpr std::uintmax_t kMaxIniFileBytes = 1u << 20;
+
+// A write the system refused: "Unable to write to <path>: <the system's reason>".
 class IniWriteError : public std::runtime_error {
   public:
-    explicit IniWriteError(const std::filesystem::path& path);
+    explicit IniWriteError(const Status& refused);
 };
 
 struct IniEntry {
@@ -21,14 +26,15 @@ struct IniEntry {
 };
 
 // A private-profile ini file kept line for line: sections and keys match
-// without regard to ASCII case, values are trimmed, the first of repeated keys
-// (and of repeated sections) wins, and an edit touches only the edited line so
-// comments and lines we do not understand survive.
+// without regard to ASCII case, values are trimmed and lose one pair of
+// surrounding quotes, the first of repeated keys (and of repeated sections)
+// wins, and an edit touches only the edited line so comments, lines we do not
+// understand and every line's own ending survive.
 class IniFile {
   public:
     IniFile() = default;
     static IniFile Parse(std::string_view text);
-    // A missing or unreadable file reads as an empty one.
+    // A missing, unreadable or oversized file reads as an empty one.
     static IniFile Load(const std::filesystem::path& path);
 
     [[nodiscard]] bool HasSection(std::string_view section) const;
@@ -42,7 +48,9 @@ class IniFile {
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
     [[nodiscard]] std::string Text() const;
-    // Atomic; throws IniWriteError when the system refuses.
+    // Atomic; the failure names the file and the system's reason.
+    [[nodiscard]] Status Write(const std::filesystem::path& path) const;
+    // Write, throwing IniWriteError when the system refuses.
     void Save(const std::filesystem::path& path) const;
 
   private:
@@ -54,9 +62,14 @@ class IniFile {
     [[nodiscard]] std::optional<std::size_t> FindKey(const Range& range,
                                                      std::string_view key) const;
 
-    std::vector<std::string> lines_;
-    std::string eol_ = kNativeEol;
-    bool finalEol_ = true;
+    struct Line {
+        std::string text;
+        std::string end;  // "\n", "\r\n" or, for a last line without one, ""
+    };
+    void InsertLine(std::size_t at, std::string text);
+
+    std::vector<Line> lines_;
+    std::string eol_ = kNativeEol;  // for new lines: the ending of the file's first line
 
 #ifdef _WIN32
     static constexpr const char* kNativeEol = "\r\n";
