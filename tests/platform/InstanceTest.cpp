@@ -1,0 +1,411 @@
+// The single-instance service across real processes: the lock, the socket's
+// checks, and the second start's request, wait and terminate.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/instance/InstanceClient.h"
+#include "platform/instance/InstanceLock.h"
+#include "platform/instance/InstanceServer.h"
+#include "platform/instance/LocalChannel.h"
+#include "support/TempFolder.h"
+
+namespace vornex {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 2000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void PumpFor(int ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+// Runs `body` in a forked child and returns the child's pid; the child ends
+// with the body's result and never returns into the test.
+pid_t Fork(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    return pid;
+}
+
+int WaitStatus(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+std::vector<std::uint8_t> Bytes(InstanceRequest request) {
+    const InstanceRequestBytes bytes = EncodeInstanceRequest(request);
+    return {bytes.begin(), bytes.end()};
+}
+
+class InstanceFolderTest : public ::testing::Test {
+  protected:
+    std::string SocketPath() const {
+        return QFile::encodeName(InstanceSocketPath(folder_)).toStdString();
+    }
+
+    test::TempFolder temp_;
+    QString folder_ = QString::fromStdString(temp_.path().string());
+};
+
+// --- the lock -------------------------------------------------------------
+
+using InstanceLockTest = InstanceFolderTest;
+
+TEST_F(InstanceLockTest, SecondProcessIsRefusedUntilTheFirstLetsGo) {
+    InstanceLock first(folder_);
+    ASSERT_TRUE(first.TryLock());
+    const auto tryInChild = [this] {
+        return Fork([this] { return InstanceLock(folder_).TryLock() ? 1 : 0; });
+    };
+    EXPECT_EQ(WEXITSTATUS(WaitStatus(tryInChild())), 0);
+    EXPECT_FALSE(InstanceLock(folder_).TryLock());
+
+    first.Unlock();
+    EXPECT_EQ(WEXITSTATUS(WaitStatus(tryInChild())), 1);
+}
+
+TEST_F(InstanceLockTest, LiveHolderKeepsALockHeldForHours) {
+    InstanceLock first(folder_);
+    ASSERT_TRUE(first.TryLock());
+    const QByteArray lockPath = QFile::encodeName(InstanceLockPath(folder_));
+    const utimbuf old{::time(nullptr) - 3 * 3600, ::time(nullptr) - 3 * 3600};
+    ASSERT_EQ(::utime(lockPath.constData(), &old), 0);
+
+    const pid_t child = Fork([this] { return InstanceLock(folder_).TryLock() ? 1 : 0; });
+    EXPECT_EQ(WEXITSTATUS(WaitStatus(child)), 0);
+}
+
+TEST_F(InstanceLockTest, LockOfADeadProcessIsTakenOver) {
+    // The child takes the lock and dies without releasing it.
+    const pid_t child = Fork([this] {
+        InstanceLock lock(folder_);
+        if (!lock.TryLock()) return 2;
+        ::_exit(0);
+    });
+    ASSERT_EQ(WEXITSTATUS(WaitStatus(child)), 0);
+    ASSERT_TRUE(QFile::exists(InstanceLockPath(folder_)));
+
+    InstanceLock lock(folder_);
+    EXPECT_TRUE(lock.TryLock());
+}
+
+TEST(InstanceLockNames, FilesAreNamedAfterTheSemaphoreWithoutSpaces) {
+    EXPECT_EQ(InstanceLockPath("/run/x"), "/run/x/VORNEX-wireless-mouse-Semaphore.lock");
+    EXPECT_EQ(InstanceSocketPath("/run/x"), "/run/x/VORNEX-wireless-mouse-Semaphore.socket");
+}
+
+// --- the request encoding ---------------------------------------------------
+
+TEST(InstanceRequestEncoding, RoundTripsBothRequests) {
+    for (const InstanceRequest request : {InstanceRequest::kClose, InstanceRequest::kShow}) {
+        EXPECT_EQ(ParseInstanceRequest(EncodeInstanceRequest(request)), request);
+    }
+    EXPECT_THAT(EncodeInstanceRequest(InstanceRequest::kShow),
+                ElementsAre(0x71, 0x04, 0x00, 0x00, 0xD8, 0x56, 0x17, 0x9E, 0x5C, 0x3A));
+}
+
+// --- the receiver -----------------------------------------------------------
+
+class InstanceServerTest : public InstanceFolderTest {
+  protected:
+    void SetUp() override { ASSERT_TRUE(server_.StartListening().Ok()); }
+
+    // Sends raw bytes the way any local program could.
+    local_channel::Socket SendRaw(const std::vector<std::uint8_t>& bytes) {
+        Result<local_channel::Socket> socket = local_channel::Connect(SocketPath(), 1000ms);
+        EXPECT_TRUE(socket.Ok()) << socket.Reason();
+        if (!bytes.empty()) {
+            EXPECT_TRUE(local_channel::SendAll(socket.Value(), bytes, 1000ms).Ok());
+        }
+        return std::move(socket).Value();
+    }
+
+    // A genuine show request after everything else: once it is seen, the
+    // server has had its chance to act on what came before.
+    void SendMarkerAndSettle() {
+        const int before = static_cast<int>(shows_.count());
+        ASSERT_TRUE(SendRequest(folder_, InstanceRequest::kShow).Ok());
+        ASSERT_TRUE(PumpUntil([&] { return shows_.count() > before; }));
+        PumpFor(50);
+    }
+
+    InstanceServer server_{folder_};
+    QSignalSpy shows_{&server_, &InstanceServer::showRequested};
+    QSignalSpy closes_{&server_, &InstanceServer::closeRequested};
+};
+
+TEST_F(InstanceServerTest, GenuineRequestsRaiseTheirSignalAndNameThisProcess) {
+    Result<InstanceProcess> shown = SendRequest(folder_, InstanceRequest::kShow);
+    ASSERT_TRUE(shown.Ok()) << shown.Reason();
+    EXPECT_EQ(shown->Pid(), ::getpid());
+    ASSERT_TRUE(PumpUntil([&] { return shows_.count() == 1; }));
+
+    ASSERT_TRUE(SendRequest(folder_, InstanceRequest::kClose).Ok());
+    ASSERT_TRUE(PumpUntil([&] { return closes_.count() == 1; }));
+    EXPECT_EQ(shows_.count(), 1);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> WithByte(std::vector<std::uint8_t> bytes, std::size_t at,
+                                   std::uint8_t value) {
+    bytes[at] = value;
+    return bytes;
+}
+
+std::vector<std::uint8_t> Appended(std::vector<std::uint8_t> bytes, std::uint8_t extra) {
+    bytes.push_back(extra);
+    return bytes;
+}
+
+TEST_F(InstanceServerTest, AnythingButAGenuineRequestIsIgnored) {
+    const auto close = Bytes(InstanceRequest::kClose);
+    const std::vector<RefusedCase> cases = {
+        {"wrong word value", WithByte(close, 4, 0x00)},
+        {"wrong long value", WithByte(close, 9, 0x00)},
+        {"unknown number 1136", WithByte(close, 0, 0x70)},
+        {"garbage", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}},
+        {"oversize", Appended(close, 0)},
+        {"short", {close.begin(), close.end() - 1}},
+        {"a megabyte", std::vector<std::uint8_t>(1 << 20, 0x6F)},
+    };
+    for (const RefusedCase& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        // Sent from another thread: a megabyte does not fit the socket's buffer.
+        std::thread sender([&] {
+            Result<local_channel::Socket> socket = local_channel::Connect(SocketPath(), 1000ms);
+            if (socket) (void)local_channel::SendAll(socket.Value(), refused.bytes, 1000ms);
+        });
+        PumpFor(100);
+        sender.join();
+        SendMarkerAndSettle();
+        EXPECT_EQ(closes_.count(), 0);
+    }
+}
+
+TEST_F(InstanceServerTest, SilentAndSlowPeersAreCutOffWhileOthersAreServed) {
+    local_channel::Socket silent = SendRaw({});
+    const auto show = Bytes(InstanceRequest::kClose);
+    local_channel::Socket slow = SendRaw({show.begin(), show.begin() + 5});
+
+    SendMarkerAndSettle();
+    EXPECT_EQ(shows_.count(), 1);
+
+    // Both stalled peers are hung up on after a short deadline.
+    for (const local_channel::Socket* peer : {&silent, &slow}) {
+        ASSERT_TRUE(PumpUntil([peer] {
+            std::uint8_t byte = 0;
+            std::size_t count = 0;
+            return local_channel::ReadSome(*peer, {&byte, 1}, count) ==
+                   local_channel::ReadResult::kEnd;
+        }));
+    }
+    EXPECT_EQ(closes_.count(), 0);
+}
+
+TEST_F(InstanceServerTest, PeerOfAnotherUserIsIgnored) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to run a peer as another user";
+    // Open the socket to everyone so that only the peer check stands in the way.
+    ASSERT_EQ(::chmod(SocketPath().c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(temp_.path().c_str(), 0755), 0);
+    const pid_t child = Fork([this] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 3;
+        Result<local_channel::Socket> socket = local_channel::Connect(SocketPath(), 1000ms);
+        if (!socket) return 4;
+        return local_channel::SendAll(socket.Value(), Bytes(InstanceRequest::kClose), 1000ms).Ok()
+                   ? 0
+                   : 5;
+    });
+    int status = -1;
+    ASSERT_TRUE(PumpUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the other user's request did not go out";
+    SendMarkerAndSettle();
+    EXPECT_EQ(closes_.count(), 0);
+}
+
+TEST_F(InstanceServerTest, SocketIsReachableByItsOwnerOnly) {
+    struct stat info {};
+    ASSERT_EQ(::stat(SocketPath().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(InstanceFolderTest, NothingIsHeardBeforeStartListening) {
+    InstanceServer server(folder_);
+    QSignalSpy shows(&server, &InstanceServer::showRequested);
+    EXPECT_FALSE(SendRequest(folder_, InstanceRequest::kShow).Ok());
+    EXPECT_FALSE(QFile::exists(InstanceSocketPath(folder_)));
+
+    ASSERT_TRUE(server.StartListening().Ok());
+    ASSERT_TRUE(SendRequest(folder_, InstanceRequest::kShow).Ok());
+    EXPECT_TRUE(PumpUntil([&] { return shows.count() == 1; }));
+    EXPECT_EQ(shows.count(), 1);
+}
+
+TEST_F(InstanceFolderTest, SocketLeftByACrashReplacedAndAnythingElseKept) {
+    {
+        // A listener that went away without removing its file.
+        Result<local_channel::Socket> left = local_channel::Listen(SocketPath());
+        ASSERT_TRUE(left.Ok());
+    }
+    ASSERT_TRUE(QFile::exists(InstanceSocketPath(folder_)));
+    {
+        InstanceServer server(folder_);
+        EXPECT_TRUE(server.StartListening().Ok());
+    }
+    EXPECT_FALSE(QFile::exists(InstanceSocketPath(folder_)));
+
+    temp_.Write("VORNEX-wireless-mouse-Semaphore.socket", "not a socket");
+    InstanceServer server(folder_);
+    EXPECT_FALSE(server.StartListening().Ok());
+    EXPECT_EQ(temp_.Read("VORNEX-wireless-mouse-Semaphore.socket"), "not a socket");
+}
+
+// --- the second start -------------------------------------------------------
+
+class InstanceProcessTest : public ::testing::Test {
+  protected:
+    InstanceProcess StartSleep(const QString& seconds) {
+        sleep_.start("sleep", {seconds});
+        EXPECT_TRUE(sleep_.waitForStarted());
+        return InstanceProcess(sleep_.processId());
+    }
+
+    DebugLog Collect() {
+        return [this](const std::string& line) { lines_.push_back(line); };
+    }
+
+    QProcess sleep_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(InstanceProcessTest, WaitSeesAProcessThatEndsInTime) {
+    InstanceProcess process = StartSleep("0.1");
+    EXPECT_EQ(process.WaitForExit(2000ms, Collect()), WaitResult::kSignalled);
+    EXPECT_THAT(lines_, ElementsAre("Wait for the running instance: signalled"));
+    EXPECT_TRUE(sleep_.waitForFinished(1000));
+}
+
+TEST_F(InstanceProcessTest, WaitTimesOutAndTerminateEndsTheProcess) {
+    InstanceProcess process = StartSleep("30");
+    EXPECT_EQ(process.WaitForExit(200ms, Collect()), WaitResult::kTimedOut);
+    ASSERT_TRUE(process.Terminate().Ok());
+    EXPECT_EQ(process.WaitForExit(2000ms, Collect()), WaitResult::kSignalled);
+    EXPECT_THAT(lines_, ElementsAre("Wait for the running instance: time-out",
+                                    "Wait for the running instance: signalled"));
+    ASSERT_TRUE(sleep_.waitForFinished(2000));
+    EXPECT_EQ(sleep_.exitStatus(), QProcess::CrashExit);
+}
+
+// A running instance in a child process: it answers one request, then ends
+// with the request's number or, if `obeys` is false, ignores it and lives on.
+class RunningInstanceTest : public InstanceFolderTest {
+  protected:
+    void StartInstance(bool obeys) {
+        child_ = Fork([this, obeys] {
+            Result<local_channel::Socket> listener = local_channel::Listen(SocketPath());
+            if (!listener) return 90;
+            for (;;) {
+                std::optional<local_channel::Socket> peer = local_channel::Accept(listener.Value());
+                if (!peer) {
+                    ::usleep(5000);
+                    continue;
+                }
+                std::array<std::uint8_t, kInstanceRequestSize> buffer{};
+                std::size_t received = 0;
+                for (;;) {
+                    std::size_t count = 0;
+                    const auto free = std::span(buffer).subspan(received);
+                    const auto read = local_channel::ReadSome(*peer, free, count);
+                    received += count;
+                    if (read == local_channel::ReadResult::kEnd || received == buffer.size()) break;
+                    ::usleep(1000);
+                }
+                const auto request = ParseInstanceRequest(std::span(buffer).first(received));
+                if (obeys && request) return static_cast<int>(*request) - 1100;
+            }
+        });
+        ASSERT_TRUE(PumpUntil([this] { return QFile::exists(InstanceSocketPath(folder_)); }));
+    }
+
+    void TearDown() override {
+        if (child_ > 0 && ::waitpid(child_, nullptr, WNOHANG) == 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+
+    pid_t child_ = -1;
+    std::vector<std::string> lines_;
+    DebugLog log_ = [this](const std::string& line) { lines_.push_back(line); };
+};
+
+TEST_F(RunningInstanceTest, DestroyEndsAnInstanceThatObeys) {
+    StartInstance(true);
+    SignalRunningInstance(folder_, true, log_);
+    const int status = WaitStatus(child_);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1135 - 1100);
+    EXPECT_THAT(lines_, ElementsAre("Wait for the running instance: signalled"));
+}
+
+TEST_F(RunningInstanceTest, DestroyTerminatesAnInstanceThatIgnoresTheRequest) {
+    StartInstance(false);
+    QElapsedTimer timer;
+    timer.start();
+    SignalRunningInstance(folder_, true, log_);
+    const int status = WaitStatus(child_);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_GE(timer.elapsed(), 2000);
+    EXPECT_THAT(lines_, ElementsAre("Wait for the running instance: time-out"));
+}
+
+TEST_F(RunningInstanceTest, PlainSecondStartAsksToShow) {
+    StartInstance(true);
+    SignalRunningInstance(folder_, false, log_);
+    EXPECT_EQ(WEXITSTATUS(WaitStatus(child_)), 1137 - 1100);
+    EXPECT_THAT(lines_, IsEmpty());
+}
+
+TEST_F(RunningInstanceTest, InstanceNotListeningYetGetsNothingAndNoWait) {
+    // The lock is held but start-up has not completed: there is no socket.
+    QElapsedTimer timer;
+    timer.start();
+    SignalRunningInstance(folder_, true, log_);
+    SignalRunningInstance(folder_, false, log_);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_THAT(lines_, IsEmpty());
+}
+
+}  // namespace
+}  // namespace vornex
