@@ -19,14 +19,23 @@ namespace vornex::local_channel {
 using Handle = std::intptr_t;
 inline constexpr Handle kNoHandle = -1;
 
+// Closes a socket handle; each backend has its own.
+void CloseSocket(Handle handle);
+
 // Owns one socket handle; closed with the object.
 class Socket {
   public:
     Socket() = default;
     explicit Socket(Handle handle) : handle_(handle) {}
-    ~Socket();
+    ~Socket() { Close(); }
     Socket(Socket&& other) noexcept : handle_(other.Release()) {}
-    Socket& operator=(Socket&& other) noexcept;
+    Socket& operator=(Socket&& other) noexcept {
+        if (this != &other) {
+            Close();
+            handle_ = other.Release();
+        }
+        return *this;
+    }
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
 
@@ -39,6 +48,10 @@ class Socket {
     }
 
   private:
+    void Close() {
+        if (Valid()) CloseSocket(handle_);
+    }
+
     Handle handle_ = kNoHandle;
 };
 

@@ -28,6 +28,17 @@ std::intptr_t OpenPidfd(ProcessId pid) {
 #endif
 }
 
+// Through the process handle where there is one, so a reused id is never hit.
+int SendKill(ProcessId pid, std::intptr_t pidfd) {
+#ifdef SYS_pidfd_send_signal
+    if (pidfd >= 0)
+        return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0));
+#else
+    (void)pidfd;
+#endif
+    return ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
 WaitResult WaitOnPidfd(int pidfd, Clock::time_point deadline, std::string& error) {
     for (;;) {
         const auto left =
@@ -86,15 +97,10 @@ WaitResult InstanceProcess::WaitForExit(std::chrono::milliseconds timeout, const
 }
 
 Status InstanceProcess::Terminate() {
-    int done = -1;
-#ifdef SYS_pidfd_send_signal
-    if (handle_ >= 0)
-        done = static_cast<int>(::syscall(SYS_pidfd_send_signal, handle_, SIGKILL, nullptr, 0));
-    else
-#endif
-        done = ::kill(static_cast<pid_t>(pid_), SIGKILL);
     // A process that ended meanwhile needs no ending.
-    if (done != 0 && errno != ESRCH) return Failure{std::string("kill: ") + std::strerror(errno)};
+    if (SendKill(pid_, handle_) != 0 && errno != ESRCH) {
+        return Failure{std::string("kill: ") + std::strerror(errno)};
+    }
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/instance/LocalChannel.h"
+#include "platform/instance/UnixAddress.h"
 
 namespace vornex::local_channel {
 namespace {
@@ -17,14 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 Failure SystemFailure(const std::string& what) {
     return Failure{what + ": " + std::strerror(errno)};
-}
-
-std::optional<sockaddr_un> AddressOf(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof(address.sun_path)) return std::nullopt;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
 }
 
 Result<Socket> NewSocket() {
@@ -57,20 +50,12 @@ Status ClearStaleSocket(const std::string& path) {
 
 }  // namespace
 
-Socket::~Socket() {
-    if (Valid()) ::close(static_cast<int>(handle_));
-}
-
-Socket& Socket::operator=(Socket&& other) noexcept {
-    if (this != &other) {
-        if (Valid()) ::close(static_cast<int>(handle_));
-        handle_ = other.Release();
-    }
-    return *this;
+void CloseSocket(Handle handle) {
+    ::close(static_cast<int>(handle));
 }
 
 Result<Socket> Listen(const std::string& path) {
-    const auto address = AddressOf(path);
+    const auto address = UnixAddressOf<sockaddr_un>(path);
     if (!address) return Failure{"socket path too long: " + path};
     if (Status cleared = ClearStaleSocket(path); !cleared) return Failure{cleared.Reason()};
     Result<Socket> socket = NewSocket();
@@ -129,7 +114,7 @@ ReadResult ReadSome(const Socket& socket, std::span<std::uint8_t> buffer, std::s
 }
 
 Result<Socket> Connect(const std::string& path, std::chrono::milliseconds timeout) {
-    const auto address = AddressOf(path);
+    const auto address = UnixAddressOf<sockaddr_un>(path);
     if (!address) return Failure{"socket path too long: " + path};
     Result<Socket> socket = NewSocket();
     if (!socket) return socket;
