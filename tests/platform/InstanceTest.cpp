@@ -120,6 +120,31 @@ TEST(InstanceLockNames, FilesAreNamedAfterTheSemaphoreWithoutSpaces) {
     EXPECT_EQ(InstanceSocketPath("/run/x"), "/run/x/VORNEX-wireless-mouse-Semaphore.socket");
 }
 
+TEST_F(InstanceLockTest, FolderIsTheUsersRuntimeFolder) {
+    ASSERT_EQ(::chmod(temp_.path().c_str(), 0700), 0);
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_));
+    const Result<QString> folder = InstanceFolder();
+    qputenv("XDG_RUNTIME_DIR", saved);
+    ASSERT_TRUE(folder.Ok()) << folder.Reason();
+    EXPECT_EQ(folder.Value(), folder_);
+}
+
+TEST_F(InstanceLockTest, RuntimeFolderOfAnotherUserIsNotUsed) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
+    ASSERT_EQ(::chown(temp_.path().c_str(), 65534, 65534), 0);
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_));
+    const Result<QString> folder = InstanceFolder();
+    qputenv("XDG_RUNTIME_DIR", saved);
+    ASSERT_TRUE(folder.Ok()) << folder.Reason();
+    EXPECT_NE(folder.Value(), folder_);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.Value()).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    EXPECT_EQ(info.st_mode & 077, 0u);
+}
+
 // --- the request encoding ---------------------------------------------------
 
 TEST(InstanceRequestEncoding, RoundTripsBothRequests) {
