@@ -22,16 +22,17 @@ bool IsValidSlot(int index) {
     return index >= 0 && index < CustomPalette::kSlotCount;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
+// Lines end at CR LF, LF or CR alone, as the desktop's string lists split them:
+// a file saved with CR endings must not read as one line and lose slots B..P.
+std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
     }
     return lines;
 }
@@ -88,7 +89,9 @@ std::string CustomPalette::FormatLine(int index, std::int32_t value) {
 
 void CustomPalette::Load(const fs::path& file) {
     lines_.clear();
-    if (const std::optional<std::string> text = ReadWholeFile(file)) lines_ = SplitLines(*text);
+    if (const std::optional<std::string> text = ReadWholeFile(file, kMaxPaletteFileBytes)) {
+        lines_ = SplitLines(*text);
+    }
     for (int i = 0; i < kSlotCount; ++i) {
         const auto line = static_cast<std::size_t>(i);
         SetSlot(i, line < lines_.size() ? ParseLine(lines_[line], i) : kEmpty);

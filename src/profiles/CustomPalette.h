@@ -17,11 +17,13 @@ class CustomPalette {
     static constexpr int kSlotCount = 16;
     static constexpr int kShownSlots = 9;  // the swatches of the lighting page
     static constexpr std::int32_t kEmpty = -1;
+    // Far larger than any real palette (16 short lines and what a user added).
+    static constexpr std::uintmax_t kMaxPaletteFileBytes = 1u << 20;
 
     // 16 empty slots.
     CustomPalette();
 
-    // A missing or unreadable file gives an empty palette.
+    // A missing, unreadable or oversized file gives an empty palette.
     void Load(const std::filesystem::path& file);
     // Writes the palette text with CR LF line ends, atomically.
     [[nodiscard]] std::error_code Save(const std::filesystem::path& file) const;

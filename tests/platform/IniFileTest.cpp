@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/ini/IniFile.h"
+#include "platform/result/Result.h"
 #include "support/TempFolder.h"
 #include "support/WriteLimit.h"
 

@@ -91,6 +91,40 @@ TEST_F(PaletteFixture, ValuesAreNormalisedAndExtraLinesKept) {
               "ColorA=0000FF\r\nColorB=00FF00\r\n" + EmptyLines(2, 16) + "# mine\r\nextra\r\n");
 }
 
+TEST_F(PaletteFixture, LinesEndAtCrLfOrCrLfAlike) {
+    const struct {
+        const char* separator;
+        const char* name;
+    } cases[] = {{"\r", "CR"}, {"\n", "LF"}, {"\r\n", "CR LF"}};
+    const auto slots = [](const char* separator) {
+        std::string text;
+        for (int i = 0; i < 16; ++i)
+            text += CustomPalette::FormatLine(i, 0x10 * i) + separator;
+        return text;
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadAndSave(slots(c.separator) + "extra"), slots("\r\n") + "extra\r\n") << c.name;
+        EXPECT_EQ(palette.SlotValue(15), 0xF0) << c.name;
+    }
+    // LF CR is two ends with an empty line between, as the desktop's lists read it.
+    LoadAndSave("ColorA=01\n\rColorC=03\r\rColorE=05");
+    EXPECT_EQ(palette.SlotValue(0), 1);
+    EXPECT_EQ(palette.SlotValue(2), 3);
+    EXPECT_EQ(palette.SlotValue(4), 5);
+}
+
+TEST_F(PaletteFixture, AFileFarLargerThanAnyRealOneReadsAsEmpty) {
+    std::filesystem::create_directories(folder / "config");
+    std::string text = "ColorA=0000FF\r\n";
+    text.resize(CustomPalette::kMaxPaletteFileBytes, '#');
+    folder.Write("config/customDefineColor.txt", text);
+    palette.Load(PaletteFileName(folder.path()));
+    EXPECT_EQ(palette.SlotValue(0), 0xFF);
+    folder.Write("config/customDefineColor.txt", text + "#");
+    palette.Load(PaletteFileName(folder.path()));
+    EXPECT_EQ(palette.SlotValue(0), CustomPalette::kEmpty);
+}
+
 TEST_F(PaletteFixture, SlotsFindAndFreeLookOnlyAtTheShownNine) {
     palette.SetSlot(0, 0x112233);
     palette.SetSlot(9, 0x445566);

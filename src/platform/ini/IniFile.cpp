@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/file/AtomicFile.h"
+#include "platform/result/Result.h"
 
 namespace vornex {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result/Result.h"
-
 namespace vornex {
+
+class Status;  // platform/result/Result.h
 
 // Files far larger than any real settings file read as unreadable.
 inline constexpr std::uintmax_t kMaxIniFileBytes = 1u << 20;
