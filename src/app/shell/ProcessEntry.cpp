@@ -1,0 +1,39 @@
+#include "app/shell/ProcessEntry.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+#include <memory>
+
+#include "app/shell/MainForm.h"
+#include "app/shell/TerminationSignals.h"
+
+namespace vornex {
+
+int RunProcess(QApplication& app, const ProcessSetup& setup) {
+    app.setQuitOnLastWindowClosed(false);
+    try {
+        const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+        auto core = std::make_unique<AppCore>(folder, setup.makeBackends());
+        MainForm form(std::move(core), {setup.mode, folder, setup.instanceFolder});
+        if (!form.StartupComplete()) return 0;
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &form,
+                         &MainForm::ExitClick);
+        if (setup.afterStartup) setup.afterStartup(form);
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QString::fromUtf8(kProgramTitle),
+                              QString::fromUtf8(error.what()));
+        return 1;
+    }
+}
+
+std::vector<std::string_view> ArgumentsOf(int argc, char** argv) {
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+}  // namespace vornex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "app/shell/StartMode.h"
+#include "core/AppCore.h"
+
+class QApplication;
+
+namespace vornex {
+
+class MainForm;
+
+// What the real program and the demo do differently.
+struct ProcessSetup {
+    StartMode mode = StartMode::Normal;
+    // The HID and pointer backends of the core.
+    std::function<CoreBackends()> makeBackends;
+    // Runs once start-up has completed, before the event loop.
+    std::function<void(MainForm&)> afterStartup;
+    // Where the instance lock and socket live; empty: the user's runtime folder.
+    QString instanceFolder;
+};
+
+// Process entry: reads the settings, builds the main form (start-up), runs the
+// event loop until Exit, a close request or a termination signal, and ends
+// through the main form's destroy path. An error that escapes is shown in a
+// plain error box. Returns the exit code.
+int RunProcess(QApplication& app, const ProcessSetup& setup);
+
+// The command-line arguments after the program name, as UTF-8 views.
+std::vector<std::string_view> ArgumentsOf(int argc, char** argv);
+
+}  // namespace vornex

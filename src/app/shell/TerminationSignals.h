@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <memory>
+
+namespace vornex {
+
+// Turns SIGTERM, SIGINT and SIGHUP (logout, kill, Ctrl+C) into a Qt signal on
+// the UI thread, so that they end the program through the same path as Exit.
+// The handler only writes one byte into a pipe; everything else runs in the
+// event loop. One instance per process; the previous handlers come back when
+// it is destroyed.
+class TerminationSignals : public QObject {
+    Q_OBJECT
+  public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+  signals:
+    void terminationRequested(int signalNumber);
+
+  private:
+    void Drain();
+
+    int readEnd_ = -1;
+    int writeEnd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace vornex

@@ -1,0 +1,81 @@
+#include "app/shell/TrayIndicator.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include "app/languages/InterfaceTexts.h"
+
+namespace vornex {
+namespace {
+
+QIcon LoadIcon(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    QIcon icon(QString::fromStdString(file.string()));
+    return icon.availableSizes().isEmpty() ? QIcon() : icon;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TrayIndicator::TrayIndicator(QObject* parent) : QObject(parent) {
+    config_ = menu_.addAction(QStringLiteral("Config"));
+    menu_.addSeparator();
+    exit_ = menu_.addAction(QStringLiteral("Exit"));
+    menu_.setDefaultAction(config_);
+    // The icon the tray shows until an icon file replaces it.
+    icon_.setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    icon_.setContextMenu(&menu_);
+    connect(config_, &QAction::triggered, this, [this] {
+        if (enabled_) emit configRequested();
+    });
+    connect(exit_, &QAction::triggered, this, [this] {
+        if (enabled_) emit exitRequested();
+    });
+    connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIndicator::OnActivated);
+    connect(&menu_, &QMenu::aboutToShow, this, [this] {
+        // A disabled tray shows no menu.
+        if (!enabled_) QMetaObject::invokeMethod(&menu_, &QMenu::close, Qt::QueuedConnection);
+    });
+}
+
+QIcon TrayIndicator::LoadIcons(const std::filesystem::path& folder) {
+    offline_ = LoadIcon(folder / "IconUnplug.ico");
+    online_ = LoadIcon(folder / "Icon.ico");
+    return online_;
+}
+
+void TrayIndicator::Show() {
+    icon_.setToolTip(QString::fromUtf8(kProgramTitle));
+    icon_.show();
+}
+
+void TrayIndicator::ShowTrayIcon(bool online) {
+    if (online_.isNull()) return;
+    icon_.setIcon(!online && !offline_.isNull() ? offline_ : online_);
+}
+
+void TrayIndicator::SetBatteryPercent(int percent) {
+    QString hint = QString::fromUtf8(kProgramTitle);
+    if (percent >= 0) hint += QStringLiteral("\n%1%").arg(percent);
+    icon_.setToolTip(hint);
+}
+
+void TrayIndicator::ApplyCaptions(const InterfaceTexts& texts) {
+    config_->setText(FromUtf8(texts.TextOf(MenuCaptionIndex("Config"))));
+    exit_->setText(FromUtf8(texts.TextOf(MenuCaptionIndex("Exit"))));
+}
+
+void TrayIndicator::OnActivated(QSystemTrayIcon::ActivationReason reason) {
+    if (!enabled_ || reason != QSystemTrayIcon::DoubleClick) return;
+    // The window opens once the button is up, so the release does not land on it.
+    while (QGuiApplication::mouseButtons() != Qt::NoButton && !QCoreApplication::closingDown()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    if (config_->isEnabled()) emit configRequested();
+}
+
+}  // namespace vornex

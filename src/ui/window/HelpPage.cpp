@@ -1,0 +1,33 @@
+#include "ui/window/HelpPage.h"
+
+#include "core/AppCore.h"
+#include "skin/Skin.h"
+#include "ui/skinnames/HelpPage.h"
+#include "ui/window/LinkOpener.h"
+#include "ui/window/PlaceControl.h"
+
+namespace vornex {
+namespace {
+
+namespace names = skinnames::help_page;
+
+// The colour of both version texts.
+constexpr SkinColor kVersionColor = MakeSkinColor(28, 168, 204);
+
+}  // namespace
+
+void HelpPage::Prepare(TSkin& skin) {
+    const FontChoice font{
+        .Size = 10, .Color = static_cast<int>(kVersionColor), .Style = FontStyle::Bold};
+    skin.SetTextFont(names::kFirmwareVersion, QString(), font, LabelOptions());
+    skin.SetTextFont(names::kSoftwareVersion, ProgramVersionText(), font, LabelOptions());
+    PaintModelPictures(skin, context_.skinsFolder);
+}
+
+void HelpPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
+    const ConfigSettings& config = context_.core.Config();
+    if (button.Name == names::kOnline) OpenLink(config.online);
+    if (button.Name == names::kWebsite) OpenLink(config.www);
+}
+
+}  // namespace vornex

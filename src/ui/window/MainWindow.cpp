@@ -1,0 +1,291 @@
+#include "ui/window/MainWindow.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+#include <array>
+
+#include "core/AppCore.h"
+#include "skin/Skin.h"
+#include "skin/SkinMessage.h"
+#include "ui/pages/ButtonsPage.h"
+#include "ui/pages/LightingPage.h"
+#include "ui/pages/MacroPage.h"
+#include "ui/pages/SensitivityPage.h"
+#include "ui/skinnames/ButtonsPage.h"
+#include "ui/skinnames/HelpPage.h"
+#include "ui/skinnames/LightingPage.h"
+#include "ui/skinnames/MacroPage.h"
+#include "ui/skinnames/MainSkin.h"
+#include "ui/skinnames/MessageBoxes.h"
+#include "ui/skinnames/ModelPictures.h"
+#include "ui/skinnames/SensitivityPage.h"
+#include "ui/window/HelpPage.h"
+#include "ui/window/LinkOpener.h"
+#include "ui/window/PlaceControl.h"
+
+namespace vornex {
+namespace {
+
+namespace names = skinnames::main_skin;
+
+// The page skins, in page order.
+constexpr std::array<std::string_view, kPageCount> kPageFiles = {
+    skinnames::buttons_page::kFile, skinnames::sensitivity_page::kFile,
+    skinnames::macro_page::kFile, skinnames::lighting_page::kFile, skinnames::help_page::kFile};
+
+constexpr std::string_view kProfileFileFilter = "Gaming Mouse Profile (*.pro)";
+
+std::unique_ptr<Page> MakePage(int index, PageContext& context) {
+    switch (index) {
+        case kButtonsPage:
+            return std::make_unique<ButtonsPage>(context);
+        case kSensitivityPage:
+            return std::make_unique<SensitivityPage>(context);
+        case kMacroPage:
+            return std::make_unique<MacroPage>(context);
+        case kLightingPage:
+            return std::make_unique<LightingPage>(context);
+        default:
+            return std::make_unique<HelpPage>(context);
+    }
+}
+
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget& form, WindowServices services)
+    : form_(form), context_{std::move(services), *this} {
+    for (int i = 0; i < kPageCount; ++i)
+        pages_[i] = MakePage(i, context_);
+}
+
+MainWindow::~MainWindow() {
+    DestroySkins();
+}
+
+void MainWindow::DestroySkins() {
+    for (auto& skin : pageSkins_)
+        skin.reset();
+    mainSkin_.reset();
+}
+
+Status MainWindow::BuildMainWindow() {
+    DestroySkins();
+    auto main = CreateSkin(
+        context_.skinsFolder, names::kFile, &form_,
+        [this](TSkin* skin, TSkinButton* button) { MainWindowHandler(skin, button); }, 0, 0);
+    if (!main) return Failure{main.Reason()};
+    mainSkin_ = std::move(main).Value();
+    mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
+    if (Status pages = CreatePageSkins(); !pages) return pages;
+    for (int i = 0; i < kPageCount; ++i)
+        pages_[i]->Prepare(*pageSkins_[i]);
+    PrepareMainSkin();
+    currentPage_ = kButtonsPage;
+    return {};
+}
+
+Status MainWindow::CreatePageSkins() {
+    const TSkinButton* marker = mainSkin_->FindButton(names::kPagePosition);
+    if (!marker) {
+        return Failure{std::string(names::kFile) + " has no element \"" +
+                       std::string(names::kPagePosition) + "\""};
+    }
+    const SkinRect origin = marker->MainArea.rect;
+    for (int i = 0; i < kPageCount; ++i) {
+        Page* page = pages_[i].get();
+        auto skin = CreateSkin(
+            context_.skinsFolder, kPageFiles[i], &form_,
+            [page](TSkin* s, TSkinButton* b) { page->HandleElement(*s, *b); }, origin.left,
+            origin.top);
+        if (!skin) return Failure{skin.Reason()};
+        pageSkins_[i] = std::move(skin).Value();
+    }
+    mainSkin_->SetButtonVisible(names::kPagePosition, false);
+    return {};
+}
+
+void MainWindow::PrepareMainSkin() {
+    TSkin& skin = *mainSkin_;
+    skin.SetButtonsEnabled(names::kProfileName, false);
+    skin.MakeToggles(names::kProfile, 0);
+    skin.MakeToggles(names::kTabs, 1);
+    const FontChoice small{
+        .Size = 8, .Color = static_cast<int>(kWhite), .Style = FontStyle::Regular};
+    skin.SetTextFont(names::kSoftwareVersion, ProgramVersionText(), small, LabelOptions());
+    TextOptions battery = LabelOptions();
+    battery.fitHotArea = false;
+    skin.SetTextFont(names::kBattery, QString(), small, battery);
+    PaintModelPictures(skin, context_.skinsFolder);
+}
+
+void MainWindow::RefreshPages() {
+    for (const int index : {kSensitivityPage, kLightingPage, kButtonsPage}) {
+        pages_[index]->Refresh();
+    }
+}
+
+TSkin* MainWindow::PageSkin(int index) const {
+    return index >= 0 && index < kPageCount ? pageSkins_[index].get() : nullptr;
+}
+
+Page* MainWindow::PageAt(int index) const {
+    return index >= 0 && index < kPageCount ? pages_[index].get() : nullptr;
+}
+
+void MainWindow::LeaveAllPages() {
+    for (auto& page : pages_)
+        page->Leave();
+}
+
+void MainWindow::SelectPage(int index) {
+    LeaveAllPages();
+    TSkin* page = PageSkin(index);
+    if (!mainSkin_ || !page) return;
+    mainSkin_->SetButtonChecked(names::kTabs[index], true);
+    currentPage_ = index;
+    page->BringToFront();
+    pages_[index]->Shown();
+}
+
+void MainWindow::SelectProfile(int index) {
+    LeaveAllPages();
+    if (!mainSkin_ || index < 0 || index >= kPageCount) return;
+    if (!mainSkin_->IsButtonChecked(names::kProfile[index])) {
+        mainSkin_->SetButtonChecked(names::kProfile[index], true);
+    }
+    context_.core.Store().Select(index);
+    RefreshPages();
+    SelectPage(currentPage_);
+}
+
+void MainWindow::ResetAllPointers() {
+    if (mainSkin_) mainSkin_->ResetPointer();
+    for (auto& skin : pageSkins_) {
+        if (skin) skin->ResetPointer();
+    }
+}
+
+void MainWindow::SetFirmwareVersion(const QString& text) {
+    if (pageSkins_[kHelpPage])
+        pageSkins_[kHelpPage]->SetButtonText(skinnames::help_page::kFirmwareVersion, text);
+}
+
+void MainWindow::SetBatteryPercent(int percent) {
+    if (!mainSkin_) return;
+    mainSkin_->SetButtonText(names::kBattery,
+                             percent < 0 ? QString() : QStringLiteral("%1%").arg(percent));
+}
+
+void MainWindow::SetFontFamily(const QString& family) {
+    for (TSkin* skin : {mainSkin_.get(), pageSkins_[0].get(), pageSkins_[1].get(),
+                        pageSkins_[2].get(), pageSkins_[3].get(), pageSkins_[4].get()}) {
+        if (!skin) continue;
+        skin->SetFontFamily(family);
+        skin->PaintAll();
+    }
+}
+
+// Every click on an element of the main skin.
+void MainWindow::MainWindowHandler(TSkin* /*skin*/, TSkinButton* button) {
+    const std::string_view name = button->Name;
+    if (const int profile = IndexOfName(name, names::kProfile); profile >= 0) {
+        SelectProfile(profile);
+    } else if (const int tab = IndexOfName(name, names::kTabs); tab >= 0) {
+        SelectPage(tab);
+    } else {
+        RunCommand(name);
+    }
+}
+
+void MainWindow::RunCommand(std::string_view name) {
+    const ConfigSettings& config = context_.core.Config();
+    if (name == names::kMinimise) {
+        form_.showMinimized();
+    } else if (name == names::kExit || name == names::kCancel) {
+        form_.close();
+    } else if (name == names::kOk) {
+        Download(true);
+    } else if (name == names::kApply) {
+        Download(false);
+    } else if (name == names::kWebsite) {
+        OpenLink(config.www);
+    } else if (name == names::kReset) {
+        ResetWithConfirmation();
+    } else if (name == names::kCreate || name == names::kEdit) {
+        if (context_.showProfileEditor) context_.showProfileEditor(name == names::kEdit);
+    } else if (name == names::kLoad) {
+        LoadProfileFile();
+    } else if (name == names::kSave) {
+        SaveProfileFile();
+    }
+}
+
+void MainWindow::Download(bool closeAfter) {
+    static_cast<void>(context_.core.DownloadProfile(true));  // the result is signalled
+    if (closeAfter) form_.close();
+}
+
+void MainWindow::ResetWithConfirmation() {
+    if (ShowSkinMessage(context_.messageBox, skinnames::message_box::kResetWarnFile) !=
+        kMessageConfirmed)
+        return;
+    ProfileStore& store = context_.core.Store();
+    store.ResetToDefaults(store.SelectedIndex());
+    RefreshPages();
+    Download(false);
+}
+
+void MainWindow::LoadProfileFile() {
+    QFileDialog dialog(&form_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromUtf8(kProfileFileFilter.data()));
+    dialog.setDefaultSuffix(QStringLiteral("pro"));
+    dialog.setDirectory(PathText(context_.core.Files().ConfigFolder()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
+    const RecordFileStatus status = ImportIntoSelected(context_.core.Store(), path);
+    if (status == RecordFileStatus::Valid) {
+        RefreshPages();
+        return;
+    }
+    // The profile stays as it was; say why, so the user does not take it as loaded.
+    QMessageBox::warning(&form_, QString(),
+                         QStringLiteral("%1: %2").arg(PathText(path.filename()),
+                                                      QString::fromUtf8(Describe(status).data())));
+}
+
+void MainWindow::SaveProfileFile() {
+    QFileDialog dialog(&form_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromUtf8(kProfileFileFilter.data()));
+    dialog.setDefaultSuffix(QStringLiteral("pro"));
+    dialog.setDirectory(PathText(context_.core.Files().ConfigFolder()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
+    if (const std::error_code error = ExportSelected(context_.core.Store(), path)) {
+        QMessageBox::warning(
+            &form_, QString(),
+            QStringLiteral("%1: %2").arg(PathText(path), QString::fromStdString(error.message())));
+    }
+}
+
+void PaintModelPictures(TSkin& skin, const std::filesystem::path& skinsFolder) {
+    for (const auto& [element, file] : skinnames::kModelPictures) {
+        if (!skin.FindButton(element)) continue;
+        skin.SetButtonPictures(element, skinsFolder, {file, file, file, {}},
+                               PictureOrigin::FileCorner);
+        skin.SetButtonVisible(element, false);
+    }
+}
+
+QString ProgramVersionText() {
+    return QStringLiteral(VORNEX_VERSION);
+}
+
+}  // namespace vornex
