@@ -65,11 +65,13 @@ class BenchSkin {
         file.close();
         owner_.resize(kWidth, kHeight);
         skin_ = CreateSkin(
-            folder, "bench.ini", &owner_, [](TSkin*, TSkinButton*) {}, 0, 0);
+                    folder, "bench.ini", &owner_, [](TSkin*, TSkinButton*) {}, 0, 0)
+                    .Value();
         for (int index = 0; index < kColumns * kRows; ++index) {
             const std::string name = "E" + std::to_string(index);
-            skin_->SetTextFont(name, QString("Element %1").arg(index), 0, 10, -1, fsBold, false,
-                               false, {}, false);
+            skin_->SetTextFont(name, QString("Element %1").arg(index),
+                               {.Size = 10, .Style = FontStyle::Bold},
+                               {.align = TextAlign::Center});
         }
     }
 

@@ -82,13 +82,13 @@ bool PrepareDropDownMenu(QMenu& menu, const DropDownItemSize& size,
 
 void PopupUnderButton(QMenu& menu, const TSkin& skin, const TSkinButton& button,
                       DropDownItemSize& size) {
-    const SkinView* image = skin.Image();
-    if (!image) return;
+    const SkinView* view = skin.View();
+    if (!view) return;
     const SkinRect& area = button.MainArea.rect;
     size.width = (area.Width() - 1) - kDropDownCheckColumn;
     size.height = kDropDownItemHeight;
     Relayout(menu);
-    menu.exec(image->mapToGlobal(QPoint(area.left + 1, area.bottom)));
+    menu.exec(view->mapToGlobal(QPoint(area.left + 1, area.bottom)));
 }
 
 }  // namespace vornex

@@ -20,45 +20,46 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
       fontFamily_(owner ? owner->window()->font().family() : QString()) {
     hoverTimer_.setInterval(kHoverTimerMs);
     hoverTimer_.callOnTimeout([this] { HoverTimerTick(); });
-    if (owner) image_ = new SkinView(owner, this);
+    if (owner) view_ = new SkinView(owner, this);
     buttons_.reserve(data.definition.elements.size());
     for (const ElementDefinition& element : data.definition.elements) {
         buttons_.push_back(std::make_unique<TSkinButton>(element, normal_));
     }
     composition_ = normal_;
-    if (image_) {
-        image_->SetPicture(composition_);
-        image_->move(left, top);
-        image_->show();
+    if (view_) {
+        view_->SetPicture(composition_);
+        view_->move(left, top);
+        view_->show();
     }
 }
 
 TSkin::~TSkin() {
     hoverTimer_.stop();
-    if (image_) {
-        image_->DetachSkin();
-        image_->hide();
+    if (view_) {
+        view_->DetachSkin();
+        view_->hide();
         // A handler may destroy the skin from inside the view's own event.
-        image_->deleteLater();
+        view_->deleteLater();
     }
 }
 
-std::unique_ptr<TSkin> CreateSkin(const std::filesystem::path& folder, std::string_view fileName,
-                                  QWidget* owner, SkinEventHandler handler, int left, int top) {
+Result<std::unique_ptr<TSkin>> CreateSkin(const std::filesystem::path& folder,
+                                          std::string_view fileName, QWidget* owner,
+                                          SkinEventHandler handler, int left, int top) {
     SkinDataLoad load = LoadSkinData(folder, fileName);
-    if (!load.ok) return nullptr;
+    if (!load.ok) return Failure{std::move(load.error)};
     return std::make_unique<TSkin>(std::move(load.data), owner, std::move(handler), left, top);
 }
 
-SkinView* TSkin::Image() const {
-    return image_.data();
+SkinView* TSkin::View() const {
+    return view_.data();
 }
 
 void TSkin::PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent) {
-    if (!owner_ || !image_) return;
+    if (!owner_ || !view_) return;
     if (right - left > 0 && bottom - top > 0) {
-        const int width = image_->width();
-        const int height = image_->height();
+        const int width = view_->width();
+        const int height = view_->height();
         owner_->setGeometry(left + ((right - left) - width) / 2,
                             top + ((bottom - top) - height) / 2, width, height);
     }
@@ -81,14 +82,14 @@ TSkinButton* TSkin::FindButton(std::string_view name) const {
 
 void TSkin::Flush(bool force) {
     if (!force && !dirty_) return;
-    if (image_ && force) image_->SetPicture(composition_);
-    if (image_ && !force) image_->UpdatePicture(composition_, dirtyArea_);
+    if (view_ && force) view_->SetPicture(composition_);
+    if (view_ && !force) view_->UpdatePicture(composition_, dirtyArea_);
     dirty_ = false;
     dirtyArea_ = QRect();
 }
 
 void TSkin::BringToFront() {
-    if (image_) image_->raise();
+    if (view_) view_->raise();
 }
 
 void TSkin::SetFontFamily(const QString& family) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result/Result.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinData.h"
 #include "skin/SkinTypes.h"
@@ -27,7 +28,65 @@ class SkinView;
 struct FontChoice {
     int Size = 10;
     int Color = -1;
-    std::uint8_t Style = fsRegular;
+    FontStyle Style = FontStyle::Regular;
+};
+
+// The fonts of the three looks of an element's text.
+struct FontChoices {
+    FontChoice normal{};
+    FontChoice over{};
+    FontChoice down{};
+};
+
+// How an element shows its text.
+struct TextOptions {
+    TextAlign align = TextAlign::Left;
+    bool wrap = false;
+    bool disable = false;  // the element takes no input (a label)
+    SkinRect textRect{};   // empty: keep the current one
+    // The main area shrinks to the drawn text (none for an empty text).
+    bool fitHotArea = false;
+};
+
+// The files whose element area becomes the element's state pictures; an empty
+// or missing disable file takes the normal file again.
+struct ButtonPictureFiles {
+    std::string_view normal{};
+    std::string_view over{};
+    std::string_view down{};
+    std::string_view disable{};
+};
+
+// Which corner of the files is copied to the element's area.
+enum class PictureOrigin {
+    FileCorner,   // the files' top-left corner
+    OwnPosition,  // the element's own position in the files
+};
+
+// Whether a linked partner is still shown (with its text in the element's state).
+enum class PartnerDisplay { Hidden, Shown };
+
+// What a spinner's text area shows.
+enum class SpinDisplay { Number, Text };
+
+struct SpinOptions {
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    SpinDisplay display = SpinDisplay::Number;
+    QString text{};  // shown with SpinDisplay::Text
+};
+
+// The thumb of a slider: the standard one (up or left), the flipped one
+// (down or right), or none, where the track fills up to the value.
+enum class SliderThumb { Standard, Flipped, None };
+
+struct SliderOptions {
+    int minimum = 0;
+    int maximum = 0;
+    int position = 0;
+    bool reversed = false;  // the value grows towards the track's start
+    SliderThumb thumb = SliderThumb::Standard;
 };
 
 // How long the pointer may have left a skin before its hover look goes out.
@@ -57,15 +116,13 @@ class TSkin {
     void MakeToggles(std::span<const std::string_view> names, int group);
     void MakeSwatch(std::string_view name);  // no paint
     void SetButtonColor(std::string_view name, SkinColor color);
-    // With FitHotArea the main area shrinks to the drawn text (none for an empty
-    // text). Paints only when the text changes.
+    // Paints only when the text changes.
     void SetButtonText(std::string_view name, const QString& text);
-    void SetTextFont(std::string_view name, const QString& text, int align, int size, int color,
-                     std::uint8_t style, bool noInput, bool wrap, SkinRect textRect, bool fit);
-    // An empty `textRect` keeps the current one; `noInput` disables the element.
-    void SetTextFonts(std::string_view name, const QString& text, int align, FontChoice normal,
-                      FontChoice over, FontChoice down, bool noInput, bool wrap, SkinRect textRect,
-                      bool fit);
+    // The same font in every look.
+    void SetTextFont(std::string_view name, const QString& text, FontChoice font,
+                     const TextOptions& options = {});
+    void SetTextFonts(std::string_view name, const QString& text, const FontChoices& fonts,
+                      const TextOptions& options = {});
     void SetButtonEnabled(std::string_view name, bool enabled);
     void SetButtonsEnabled(std::span<const std::string_view> names, bool enabled);
     // Hiding leaves the element's last image in the composition.
@@ -75,23 +132,18 @@ class TSkin {
     void SetButtonChecked(std::string_view name, bool checked);
     void SetButtonsChecked(std::span<const std::string_view> names, bool checked);
     // Copies the element's area from the given files into the state pictures, for
-    // good: a missing disable file takes the normal file again. With
-    // `atOwnPosition` false the files' top-left corner is copied to the area.
+    // good.
     void SetButtonPictures(std::string_view name, const std::filesystem::path& folder,
-                           std::string_view normalFile, std::string_view overFile,
-                           std::string_view downFile, std::string_view disableFile,
-                           bool atOwnPosition);
-    // The element repaints the partner's area (and its text when `showPartner`)
-    // in its own state; the partner is shown only when `showPartner`. No paint.
-    void LinkButton(std::string_view name, std::string_view partnerName, bool showPartner);
+                           const ButtonPictureFiles& files, PictureOrigin origin);
+    // The element repaints the partner's area (and its text when shown) in its
+    // own state. No paint.
+    void LinkButton(std::string_view name, std::string_view partnerName, PartnerDisplay display);
     // A spinner: text area, and up and down halves in the right 16 pixels. No paint.
-    void InitSpin(std::string_view name, int minimum, int maximum, int value, bool showNumber,
-                  const QString& text);
+    void InitSpin(std::string_view name, const SpinOptions& options);
     // Clamped into range; the text is the number when the spinner shows numbers.
     void SetSpinValue(std::string_view name, int value, const QString& text);
-    // A slider over the element; `thumbFlip` picks the down or right thumb. No paint.
-    void InitSlider(std::string_view name, int minimum, int maximum, int position, bool reversed,
-                    bool hasThumb, bool thumbFlip);
+    // A slider over the element. No paint.
+    void InitSlider(std::string_view name, const SliderOptions& options);
     void SetSliderPosition(std::string_view name, int position);
 
     // --- painting ---
@@ -120,7 +172,7 @@ class TSkin {
     [[nodiscard]] SkinColor ThumbKeyColor(int index) const { return thumbKeys_[index]; }
     [[nodiscard]] QWidget* Owner() const { return owner_; }
     // The child widget of the owner that shows the composition.
-    [[nodiscard]] SkinView* Image() const;
+    [[nodiscard]] SkinView* View() const;
     [[nodiscard]] const std::vector<std::unique_ptr<TSkinButton>>& Buttons() const {
         return buttons_;
     }
@@ -174,7 +226,7 @@ class TSkin {
     std::array<SkinColor, kThumbCount> thumbKeys_{};
     QTimer hoverTimer_;
     QPointer<QWidget> owner_;
-    QPointer<SkinView> image_;
+    QPointer<SkinView> view_;
     std::vector<std::unique_ptr<TSkinButton>> buttons_;
     TSkinButton* capturedButton_ = nullptr;
     QPoint dragOrigin_;
@@ -188,11 +240,13 @@ class TSkin {
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
 };
 
-// The skin of folder / fileName on `owner`, its image at (left, top) of the
-// owner's client area. nullptr when the definition file cannot be read, its name
-// leaves the folder, or one of its pictures exists but cannot be decoded.
-std::unique_ptr<TSkin> CreateSkin(const std::filesystem::path& folder, std::string_view fileName,
-                                  QWidget* owner, SkinEventHandler handler, int left, int top);
+// The skin of folder / fileName on `owner`, its view at (left, top) of the
+// owner's client area; or why there is none: the definition file cannot be read
+// or is too large, its name leaves the folder, or one of its pictures exists but
+// cannot be decoded.
+Result<std::unique_ptr<TSkin>> CreateSkin(const std::filesystem::path& folder,
+                                          std::string_view fileName, QWidget* owner,
+                                          SkinEventHandler handler, int left, int top);
 
 // Index of the first entry of `table` equal to `name` (case-sensitive), or -1.
 int IndexOfName(std::string_view name, std::span<const std::string_view> table);

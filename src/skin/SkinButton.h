@@ -20,7 +20,7 @@ struct TSkinButton {
     TSkinButton& operator=(const TSkinButton&) = delete;
 
     QString Text;
-    ButtonKind Kind = bkPush;
+    ButtonKind Kind = ButtonKind::Push;
     bool Enabled = true;
     bool Visible = true;
     bool Checked = false;
@@ -29,7 +29,7 @@ struct TSkinButton {
     std::string Name;
     SkinColor BackColor = kWhite;  // the Normal picture at the element's centre
     SkinColor TextColor = 0;       // BackColor inverted
-    int Align = -1;                // negative left, 0 centre, positive right
+    TextAlign Align = TextAlign::Left;
     bool Wrap = false;
     SkinFont NormalFont;
     SkinFont OverFont;

@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "skin/KnownSkins.h"
 #include "skin/Skin.h"
 
 namespace vornex {
@@ -82,11 +81,6 @@ SkinCheckReport CheckSkin(const std::filesystem::path& folder, std::string_view 
     }
     if (sizesDiffer) report.problems.push_back("the pictures are not all of the same size");
     CheckElements(report, size, report.problems);
-    if (const KnownSkin* known = FindKnownSkin(fileName)) {
-        for (const std::string& name : MissingElementNames(*known, report.elements)) {
-            report.problems.push_back("no element " + Quoted(name) + ", which its window uses");
-        }
-    }
     return report;
 }
 
@@ -101,8 +95,9 @@ std::optional<RenderState> ParseRenderState(std::string_view text) {
 QImage RenderSkin(const std::filesystem::path& folder, std::string_view fileName,
                   RenderState state) {
     QWidget owner;
-    std::unique_ptr<TSkin> skin = CreateSkin(folder, fileName, &owner, nullptr, 0, 0);
-    if (!skin) return {};
+    Result<std::unique_ptr<TSkin>> made = CreateSkin(folder, fileName, &owner, nullptr, 0, 0);
+    if (!made) return {};
+    const std::unique_ptr<TSkin>& skin = made.Value();
     for (const auto& button : skin->Buttons()) {
         button->MainArea.Hover = state == RenderState::Over || state == RenderState::Down;
         button->MainArea.Pressed = state == RenderState::Down;

@@ -26,8 +26,9 @@ SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex) {
 }
 
 // Loads one picture into `target` and records it; false when it is undecodable.
-bool LoadPicture(const std::filesystem::path& folder, std::string role, const std::string& name,
-                 QImage& target, std::vector<PictureEntry>& entries) {
+[[nodiscard]] bool LoadPicture(const std::filesystem::path& folder, std::string role,
+                               const std::string& name, QImage& target,
+                               std::vector<PictureEntry>& entries) {
     PictureEntry entry{std::move(role), name, PictureStatus::Absent, false, {}};
     if (!name.empty()) {
         const std::optional<std::filesystem::path> path = SkinFilePath(folder, name);
@@ -43,6 +44,16 @@ bool LoadPicture(const std::filesystem::path& folder, std::string role, const st
     return entries.back().status != PictureStatus::Undecodable;
 }
 
+// Names the first picture that stops the skin from being made.
+std::string UndecodableReason(const std::vector<PictureEntry>& pictures) {
+    for (const PictureEntry& entry : pictures) {
+        if (entry.status != PictureStatus::Undecodable) continue;
+        return "picture '" + entry.fileName + "' cannot be decoded (or is larger than " +
+               std::to_string(kMaxPictureSide) + " pixels a side)";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string_view ThumbFileName(int thumbIndex) {
@@ -51,12 +62,16 @@ std::string_view ThumbFileName(int thumbIndex) {
 
 SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName) {
     const std::optional<std::filesystem::path> file = SkinFilePath(folder, fileName);
-    if (!file) return {false, "the skin file name leaves the skins folder", {}};
-    std::optional<SkinDefinition> definition = LoadSkinDefinition(*file);
-    if (!definition) return {false, "cannot read " + file->string(), {}};
+    if (!file) {
+        return {false,
+                "the skin file name '" + std::string(fileName) + "' leaves the skins folder",
+                {}};
+    }
+    Result<SkinDefinition> definition = LoadSkinDefinition(*file);
+    if (!definition) return {false, definition.Reason(), {}};
 
     SkinData data;
-    data.definition = std::move(*definition);
+    data.definition = std::move(definition).Value();
     const SkinDefinition& names = data.definition;
     if (const auto mask = SkinFilePath(folder, names.mask)) data.maskFile = *mask;
     data.pictures.push_back({"Mask", names.mask, PictureStatus::Absent, false, {}});
@@ -73,7 +88,7 @@ SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view 
             LoadPicture(folder, thumbName, thumbName, data.thumbs[i], data.pictures) && decodable;
         if (!data.thumbs[i].isNull()) data.thumbKeys[i] = ThumbKeyColor(data.thumbs[i], i);
     }
-    if (!decodable) return {false, "a picture of the skin cannot be decoded", std::move(data)};
+    if (!decodable) return {false, UndecodableReason(data.pictures), std::move(data)};
     return {true, {}, std::move(data)};
 }
 

@@ -92,13 +92,19 @@ SkinDefinition ParseSkinDefinition(const IniFile& ini) {
     return definition;
 }
 
-std::optional<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file) {
+Result<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file) {
+    const std::string name = "'" + file.string() + "'";
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, error))
+        return Failure{"the skin definition " + name + " does not exist or is not a file"};
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxDefinitionBytes) return std::nullopt;
+    if (error) return Failure{"cannot read the skin definition " + name + ": " + error.message()};
+    if (size > kMaxDefinitionBytes) {
+        return Failure{"the skin definition " + name + " is too large (" + std::to_string(size) +
+                       " bytes, at most " + std::to_string(kMaxDefinitionBytes) + ")"};
+    }
     const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return std::nullopt;
+    if (!text) return Failure{"cannot read the skin definition " + name};
     return ParseSkinDefinition(IniFile::Parse(*text));
 }
 

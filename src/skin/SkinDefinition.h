@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result/Result.h"
+
 namespace vornex {
 
 class IniFile;
@@ -57,7 +59,7 @@ SkinDefinition ParseSkinDefinition(const IniFile& ini);
 // A definition is a few kilobytes; anything this large is not one.
 inline constexpr std::uintmax_t kMaxDefinitionBytes = 4u << 20;
 
-// nullopt when the file cannot be read or is larger than kMaxDefinitionBytes.
-std::optional<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file);
+// Fails when the file cannot be read or is larger than kMaxDefinitionBytes.
+Result<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file);
 
 }  // namespace vornex

@@ -21,7 +21,8 @@ bool WindowsCannotBePlaced() {
 }  // namespace
 
 bool TSkin::UpdateArea(TSkinButton& button, HotArea& area, int x, int y, bool down, bool active) {
-    const bool thumbHeld = button.Kind == bkSlider && button.CapturedArea == &button.ThumbArea;
+    const bool thumbHeld =
+        button.Kind == ButtonKind::Slider && button.CapturedArea == &button.ThumbArea;
     if (thumbHeld && button.Visible && button.Enabled && &area == &button.ThumbArea &&
         area.Captured) {
         DragThumb(button, x, y);
@@ -73,11 +74,11 @@ bool TSkin::UpdateArea(TSkinButton& button, HotArea& area, int x, int y, bool do
 
 bool TSkin::UpdateButton(TSkinButton& button, int x, int y, bool down, bool active) {
     bool changed = UpdateArea(button, button.MainArea, x, y, down, active);
-    if (button.Kind == bkSpin) {
+    if (button.Kind == ButtonKind::Spin) {
         changed = UpdateArea(button, button.SpinTextArea, x, y, down, active) || changed;
         changed = UpdateArea(button, button.SpinUpArea, x, y, down, active) || changed;
         changed = UpdateArea(button, button.SpinDownArea, x, y, down, active) || changed;
-    } else if (button.Kind == bkSlider) {
+    } else if (button.Kind == ButtonKind::Slider) {
         // The track lets go whenever the thumb changes.
         const bool thumbChanged = UpdateArea(button, button.ThumbArea, x, y, down, active);
         const bool trackChanged = thumbChanged
@@ -116,13 +117,13 @@ bool TSkin::UpdateElements(int x, int y, bool down, bool active) {
 
 bool TSkin::ClickFires(TSkinButton& button, int x, int y, bool down, bool active) {
     switch (button.Kind) {
-        case bkToggle:
+        case ButtonKind::Toggle:
             if (button.Group < 0 || !button.Checked) {
                 CheckButton(button, button.Group < 0 ? !button.Checked : true);
                 return true;
             }
             return false;  // a checked radio button stays as it is
-        case bkSpin: {
+        case ButtonKind::Spin: {
             const bool up = button.SpinUpArea.Clicked;
             const bool downClicked = button.SpinDownArea.Clicked;
             button.SpinUpArea.Clicked = button.SpinDownArea.Clicked = false;
@@ -138,7 +139,7 @@ bool TSkin::ClickFires(TSkinButton& button, int x, int y, bool down, bool active
             button.Text = button.ShowNumber ? QString::number(button.SpinValue) : QString();
             return true;
         }
-        case bkSlider: {
+        case ButtonKind::Slider: {
             const bool track = button.TrackArea.Clicked;
             const bool thumb = button.ThumbArea.Clicked;
             button.TrackArea.Clicked = button.ThumbArea.Clicked = false;
@@ -208,13 +209,13 @@ void TSkin::ResetPointer() {
 }
 
 void TSkin::HoverTimerTick() {
-    if (!image_ || !owner_) {
+    if (!view_ || !owner_) {
         hoverTimer_.stop();
         return;
     }
     if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) return;
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
-    if (under != image_.data() || !owner_->window()->isActiveWindow()) {
+    if (under != view_.data() || !owner_->window()->isActiveWindow()) {
         ResetPointer();
         hoverTimer_.stop();
     }

@@ -51,9 +51,11 @@ int ShowSkinMessage(TFormHint& form, std::string_view fileName) {
     // allowed to take the open box's skin away.
     if (form.isVisible()) return result;
     form.messageSkin_.reset();
-    form.messageSkin_ = CreateSkin(
+    Result<std::unique_ptr<TSkin>> made = CreateSkin(
         form.skinsFolder_, fileName, &form,
         [&form](TSkin*, TSkinButton* button) { form.OnElement(button->Name); }, 0, 0);
+    if (!made) qWarning("message box not shown: %s", made.Reason().c_str());
+    if (made) form.messageSkin_ = std::move(made).Value();
     if (form.messageSkin_) {
         const QString family =
             form.mainWindow_ ? form.mainWindow_->font().family() : form.font().family();

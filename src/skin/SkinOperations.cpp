@@ -19,7 +19,7 @@ void ApplyFont(SkinFont& font, const FontChoice& choice) {
 
 void TSkin::MakeToggle(std::string_view name, int group) {
     if (TSkinButton* button = FindButton(name)) {
-        button->Kind = bkToggle;
+        button->Kind = ButtonKind::Toggle;
         button->Group = group;
     }
 }
@@ -30,7 +30,7 @@ void TSkin::MakeToggles(std::span<const std::string_view> names, int group) {
 }
 
 void TSkin::MakeSwatch(std::string_view name) {
-    if (TSkinButton* button = FindButton(name)) button->Kind = bkSwatch;
+    if (TSkinButton* button = FindButton(name)) button->Kind = ButtonKind::Swatch;
 }
 
 void TSkin::SetButtonColor(std::string_view name, SkinColor color) {
@@ -70,25 +70,23 @@ void TSkin::SetButtonText(std::string_view name, const QString& text) {
     PaintAndShow(*button);
 }
 
-void TSkin::SetTextFont(std::string_view name, const QString& text, int align, int size, int color,
-                        std::uint8_t style, bool noInput, bool wrap, SkinRect textRect, bool fit) {
-    const FontChoice font{size, color, style};
-    SetTextFonts(name, text, align, font, font, font, noInput, wrap, textRect, fit);
+void TSkin::SetTextFont(std::string_view name, const QString& text, FontChoice font,
+                        const TextOptions& options) {
+    SetTextFonts(name, text, {font, font, font}, options);
 }
 
-void TSkin::SetTextFonts(std::string_view name, const QString& text, int align, FontChoice normal,
-                         FontChoice over, FontChoice down, bool noInput, bool wrap,
-                         SkinRect textRect, bool fit) {
+void TSkin::SetTextFonts(std::string_view name, const QString& text, const FontChoices& fonts,
+                         const TextOptions& options) {
     TSkinButton* button = FindButton(name);
     if (!button) return;
-    button->Align = align;
-    ApplyFont(button->NormalFont, normal);
-    ApplyFont(button->OverFont, over);
-    ApplyFont(button->DownFont, down);
-    if (noInput) button->Enabled = false;
-    button->Wrap = wrap;
-    if (!textRect.IsEmpty()) button->TextRect = textRect;
-    button->FitHotArea = fit;
+    button->Align = options.align;
+    ApplyFont(button->NormalFont, fonts.normal);
+    ApplyFont(button->OverFont, fonts.over);
+    ApplyFont(button->DownFont, fonts.down);
+    if (options.disable) button->Enabled = false;
+    button->Wrap = options.wrap;
+    if (!options.textRect.IsEmpty()) button->TextRect = options.textRect;
+    button->FitHotArea = options.fitHotArea;
     SetButtonText(name, text);
 }
 
@@ -142,30 +140,31 @@ void TSkin::SetButtonsChecked(std::span<const std::string_view> names, bool chec
 }
 
 void TSkin::SetButtonPictures(std::string_view name, const std::filesystem::path& folder,
-                              std::string_view normalFile, std::string_view overFile,
-                              std::string_view downFile, std::string_view disableFile,
-                              bool atOwnPosition) {
+                              const ButtonPictureFiles& files, PictureOrigin origin) {
     TSkinButton* button = FindButton(name);
     if (!button) return;
     const SkinRect area = button->MainArea.rect;
-    const QPoint origin = atOwnPosition ? QPoint(area.left, area.top) : QPoint(0, 0);
+    const QPoint corner =
+        origin == PictureOrigin::OwnPosition ? QPoint(area.left, area.top) : QPoint(0, 0);
     auto load = [&folder](std::string_view file) {
         const std::optional<std::filesystem::path> path = SkinFilePath(folder, file);
         return path ? LoadSkinPicture(*path).image : QImage();
     };
     auto copyInto = [&](const QImage& file, QImage& target) {
-        if (!target.isNull()) Blit(file, origin, target, area);
+        if (!target.isNull()) Blit(file, corner, target, area);
     };
-    const QImage normal = load(normalFile);
+    const QImage normal = load(files.normal);
     copyInto(normal, normal_);
-    const QImage disable = load(disableFile);
+    const QImage disable = load(files.disable);
     copyInto(disable.isNull() ? normal : disable, disable_);
-    copyInto(load(overFile), over_);
-    copyInto(load(downFile), down_);
+    copyInto(load(files.over), over_);
+    copyInto(load(files.down), down_);
     PaintAndShow(*button);
 }
 
-void TSkin::LinkButton(std::string_view name, std::string_view partnerName, bool showPartner) {
+void TSkin::LinkButton(std::string_view name, std::string_view partnerName,
+                       PartnerDisplay display) {
+    const bool showPartner = display == PartnerDisplay::Shown;
     TSkinButton* button = FindButton(name);
     TSkinButton* partner = FindButton(partnerName);
     if (!button || !partner) return;
@@ -181,27 +180,26 @@ void TSkin::SetSpinNumber(TSkinButton& button, int value, const QString& text) {
     button.Text = button.ShowNumber ? QString::number(button.SpinValue) : text;
 }
 
-void TSkin::InitSpin(std::string_view name, int minimum, int maximum, int value, bool showNumber,
-                     const QString& text) {
+void TSkin::InitSpin(std::string_view name, const SpinOptions& options) {
     TSkinButton* button = FindButton(name);
     if (!button) return;
     const SkinRect main = button->MainArea.rect;
     const int middle = main.bottom - (main.bottom - main.top) / 2;
-    button->Kind = bkSpin;
-    button->SpinMin = minimum;
-    button->SpinMax = maximum;
-    button->ShowNumber = showNumber;
+    button->Kind = ButtonKind::Spin;
+    button->SpinMin = options.minimum;
+    button->SpinMax = options.maximum;
+    button->ShowNumber = options.display == SpinDisplay::Number;
     button->SpinTextArea.rect = {main.left, main.top, main.right - kSpinButtonsWidth, main.bottom};
     button->SpinUpArea.rect = {main.right - (kSpinButtonsWidth - 1), main.top, main.right, middle};
     button->SpinDownArea.rect = {main.right - (kSpinButtonsWidth - 1), middle + 1, main.right,
                                  main.bottom};
-    button->Align = 0;
-    SetSpinNumber(*button, value, text);
+    button->Align = TextAlign::Center;
+    SetSpinNumber(*button, options.value, options.text);
 }
 
 void TSkin::SetSpinValue(std::string_view name, int value, const QString& text) {
     TSkinButton* button = FindButton(name);
-    if (!button || button->Kind != bkSpin) return;
+    if (!button || button->Kind != ButtonKind::Spin) return;
     SetSpinNumber(*button, value, text);
     PaintAndShow(*button);
 }

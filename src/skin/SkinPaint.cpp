@@ -27,7 +27,7 @@ QFont TSkin::TextFont(const SkinFont& font) const {
 void TSkin::DrawText(const TSkinButton& textOwner, const SkinFont& font) {
     if (textOwner.Text.isEmpty()) return;
     // The box may reach beyond the element's rectangles, so it joins the flush.
-    if (textOwner.Kind == bkSpin) {
+    if (textOwner.Kind == ButtonKind::Spin) {
         dirtyArea_ |= DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text,
                                    textOwner.SpinTextArea.rect, {TextPlacement::Spinner});
         return;
@@ -105,16 +105,17 @@ QRect TSkin::PaintedArea(const TSkinButton& button) const {
 
 void TSkin::PaintButton(TSkinButton& button) {
     if (!button.Visible) return;
-    if (button.Kind == bkSpin) {
+    if (button.Kind == ButtonKind::Spin) {
         PaintSpin(button);
-    } else if (button.Kind == bkSlider) {
+    } else if (button.Kind == ButtonKind::Slider) {
         PaintSlider(button);
     } else {
         CopyArea(PictureFor(button, button.MainArea), composition_, button.OriginalRect,
                  button.ShearX, button.ShearY);
     }
     DrawText(button, FontFor(button));
-    if (button.Kind == bkSwatch) FillNearWhite(composition_, button.MainArea.rect, button.Color);
+    if (button.Kind == ButtonKind::Swatch)
+        FillNearWhite(composition_, button.MainArea.rect, button.Color);
     PaintPartner(button);
     dirty_ = true;
     dirtyArea_ |= PaintedArea(button);

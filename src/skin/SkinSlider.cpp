@@ -8,18 +8,19 @@ QSize TSkin::ThumbSize(int thumbIndex) const {
     return thumbs_[thumbIndex * 2].size();
 }
 
-void TSkin::InitSlider(std::string_view name, int minimum, int maximum, int position, bool reversed,
-                       bool hasThumb, bool thumbFlip) {
+void TSkin::InitSlider(std::string_view name, const SliderOptions& options) {
     TSkinButton* button = FindButton(name);
     if (!button) return;
     const SkinRect track = button->MainArea.rect;
     const bool wide = track.Width() >= track.Height();
-    button->ThumbIndex = wide ? (thumbFlip ? 1 : 0) : (thumbFlip ? 3 : 2);
+    const bool flip = options.thumb == SliderThumb::Flipped;
+    const bool hasThumb = options.thumb != SliderThumb::None;
+    button->ThumbIndex = wide ? (flip ? 1 : 0) : (flip ? 3 : 2);
     const QSize thumb = ThumbSize(button->ThumbIndex);
-    button->Kind = bkSlider;
-    button->SliderMin = minimum;
-    button->SliderMax = maximum;
-    button->Reversed = reversed;
+    button->Kind = ButtonKind::Slider;
+    button->SliderMin = options.minimum;
+    button->SliderMax = options.maximum;
+    button->Reversed = options.reversed;
     button->HasThumb = hasThumb;
     button->Vertical = track.Height() > track.Width();
     button->TrackArea = HotArea{track};
@@ -37,7 +38,7 @@ void TSkin::InitSlider(std::string_view name, int minimum, int maximum, int posi
         }
     }
     button->FillPoint = QPoint(button->ThumbArea.rect.left, button->ThumbArea.rect.top);
-    SetSliderValue(*button, position);
+    SetSliderValue(*button, options.position);
 }
 
 void TSkin::SetSliderValue(TSkinButton& button, int position) {
@@ -50,7 +51,7 @@ void TSkin::SetSliderValue(TSkinButton& button, int position) {
 void TSkin::SetSliderPosition(std::string_view name, int position) {
     TSkinButton* button = FindButton(name);
     if (!button) return;
-    if (button->Kind == bkSlider) SetSliderValue(*button, position);
+    if (button->Kind == ButtonKind::Slider) SetSliderValue(*button, position);
     PaintAndShow(*button);
 }
 

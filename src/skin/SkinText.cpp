@@ -15,11 +15,11 @@ QRect ToQRect(const SkinRect& rect) {
 }
 
 // The rectangle after the alignment inset, and the Qt flags for the alignment.
-SkinRect AlignedRect(SkinRect rect, int align, Qt::Alignment& flags) {
-    if (align < 0) {
+SkinRect AlignedRect(SkinRect rect, TextAlign align, Qt::Alignment& flags) {
+    if (align == TextAlign::Left) {
         rect.left += kAlignInset;
         flags = Qt::AlignLeft;
-    } else if (align > 0) {
+    } else if (align == TextAlign::Right) {
         rect.right -= kAlignInset;
         flags = Qt::AlignRight;
     } else {
@@ -55,10 +55,10 @@ int PointsToPixels(int points) {
 QFont MakeSkinFont(const QString& family, const SkinFont& font) {
     QFont result(family);
     result.setPixelSize(std::max(1, PointsToPixels(font.Size)));
-    result.setBold((font.Style & fsBold) != 0);
-    result.setItalic((font.Style & fsItalic) != 0);
-    result.setUnderline((font.Style & fsUnderline) != 0);
-    result.setStrikeOut((font.Style & fsStrikeOut) != 0);
+    result.setBold(HasStyle(font.Style, FontStyle::Bold));
+    result.setItalic(HasStyle(font.Style, FontStyle::Italic));
+    result.setUnderline(HasStyle(font.Style, FontStyle::Underline));
+    result.setStrikeOut(HasStyle(font.Style, FontStyle::StrikeOut));
     return result;
 }
 
@@ -108,8 +108,8 @@ SkinRect MeasureTextBox(const QFont& font, const QString& text, const SkinRect& 
     }
     const int top = layout.wrap ? rect.top : rect.top + (rect.Height() - height) / 2;
     int left = rect.left + (rect.Width() - width) / 2;
-    if (layout.align < 0) left = rect.left + kAlignInset;
-    if (layout.align > 0) left = rect.right - kAlignInset - width;
+    if (layout.align == TextAlign::Left) left = rect.left + kAlignInset;
+    if (layout.align == TextAlign::Right) left = rect.right - kAlignInset - width;
     return {left, top, left + width, top + height};
 }
 

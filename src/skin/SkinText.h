@@ -19,7 +19,7 @@ enum class TextPlacement {
 
 struct TextLayout {
     TextPlacement placement = TextPlacement::Element;
-    int align = -1;  // negative left (4 px in), 0 centre, positive right (4 px in)
+    TextAlign align = TextAlign::Left;
     bool wrap = false;
 };
 

@@ -70,23 +70,34 @@ struct HotArea {
     void ClearFlags() { Pressed = Hover = Captured = Clicked = false; }
 };
 
-// Font style bits, combinable.
-enum FontStyle : std::uint8_t {
-    fsRegular = 0,
-    fsBold = 1,
-    fsItalic = 2,
-    fsUnderline = 4,
-    fsStrikeOut = 8,
+// Font style bits, combinable with |.
+enum class FontStyle : std::uint8_t {
+    Regular = 0,
+    Bold = 1,
+    Italic = 2,
+    Underline = 4,
+    StrikeOut = 8,
 };
+constexpr FontStyle operator|(FontStyle a, FontStyle b) {
+    return static_cast<FontStyle>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+// True when `style` has every bit of `bits`.
+constexpr bool HasStyle(FontStyle style, FontStyle bits) {
+    return (static_cast<std::uint8_t>(style) & static_cast<std::uint8_t>(bits)) ==
+           static_cast<std::uint8_t>(bits);
+}
+
+// Where a text sits across its rectangle; left and right keep a small inset.
+enum class TextAlign { Left = -1, Center = 0, Right = 1 };
 
 struct SkinFont {
     int Size = 10;  // points, drawn as on a 96-dpi screen
-    std::uint8_t Style = fsRegular;
+    FontStyle Style = FontStyle::Regular;
     SkinColor Color = 0;
     friend bool operator==(const SkinFont&, const SkinFont&) = default;
 };
 
-enum ButtonKind { bkPush, bkToggle, bkSwatch, bkSpin, bkSlider };
+enum class ButtonKind { Push, Toggle, Swatch, Spin, Slider };
 
 class TSkin;
 struct TSkinButton;

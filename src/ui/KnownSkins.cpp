@@ -1,144 +1,103 @@
 // The element names the windows address, per skin file. Pages and dialogs find
 // their elements by these names, so a skin without them leaves a control dead.
-#include "skin/KnownSkins.h"
+#include "ui/KnownSkins.h"
 
 #include <algorithm>
 #include <array>
+
+#include "ui/skinnames/ButtonsPage.h"
+#include "ui/skinnames/FireDialogs.h"
+#include "ui/skinnames/HelpPage.h"
+#include "ui/skinnames/HotKeyDialog.h"
+#include "ui/skinnames/LightingPage.h"
+#include "ui/skinnames/MacroManagerDialog.h"
+#include "ui/skinnames/MacroPage.h"
+#include "ui/skinnames/MainSkin.h"
+#include "ui/skinnames/MessageBoxes.h"
+#include "ui/skinnames/ProfileDialog.h"
+#include "ui/skinnames/SelectMacroDialog.h"
+#include "ui/skinnames/SensitivityPage.h"
 
 namespace vornex {
 namespace {
 
 using Names = std::string_view;
 
-constexpr Names kFrame[] = {
-    "Profile1",
-    "Profile2",
-    "Profile3",
-    "Profile4",
-    "Profile5",
-    "Profile 1 name",
-    "Profile 2 name",
-    "Profile 3 name",
-    "Profile 4 name",
-    "Profile 5 name",
-    "Buttons",
-    "Sensitivity",
-    "Macro",
-    "Mode Settings",
-    "Help",
-    "BUTTON_MIN",
-    "BUTTON_EXIT",
-    "BUTTON_OK",
-    "BUTTON_APPLY",
-    "BUTTON_CANCEL",
-    "WWW",
-    "Reset",
-    "Create",
-    "Edit",
-    "Load",
-    "Save",
-    "Software Version",
-    kPagePositionName,
-};
+// One flat table from names and arrays of names, in the order given.
+template <typename... Parts>
+constexpr auto Table(const Parts&... parts) {
+    constexpr std::size_t count = (std::tuple_size_v<Parts> + ...);
+    std::array<Names, count> table{};
+    std::size_t next = 0;
+    auto append = [&](const auto& part) {
+        for (Names name : part)
+            table[next++] = name;
+    };
+    (append(parts), ...);
+    return table;
+}
+constexpr std::array<Names, 1> One(Names name) {
+    return {name};
+}
 
-constexpr Names kButtonsPage[] = {
-    "Btn1",    "Btn2",    "Btn3",    "Btn4",    "Btn5",    "Btn6",    "Btn7",
-    "BtnExt1", "BtnExt2", "BtnExt3", "BtnExt4", "BtnExt5", "BtnExt6", "BtnExt7",
-};
+namespace mainskin = skinnames::main_skin;
+constexpr auto kFrame =
+    Table(mainskin::kProfile, mainskin::kProfileName, mainskin::kTabs, One(mainskin::kMinimise),
+          One(mainskin::kExit), One(mainskin::kOk), One(mainskin::kApply), One(mainskin::kCancel),
+          One(mainskin::kWebsite), One(mainskin::kReset), One(mainskin::kCreate),
+          One(mainskin::kEdit), One(mainskin::kLoad), One(mainskin::kSave),
+          One(mainskin::kSoftwareVersion), One(mainskin::kPagePosition));
 
-constexpr Names kSensitivityPage[] = {
-    "DPICheck1",
-    "DPICheck2",
-    "DPICheck3",
-    "DPICheck4",
-    "DPICheck5",
-    "DPICheck6",
-    "Mode1",
-    "Mode2",
-    "Mode3",
-    "Mode4",
-    "Mode5",
-    "Mode6",
-    "DPI1",
-    "DPI2",
-    "DPI3",
-    "DPI4",
-    "DPI5",
-    "DPI6",
-    "125Hz",
-    "250Hz",
-    "500Hz",
-    "1000Hz",
-    "Enhance pointer precision",
-    "Slider Pointer Speed",
-    "Spin Pointer Speed",
-    "Slider Double Click Speed",
-    "Spin Double Click Speed",
-    "Scroll speed",
-    "Spin scroll speed",
-    "Radio one page",
-    "Radio scrollspeed_ON_OFF",
-};
+constexpr auto kButtonsPage =
+    Table(skinnames::buttons_page::kButton, skinnames::buttons_page::kCallout);
+
+namespace sensitivity = skinnames::sensitivity_page;
+constexpr auto kSensitivityPage =
+    Table(sensitivity::kDpiEnabled, sensitivity::kDpiLevel, sensitivity::kDpiSlider,
+          One(sensitivity::kRate125), One(sensitivity::kRate250), One(sensitivity::kRate500),
+          One(sensitivity::kRate1000), One(sensitivity::kEnhancePrecision),
+          One(sensitivity::kPointerSpeedSlider), One(sensitivity::kPointerSpeedSpin),
+          One(sensitivity::kDoubleClickSlider), One(sensitivity::kDoubleClickSpin),
+          One(sensitivity::kScrollSlider), One(sensitivity::kScrollSpin),
+          One(sensitivity::kScrollPage), One(sensitivity::kScrollLines));
 
 // The macro editor as the Macro page shows it; its macro list stays hidden there.
-constexpr Names kMacroEditor[] = {
-    "BUTTON_New",
-    "BUTTON_Delete",
-    "BUTTON_Start_Record",
-    "BUTTON_Delay_ON_OFF",
-    "BUTTON_LoopTimes_ON_OFF",
-    "Edit_Times",
-    "BUTTON_List_key_sequence",
-    "Macro_Select",
-    "Edit_Fixed_Delay",
-    "Edit_Macro_Name",
-    "ImPort",
-    "Export",
-    "BUTTON_Delay_ON",
-    "BUTTON_Delay_OFF",
-    "BUTTON_Delay_ON_FIXED",
-    "BUTTON_LoopTimes",
-    "BUTTON_LoopTimes_Until_Press",
-    "BUTTON_LoopTimes_Until_Release",
-};
-constexpr Names kMacroList[] = {"BUTTON_List_MacroName"};
+namespace editor = skinnames::macro_editor;
+constexpr auto kMacroEditor = Table(
+    One(editor::kNew), One(editor::kDelete), One(editor::kRecord), One(editor::kDelayOnOff),
+    One(editor::kLoopOnOff), One(editor::kTimes), One(editor::kKeySequence), One(editor::kSelect),
+    One(editor::kFixedDelay), One(editor::kName), One(editor::kImport), One(editor::kExport),
+    One(editor::kDelayRecorded), One(editor::kDelayNone), One(editor::kDelayFixed),
+    One(editor::kLoopTimes), One(editor::kLoopUntilPress), One(editor::kLoopUntilRelease));
+constexpr Names kMacroList[] = {skinnames::macro_manager_dialog::kMacroList};
+// Dialogs of other skins may name their close buttons in any of these ways.
 constexpr Names kCloseNames[] = {"OK|BUTTON_OK|Ok", "Cancel|BUTTON_CANCEL|Cancle|Exit|BUTTON_EXIT"};
 
-constexpr Names kLightingPage[] = {
-    "Mode1",          "Mode2",        "Mode3",
-    "Mode4",          "Mode5",        "Mode6",
-    "DPIColor1",      "DPIColor2",    "DPIColor3",
-    "DPIColor4",      "DPIColor5",    "DPIColor6",
-    "Standard Color", "Custom Color", "[0][0]",
-    "[0][1]",         "[0][2]",       "[0][3]",
-    "[0][4]",         "[0][5]",       "[0][6]",
-    "[1][0]",         "[1][1]",       "[1][2]",
-    "[1][3]",         "[1][4]",       "[1][5]",
-    "[1][6]",         "[2][0]",       "[2][1]",
-    "[2][2]",         "[2][3]",       "[2][4]",
-    "[2][5]",         "[2][6]",       "[3][0]",
-    "[3][1]",         "[3][2]",       "[3][3]",
-    "[3][4]",         "[3][5]",       "[3][6]",
-    "[4][0]",         "[4][1]",       "[4][2]",
-    "[4][3]",         "[4][4]",       "UserDef1",
-    "UserDef2",       "UserDef3",     "UserDef4",
-    "UserDef5",       "UserDef6",     "UserDef7",
-    "UserDef8",       "UserDef9",     "current color",
-    "red_edit",       "green_edit",   "blue_edit",
-    "AppendToUser",   "color_select", "color_select_bar",
-};
+namespace lighting = skinnames::lighting_page;
+constexpr auto kLightingPage = Table(
+    lighting::kDpiLevel, lighting::kDpiColor, One(lighting::kStandardColor),
+    One(lighting::kCustomColor), lighting::kGridCell, lighting::kUserColor,
+    One(lighting::kCurrentColor), One(lighting::kRed), One(lighting::kGreen), One(lighting::kBlue),
+    One(lighting::kAppendToUser), One(lighting::kColorField), One(lighting::kColorBar));
 
-constexpr Names kHelpPage[] = {"Online", "WWW", "Software Version", "Firmware Version"};
+namespace help = skinnames::help_page;
+constexpr Names kHelpPage[] = {help::kOnline, help::kWebsite, help::kSoftwareVersion,
+                               help::kFirmwareVersion};
 
 // A confirmation needs a way to refuse; an information box only a way to close.
 constexpr Names kConfirmBox[] = {"BUTTON_OK", "BUTTON_CANCEL|BUTTON_EXIT"};
 constexpr Names kInformationBox[] = {"BUTTON_OK|BUTTON_CANCEL|BUTTON_EXIT"};
 
-constexpr Names kProfileEditor[] = {"Profile name", "Gaming path to executeable", "browser1", "OK",
-                                    "Cancel|Exit"};
-constexpr Names kHotKey[] = {"None", "Ctrl", "Shift", "Alt", "Win+", "Single Key"};
-constexpr Names kFire[] = {"btn", "speed", "times"};
-constexpr Names kSelectMacro[] = {"Macro", "repeat1", "repeat2", "repeat3"};
+namespace profile = skinnames::profile_dialog;
+constexpr Names kProfileEditor[] = {profile::kProfileName, profile::kGamePath, profile::kBrowse,
+                                    profile::kOk, "Cancel|Exit"};
+namespace hotkey = skinnames::hot_key_dialog;
+constexpr Names kHotKey[] = {hotkey::kNone, hotkey::kCtrl, hotkey::kShift,
+                             hotkey::kAlt,  hotkey::kWin,  hotkey::kKey};
+namespace fire = skinnames::fire_dialog;
+constexpr Names kFire[] = {fire::kWhat, fire::kSpeed, fire::kTimes};
+namespace selectmacro = skinnames::select_macro_dialog;
+constexpr auto kSelectMacro = Table(One(selectmacro::kMacro), selectmacro::kRepeat);
 
 using Groups = std::span<const Names>;
 constexpr Groups kFrameGroups[] = {kFrame};
@@ -155,23 +114,24 @@ constexpr Groups kFireGroups[] = {kFire, kCloseNames};
 constexpr Groups kMacroManagerGroups[] = {kMacroEditor, kMacroList, kCloseNames};
 constexpr Groups kSelectMacroGroups[] = {kSelectMacro, kCloseNames};
 
+namespace box = skinnames::message_box;
 constexpr std::array<KnownSkin, 16> kKnownSkins = {{
-    {"skin_config.ini", KnownSkinKind::Frame, kFrameGroups},
-    {"skin_main_control.ini", KnownSkinKind::Page, kButtonsGroups},
-    {"skin_sensitivity.ini", KnownSkinKind::Page, kSensitivityGroups},
-    {"skin_macro_manager.ini", KnownSkinKind::Page, kMacroPageGroups},
-    {"skin_color_control.ini", KnownSkinKind::Page, kLightingGroups},
-    {"skin_help_control.ini", KnownSkinKind::Page, kHelpGroups},
-    {"skin_reset_warn.ini", KnownSkinKind::MessageBox, kConfirmGroups},
-    {"skin_click_warn.ini", KnownSkinKind::MessageBox, kInformationGroups},
-    {"skin_macro_set_warn.ini", KnownSkinKind::MessageBox, kInformationGroups},
-    {"skin_delete_macro_warn.ini", KnownSkinKind::MessageBox, kConfirmGroups},
-    {"skin_profile.ini", KnownSkinKind::Dialog, kProfileGroups},
-    {"skin_shortcut.ini", KnownSkinKind::Dialog, kHotKeyGroups},
-    {"skin_fire_click.ini", KnownSkinKind::Dialog, kFireGroups},
-    {"skin_fire_button.ini", KnownSkinKind::Dialog, kFireGroups},
-    {"skin_macro_manager_pop.ini", KnownSkinKind::Dialog, kMacroManagerGroups},
-    {"skin_select_macro.ini", KnownSkinKind::Dialog, kSelectMacroGroups},
+    {mainskin::kFile, KnownSkinKind::Frame, kFrameGroups},
+    {skinnames::buttons_page::kFile, KnownSkinKind::Page, kButtonsGroups},
+    {sensitivity::kFile, KnownSkinKind::Page, kSensitivityGroups},
+    {skinnames::macro_page::kFile, KnownSkinKind::Page, kMacroPageGroups},
+    {lighting::kFile, KnownSkinKind::Page, kLightingGroups},
+    {help::kFile, KnownSkinKind::Page, kHelpGroups},
+    {box::kResetWarnFile, KnownSkinKind::MessageBox, kConfirmGroups},
+    {box::kClickWarnFile, KnownSkinKind::MessageBox, kInformationGroups},
+    {box::kMacroSetWarnFile, KnownSkinKind::MessageBox, kInformationGroups},
+    {box::kDeleteMacroWarnFile, KnownSkinKind::MessageBox, kConfirmGroups},
+    {profile::kFile, KnownSkinKind::Dialog, kProfileGroups},
+    {hotkey::kFile, KnownSkinKind::Dialog, kHotKeyGroups},
+    {fire::kClickFile, KnownSkinKind::Dialog, kFireGroups},
+    {fire::kKeyFile, KnownSkinKind::Dialog, kFireGroups},
+    {skinnames::macro_manager_dialog::kFile, KnownSkinKind::Dialog, kMacroManagerGroups},
+    {selectmacro::kFile, KnownSkinKind::Dialog, kSelectMacroGroups},
 }};
 
 bool Declares(std::span<const ElementDefinition> elements, std::string_view name) {

@@ -21,9 +21,6 @@ struct KnownSkin {
     std::span<const std::span<const std::string_view>> required;
 };
 
-// The element that marks where the page skins go on the frame.
-inline constexpr std::string_view kPagePositionName = "Page position";
-
 // The sixteen files of a complete skins folder.
 std::span<const KnownSkin> KnownSkins();
 

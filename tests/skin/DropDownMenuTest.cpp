@@ -80,7 +80,7 @@ TEST_F(DropDownMenuTest, OpensUnderTheElementWithItemsAsWideAsItAllows) {
     EXPECT_EQ(itemSize, QSize(101 + kDropDownCheckColumn, 19));
     EXPECT_EQ(subItemHeight, 19);
     EXPECT_EQ(separatorHeight, platformSeparator);
-    EXPECT_EQ(menuPos, skin->Image()->mapToGlobal(QPoint(11, 30)));
+    EXPECT_EQ(menuPos, skin->View()->mapToGlobal(QPoint(11, 30)));
     EXPECT_EQ(chosen, std::vector<QString>{"One"});
 }
 
@@ -98,7 +98,7 @@ TEST_F(DropDownMenuTest, ResettingAfterTheMenuLeavesNoHoverLook) {
     OpenAndChoose("Wide");
     skin->ResetPointer();
     EXPECT_FALSE(skin->FindButton("Wide")->MainArea.Hover);
-    EXPECT_EQ(skin->Image()->Picture().pixelColor(20, 20), test::kNormalColor);
+    EXPECT_EQ(skin->View()->Picture().pixelColor(20, 20), test::kNormalColor);
 }
 
 }  // namespace

@@ -25,17 +25,21 @@ TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
     WritePicture(fixture.folder, "scroll_arrow_left.bmp", Solid(30, 250, Qt::black));
     auto skin = fixture.Create();
     ASSERT_TRUE(skin);
-    skin->InitSlider("Slider", 0, 100, 100, false, true, false);
-    skin->InitSlider("VSlider", -5, 5, 0, true, false, false);
-    skin->InitSpin("Spin", 0, 3, 1, true, "");
+    skin->InitSlider("Slider", {.minimum = 0, .maximum = 100, .position = 100});
+    skin->InitSlider(
+        "VSlider",
+        {.minimum = -5, .maximum = 5, .position = 0, .reversed = true, .thumb = SliderThumb::None});
+    skin->InitSpin("Spin", {.minimum = 0, .maximum = 3, .value = 1});
     skin->MakeSwatch("Huge");
     skin->SetButtonColor("Huge", 0x00FF00);
     for (const auto& button : skin->Buttons()) {
-        skin->SetTextFont(button->Name, "Some text", 1, 30, 0, fsBold, false, true, {}, true);
+        skin->SetTextFont(button->Name, "Some text",
+                          {.Size = 30, .Color = 0, .Style = FontStyle::Bold},
+                          {.align = TextAlign::Right, .wrap = true, .fitHotArea = true});
         skin->SetButtonChecked(button->Name, true);
     }
     skin->SetButtonEnabled("Slider", false);
-    skin->LinkButton("Tiny", "Far", true);
+    skin->LinkButton("Tiny", "Far", PartnerDisplay::Shown);
     skin->PaintAll();
     for (int x = -20; x < 260; x += 7) {
         for (int y = -20; y < 140; y += 9)
@@ -45,9 +49,9 @@ TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
     skin->Track(-1000000, 1000000, false, true);
     skin->ResetPointer();
     // Every change reached the view, whatever the elements' extent.
-    EXPECT_EQ(skin->Image()->Picture(), skin->Composition());
+    EXPECT_EQ(skin->View()->Picture(), skin->Composition());
     EXPECT_EQ(skin->Composition().size(), QSize(200, 100));
-    EXPECT_EQ(skin->Image()->size(), QSize(200, 100));
+    EXPECT_EQ(skin->View()->size(), QSize(200, 100));
 }
 
 TEST(HostileSkin, PicturesOfDifferentSizesPaintOnlyWhereAllHavePixels) {
@@ -58,7 +62,7 @@ TEST(HostileSkin, PicturesOfDifferentSizesPaintOnlyWhereAllHavePixels) {
     test::WriteDefinition(folder, "s.ini", "Normal=normal.bmp\nOver=over.bmp\nDown=down.bmp",
                           {"A,0,0,100,50"});
     QWidget owner;
-    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
     skin->Track(20, 20, false, true);
     EXPECT_EQ(skin->Composition().pixelColor(5, 5), QColor(Qt::red));
@@ -72,7 +76,7 @@ TEST(HostileSkin, TheSkinOutlivesItsOwnerSafely) {
     SkinFixture fixture({"A,10,10,20,20"});
     auto skin = fixture.Create();
     fixture.owner.reset();
-    EXPECT_EQ(skin->Image(), nullptr);
+    EXPECT_EQ(skin->View(), nullptr);
     skin->SetButtonChecked("A", true);
     skin->Track(15, 15, true, true);
     skin->ResetPointer();

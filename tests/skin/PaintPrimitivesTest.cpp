@@ -129,7 +129,7 @@ TEST(SkinFontSize, IsThePixelSizeOfA96DpiScreen) {
     const std::pair<int, int> cases[] = {{8, 11}, {9, 12}, {10, 13}, {12, 16}, {0, 0}};
     for (const auto& [points, pixels] : cases)
         EXPECT_EQ(PointsToPixels(points), pixels) << points;
-    const QFont font = MakeSkinFont("DejaVu Sans", {10, fsBold | fsUnderline, 0});
+    const QFont font = MakeSkinFont("DejaVu Sans", {10, FontStyle::Bold | FontStyle::Underline, 0});
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(font.bold() && font.underline());
     EXPECT_FALSE(font.italic() || font.strikeOut());

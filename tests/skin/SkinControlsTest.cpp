@@ -17,10 +17,10 @@ using test::WritePicture;
 TEST(Spinner, SplitsItsAreaAndClampsItsValue) {
     SkinFixture fixture({"Spin,100,50,60,20", "Plain,0,0,10,10"});
     auto skin = fixture.Create();
-    skin->InitSpin("Spin", 0, 10, 4, true, "ignored");
+    skin->InitSpin("Spin", {.minimum = 0, .maximum = 10, .value = 4, .text = "ignored"});
     const TSkinButton& spin = *skin->FindButton("Spin");
-    EXPECT_EQ(spin.Kind, bkSpin);
-    EXPECT_EQ(spin.Align, 0);
+    EXPECT_EQ(spin.Kind, ButtonKind::Spin);
+    EXPECT_EQ(spin.Align, TextAlign::Center);
     EXPECT_EQ(spin.SpinTextArea.rect, (SkinRect{100, 50, 144, 70}));
     EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{145, 50, 160, 60}));
     EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{145, 61, 160, 70}));
@@ -31,7 +31,9 @@ TEST(Spinner, SplitsItsAreaAndClampsItsValue) {
         EXPECT_EQ(spin.SpinValue, shown);
         EXPECT_EQ(spin.Text, QString::number(shown));
     }
-    skin->InitSpin("Spin", 1, 5, 9, false, "text");
+    skin->InitSpin(
+        "Spin",
+        {.minimum = 1, .maximum = 5, .value = 9, .display = SpinDisplay::Text, .text = "text"});
     EXPECT_EQ(spin.SpinValue, 5);
     EXPECT_EQ(spin.Text, "text");
     skin->SetSpinValue("Plain", 3, "x");  // not a spinner
@@ -42,7 +44,7 @@ TEST(Spinner, SplitsItsAreaAndClampsItsValue) {
 TEST(Spinner, OddHeightsLeaveOnePixelBetweenTheHalves) {
     SkinFixture fixture({"Spin,0,0,40,21"});
     auto skin = fixture.Create();
-    skin->InitSpin("Spin", 0, 1, 0, true, "");
+    skin->InitSpin("Spin", {.minimum = 0, .maximum = 1, .value = 0});
     const TSkinButton& spin = *skin->FindButton("Spin");
     EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
     EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{25, 12, 40, 21}));
@@ -97,9 +99,12 @@ TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
         {"H", 0, 24, 21, true, {12, 0}},
     };
     for (const Case& c : cases) {
-        skin->InitSlider(c.name, c.minimum, c.maximum, c.position, c.reversed, true, false);
+        skin->InitSlider(c.name, {.minimum = c.minimum,
+                                  .maximum = c.maximum,
+                                  .position = c.position,
+                                  .reversed = c.reversed});
         const TSkinButton& slider = *skin->FindButton(c.name);
-        EXPECT_EQ(slider.Kind, bkSlider);
+        EXPECT_EQ(slider.Kind, ButtonKind::Slider);
         EXPECT_EQ(QPoint(slider.ThumbArea.rect.left, slider.ThumbArea.rect.top), c.thumb)
             << c.name << " " << c.minimum << ".." << c.maximum << " at " << c.position
             << (c.reversed ? " reversed" : "");
@@ -115,18 +120,23 @@ TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
 }
 
 TEST_F(SliderTest, ThumbsThatDoNotFitOrDoNotExistLeaveNoThumb) {
-    skin->InitSlider("Tall", 0, 10, 5, false, true, false);  // 12 high on an 8 high track
+    skin->InitSlider("Tall",
+                     {.minimum = 0, .maximum = 10, .position = 5});  // 12 high on an 8 high track
     EXPECT_TRUE(skin->FindButton("Tall")->ThumbArea.rect.IsEmpty());
-    skin->InitSlider("Flat", 0, 10, 5, false, true, true);  // the down thumb is missing
+    skin->InitSlider("Flat", {.minimum = 0,
+                              .maximum = 10,
+                              .position = 5,
+                              .thumb = SliderThumb::Flipped});  // the down thumb is missing
     EXPECT_EQ(skin->FindButton("Flat")->ThumbIndex, 1);
     EXPECT_TRUE(skin->FindButton("Flat")->ThumbArea.rect.IsEmpty());
-    skin->InitSlider("H", 3, 3, 3, false, true, false);  // no range
+    skin->InitSlider("H", {.minimum = 3, .maximum = 3, .position = 3});  // no range
     EXPECT_TRUE(skin->FindButton("H")->ThumbArea.rect.IsEmpty());
     skin->PaintAll();  // empty thumbs paint nothing and break nothing
 }
 
 TEST_F(SliderTest, WithoutThumbTheFillPointMovesOverTheWholeTrack) {
-    skin->InitSlider("Flat", 0, 10, 4, false, false, false);
+    skin->InitSlider("Flat",
+                     {.minimum = 0, .maximum = 10, .position = 4, .thumb = SliderThumb::None});
     const TSkinButton& slider = *skin->FindButton("Flat");
     EXPECT_EQ(slider.ThumbArea.rect, slider.TrackArea.rect);
     EXPECT_EQ(slider.FillPoint, QPoint(44, 80));
@@ -140,7 +150,7 @@ TEST_F(SliderTest, WithoutThumbTheFillPointMovesOverTheWholeTrack) {
 }
 
 TEST_F(SliderTest, PaintsTheFilledTrackUpToTheThumbCentreAndTheThumbWithoutItsKey) {
-    skin->InitSlider("H", 0, 10, 5, false, true, false);
+    skin->InitSlider("H", {.minimum = 0, .maximum = 10, .position = 5});
     skin->PaintAll();
     const QImage& image = skin->Composition();
     EXPECT_EQ(image.pixelColor(0, 6), kDownColor);
@@ -161,7 +171,7 @@ TEST_F(SliderTest, PaintsTheFilledTrackUpToTheThumbCentreAndTheThumbWithoutItsKe
 TEST_F(SliderTest, PositionOnOtherKindsOnlyRepaints) {
     skin->SetSliderPosition("Tall", 4);
     EXPECT_EQ(skin->FindButton("Tall")->SliderPosition, -1);
-    EXPECT_EQ(skin->FindButton("Tall")->Kind, bkPush);
+    EXPECT_EQ(skin->FindButton("Tall")->Kind, ButtonKind::Push);
 }
 
 }  // namespace

@@ -56,7 +56,12 @@ SkinFixture::SkinFixture(const std::vector<std::string>& elements, int width, in
 }
 
 std::unique_ptr<TSkin> SkinFixture::Create(SkinEventHandler handler) {
-    return CreateSkin(folder.path(), "skin.ini", owner.get(), std::move(handler), 0, 0);
+    return Made(CreateSkin(folder.path(), "skin.ini", owner.get(), std::move(handler), 0, 0));
+}
+
+std::unique_ptr<TSkin> Made(Result<std::unique_ptr<TSkin>> made) {
+    if (!made) return nullptr;
+    return std::move(made).Value();
 }
 
 }  // namespace vornex::test

@@ -44,4 +44,7 @@ class SkinFixture {
     std::unique_ptr<QWidget> owner;
 };
 
+// The skin that was made, or null.
+std::unique_ptr<TSkin> Made(Result<std::unique_ptr<TSkin>> made);
+
 }  // namespace vornex::test

@@ -42,7 +42,7 @@ class InputTest : public ::testing::Test {
             skin->Track(step.x, step.y, step.down, active);
     }
     QColor At(int x, int y) const { return skin->Composition().pixelColor(x, y); }
-    QColor Shown(int x, int y) const { return skin->Image()->Picture().pixelColor(x, y); }
+    QColor Shown(int x, int y) const { return skin->View()->Picture().pixelColor(x, y); }
     TSkinButton& Button(std::string_view name) { return *skin->FindButton(name); }
 
     SkinFixture fixture;
@@ -68,7 +68,7 @@ TEST_F(InputTest, PushButtonLightsPressesAndFiresOnReleaseInside) {
         Run({e.step});
         EXPECT_EQ(At(15, 15), e.look) << e.step.x << "," << e.step.y << " " << e.step.down;
         EXPECT_EQ(Shown(15, 15), e.look);
-        EXPECT_EQ(skin->Image()->Picture(), skin->Composition());
+        EXPECT_EQ(skin->View()->Picture(), skin->Composition());
         EXPECT_EQ(events.size(), e.events);
     }
     EXPECT_FALSE(skin->Dragging());
@@ -173,7 +173,7 @@ class SpinInputTest : public InputTest {
 };
 
 TEST_F(SpinInputTest, StepsByOneWithinItsRange) {
-    skin->InitSpin("Spin", 1, 10, 10, true, "");
+    skin->InitSpin("Spin", {.minimum = 1, .maximum = 10, .value = 10});
     const TSkinButton& spin = Button("Spin");
     Click(150, 52);  // up at the maximum
     EXPECT_TRUE(events.empty());
@@ -184,7 +184,9 @@ TEST_F(SpinInputTest, StepsByOneWithinItsRange) {
     EXPECT_EQ(spin.SpinValue, 10);
     Click(120, 60);  // the text part only
     EXPECT_EQ(events.size(), 2u);
-    skin->InitSpin("Spin", 1, 10, 1, false, "label");
+    skin->InitSpin(
+        "Spin",
+        {.minimum = 1, .maximum = 10, .value = 1, .display = SpinDisplay::Text, .text = "label"});
     Click(150, 68);  // down at the minimum
     EXPECT_EQ(events.size(), 2u);
     Click(150, 52);
@@ -203,7 +205,7 @@ class SliderInputTest : public InputTest {
     void SetUp() override {
         InputTest::SetUp();
         onEvent = [this](TSkinButton& button) { values.push_back(button.SliderPosition); };
-        skin->InitSlider("S", 0, 10, 0, false, true, false);
+        skin->InitSlider("S", {.minimum = 0, .maximum = 10, .position = 0});
     }
     int ThumbLeft() { return Button("S").ThumbArea.rect.left; }
     std::vector<int> values;
@@ -218,7 +220,7 @@ TEST_F(SliderInputTest, TrackClickSetsTheValueFromTheReleasePoint) {
 
 TEST_F(SliderInputTest, ValueUnderThePointerRoundsOnlyTheScale) {
     // 7 / 110 rounds down in single precision: 55 x 0.063636363 + 0.5 stays below 4.
-    skin->InitSlider("S", 0, 7, 0, false, true, false);
+    skin->InitSlider("S", {.minimum = 0, .maximum = 7, .position = 0});
     Run({{55, 6, false}, {55, 6, true}, {55, 6, false}});
     EXPECT_EQ(values, std::vector<int>{3});
 }
@@ -238,7 +240,7 @@ TEST_F(SliderInputTest, ThumbFollowsTheDragAndSnapsOnRelease) {
 }
 
 TEST_F(SliderInputTest, ReversedSliderReadsFromTheOtherEnd) {
-    skin->InitSlider("S", 0, 10, 0, true, true, false);
+    skin->InitSlider("S", {.minimum = 0, .maximum = 10, .position = 0, .reversed = true});
     EXPECT_EQ(ThumbLeft(), 100);
     Run({{22, 6, false}, {22, 6, true}, {22, 6, false}});
     EXPECT_EQ(values, std::vector<int>{8});

@@ -34,8 +34,8 @@ class SkinMessageTest : public ::testing::Test {
             if (!QTest::qWaitForWindowActive(&form)) return;
             const TSkinButton* button = form.MessageSkin()->FindButton(element);
             const QPoint centre(button->OriginalRect.left + 10, button->OriginalRect.top + 10);
-            QTest::mouseMove(form.MessageSkin()->Image(), centre);
-            QTest::mouseClick(form.MessageSkin()->Image(), Qt::LeftButton, {}, centre);
+            QTest::mouseMove(form.MessageSkin()->View(), centre);
+            QTest::mouseClick(form.MessageSkin()->View(), Qt::LeftButton, {}, centre);
         });
         QTimer fallback;
         fallback.setSingleShot(true);

@@ -59,13 +59,37 @@ TEST(CreateSkin, FailsWithoutADefinitionOrWithAnUndecodablePicture) {
     EXPECT_TRUE(owner.findChildren<SkinView*>().isEmpty());
 }
 
+TEST(CreateSkin, SaysWhyASkinCannotBeMade) {
+    SkinFixture fixture({"OK,10,10,20,20"});
+    fixture.folder.Write("huge.ini", std::string(kMaxDefinitionBytes + 1, ' '));
+    fixture.folder.Write("broken.bmp", "BM broken");
+    test::WriteDefinition(fixture.folder, "broken.ini", "Normal=normal.bmp\nOver=broken.bmp", {});
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"missing.ini", "does not exist"},
+        {"huge.ini", "is too large"},
+        {"../skin.ini", "'../skin.ini' leaves the skins folder"},
+        {"broken.ini", "picture 'broken.bmp' cannot be decoded"},
+    };
+    QWidget owner;
+    for (const auto& c : cases) {
+        const Result<std::unique_ptr<TSkin>> made =
+            CreateSkin(fixture.folder.path(), c.file, &owner, nullptr, 0, 0);
+        ASSERT_FALSE(made) << c.file;
+        EXPECT_NE(made.Reason().find(c.reason), std::string::npos) << made.Reason();
+    }
+}
+
 TEST(CreateSkin, ShowsTheNormalPictureInOneChildOfTheOwner) {
     SkinFixture fixture({"OK,10,10,20,20", "Other,40,10,20,20"});
-    auto skin = CreateSkin(fixture.folder.path(), "skin.ini", fixture.owner.get(), nullptr, 7, 9);
+    auto skin = test::Made(
+        CreateSkin(fixture.folder.path(), "skin.ini", fixture.owner.get(), nullptr, 7, 9));
     ASSERT_TRUE(skin);
     ASSERT_EQ(fixture.owner->findChildren<SkinView*>().size(), 1);
-    EXPECT_EQ(skin->Image()->geometry(), QRect(7, 9, 200, 100));
-    EXPECT_EQ(skin->Image()->Picture(), skin->NormalPicture());
+    EXPECT_EQ(skin->View()->geometry(), QRect(7, 9, 200, 100));
+    EXPECT_EQ(skin->View()->Picture(), skin->NormalPicture());
     EXPECT_EQ(skin->Composition(), skin->NormalPicture());
     EXPECT_TRUE(skin->DisablePicture().size() == QSize(200, 100));
     EXPECT_EQ(skin->MaskFile(), std::filesystem::path());
@@ -81,7 +105,7 @@ TEST(CreateSkin, RefusesPictureNamesOutsideTheFolderLikeMissingOnes) {
                           "Normal=../normal.bmp\nOver=" + (outer / "normal.bmp").string(),
                           {"OK,1,1,5,5"});
     QWidget owner;
-    auto skin = CreateSkin(outer / "skins", "s.ini", &owner, nullptr, 0, 0);
+    auto skin = test::Made(CreateSkin(outer / "skins", "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
     EXPECT_TRUE(skin->NormalPicture().isNull());
     EXPECT_TRUE(skin->OverPicture().isNull());
@@ -97,7 +121,7 @@ TEST(SkinElement, StartsWithTheDefaultsOfItsEntry) {
         folder, "s.ini", "Normal=n.bmp",
         {"OK,10,20,30,40", "R,100,5,80,20,12,3", "L,100,5,80,20,-12", "Off,250,90,100,100"});
     QWidget owner;
-    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
     const TSkinButton& ok = *skin->FindButton("OK");
     EXPECT_EQ(ok.OriginalRect, (SkinRect{10, 20, 40, 60}));
@@ -106,12 +130,12 @@ TEST(SkinElement, StartsWithTheDefaultsOfItsEntry) {
     EXPECT_EQ(ok.ShearX, 0);
     EXPECT_EQ(ok.BackColor, MakeSkinColor(10, 20, 30));
     EXPECT_EQ(ok.TextColor, MakeSkinColor(245, 235, 225));
-    EXPECT_EQ(ok.NormalFont, (SkinFont{10, fsRegular, ok.TextColor}));
+    EXPECT_EQ(ok.NormalFont, (SkinFont{10, FontStyle::Regular, ok.TextColor}));
     EXPECT_EQ(ok.DownFont, ok.NormalFont);
-    EXPECT_EQ(ok.Kind, bkPush);
+    EXPECT_EQ(ok.Kind, ButtonKind::Push);
     EXPECT_TRUE(ok.Enabled && ok.Visible && !ok.Checked);
     EXPECT_EQ(ok.Group, -1);
-    EXPECT_EQ(ok.Align, -1);
+    EXPECT_EQ(ok.Align, TextAlign::Left);
     EXPECT_EQ(ok.SpinValue, -1);
     EXPECT_EQ(ok.SliderPosition, -1);
     const TSkinButton& right = *skin->FindButton("R");
@@ -127,7 +151,7 @@ TEST(SkinElement, WithoutNormalPictureIsWhiteWithBlackText) {
     TempFolder folder;
     test::WriteDefinition(folder, "s.ini", "", {"OK,1,1,5,5"});
     QWidget owner;
-    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->Buttons()[0]->BackColor, kWhite);
     EXPECT_EQ(skin->Buttons()[0]->TextColor, 0u);
@@ -145,7 +169,7 @@ TEST(SkinElement, FirstOfRepeatedNamesWinsAndUnknownNamesAreIgnored) {
     EXPECT_EQ(At(*skin, 55, 15), kNormalColor);
     skin->SetButtonText("Nobody", "x");
     skin->SetSpinValue("Nobody", 3, "");
-    skin->InitSlider("Nobody", 0, 1, 0, false, true, false);
+    skin->InitSlider("Nobody", {.minimum = 0, .maximum = 1, .position = 0});
     EXPECT_FALSE(skin->IsButtonChecked("Nobody"));
 }
 
@@ -173,7 +197,7 @@ TEST(SkinPaint, ChoosesThePicturePerState) {
         test::WriteDefinition(folder, "s.ini", test::StateScreen(c.disablePicture),
                               {"E,10,10,20,20"});
         QWidget owner;
-        auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+        auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
         ASSERT_TRUE(skin);
         TSkinButton& e = *skin->Buttons()[0];
         e.Checked = c.checked;
@@ -186,9 +210,9 @@ TEST(SkinPaint, ChoosesThePicturePerState) {
         EXPECT_EQ(At(*skin, 29, 29), c.expected);
         EXPECT_EQ(At(*skin, 30, 30), kNormalColor);
         // Nothing reaches the view before the flush.
-        EXPECT_EQ(skin->Image()->Picture().pixelColor(10, 10), kNormalColor);
+        EXPECT_EQ(skin->View()->Picture().pixelColor(10, 10), kNormalColor);
         skin->Flush(false);
-        EXPECT_EQ(skin->Image()->Picture().pixelColor(10, 10), c.expected);
+        EXPECT_EQ(skin->View()->Picture().pixelColor(10, 10), c.expected);
     }
 }
 
@@ -202,7 +226,7 @@ TEST(SkinPaint, ShearedElementsAreCopiedSlantedAndClippedAtThePictureEdge) {
     EXPECT_EQ(At(*skin, 17, 12), kNormalColor);
     EXPECT_EQ(At(*skin, 11, 19), kDownColor);  // bottom row near the left edge
     EXPECT_EQ(At(*skin, 199, 99), kNormalColor);
-    EXPECT_EQ(skin->Image()->Picture(), skin->Composition());
+    EXPECT_EQ(skin->View()->Picture(), skin->Composition());
 }
 
 TEST(SkinPaint, HidingLeavesTheLastImage) {
@@ -213,16 +237,17 @@ TEST(SkinPaint, HidingLeavesTheLastImage) {
     skin->SetButtonChecked("E", false);
     skin->PaintAll();
     EXPECT_EQ(At(*skin, 15, 15), kDownColor);
-    EXPECT_EQ(skin->Image()->Picture().pixelColor(15, 15), kDownColor);
+    EXPECT_EQ(skin->View()->Picture().pixelColor(15, 15), kDownColor);
 }
 
 TEST(SkinText, IsDrawnInsideItsRectangleAsAligned) {
     SkinFixture fixture({"L,10,10,120,20", "R,10,40,120,20", "Long,10,70,60,20"});
     auto skin = fixture.Create();
-    skin->SetTextFont("L", "Text", -1, 10, 0, fsBold, false, false, {}, false);
-    skin->SetTextFont("R", "Text", 1, 10, 0, fsBold, false, false, {}, false);
-    skin->SetTextFont("Long", "A long text that cannot fit", 0, 10, 0, fsRegular, false, false, {},
-                      false);
+    skin->SetTextFont("L", "Text", {.Size = 10, .Color = 0, .Style = FontStyle::Bold});
+    skin->SetTextFont("R", "Text", {.Size = 10, .Color = 0, .Style = FontStyle::Bold},
+                      {.align = TextAlign::Right});
+    skin->SetTextFont("Long", "A long text that cannot fit", {.Size = 10, .Color = 0},
+                      {.align = TextAlign::Center});
     const QImage& image = skin->Composition();
     const auto left = InkColumns(image, 20, {10, 10, 130, 30});
     const auto right = InkColumns(image, 50, {10, 40, 130, 60});
@@ -245,14 +270,14 @@ TEST(SkinText, WrappedTextTallerThanItsRectangleIsShownWhereItIsDrawn) {
     // above the rectangle's top, and the view must show that part as well.
     SkinFixture fixture({"W,10,40,60,12"});
     auto skin = fixture.Create();
-    skin->SetTextFont("W", "one two three four five six", 0, 10, 0, fsRegular, false, true, {},
-                      false);
+    skin->SetTextFont("W", "one two three four five six", {.Size = 10, .Color = 0},
+                      {.align = TextAlign::Center, .wrap = true});
     const QImage& image = skin->Composition();
     bool inkAbove = false;
     for (int y = 0; y < 40; ++y)
         inkAbove = inkAbove || InkColumns(image, y, {10, 0, 70, 40}).first >= 0;
     EXPECT_TRUE(inkAbove);
-    EXPECT_EQ(skin->Image()->Picture(), image);
+    EXPECT_EQ(skin->View()->Picture(), image);
 }
 
 TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
@@ -261,7 +286,8 @@ TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
     SkinFixture fixture({"W,10,5,40,90", "Fit,100,5,60,90"});
     auto skin = fixture.Create();
     const QString word = "Abcdefghijklmnopqrstuvwxyz";
-    skin->SetTextFont("W", word, 0, 10, 0, fsRegular, false, true, {}, false);
+    skin->SetTextFont("W", word, {.Size = 10, .Color = 0},
+                      {.align = TextAlign::Center, .wrap = true});
     int top = -1;
     int bottom = -1;
     for (int y = 5; y < 95; ++y) {
@@ -270,7 +296,7 @@ TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
         bottom = y;
     }
     EXPECT_GT(bottom - top, 3 * PointsToPixels(10)) << top << ".." << bottom;
-    skin->SetTextFont("Fit", word, -1, 10, 0, fsRegular, false, true, {}, true);
+    skin->SetTextFont("Fit", word, {.Size = 10, .Color = 0}, {.wrap = true, .fitHotArea = true});
     const TSkinButton& fit = *skin->FindButton("Fit");
     EXPECT_NE(fit.MainArea.rect, fit.OriginalRect);  // the broken text fits the element
     EXPECT_EQ(fit.MainArea.rect.top, fit.OriginalRect.top);
@@ -280,7 +306,9 @@ TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
 TEST(SkinText, SameTextTwicePaintsOnce) {
     SkinFixture fixture({"E,10,10,120,20"});
     auto skin = fixture.Create();
-    skin->SetTextFont("E", "Hello", 0, 12, MakeSkinColor(0, 0, 0), fsBold, false, false, {}, false);
+    skin->SetTextFont("E", "Hello",
+                      {.Size = 12, .Color = MakeSkinColor(0, 0, 0), .Style = FontStyle::Bold},
+                      {.align = TextAlign::Center});
     const QImage black = skin->Composition();
     TSkinButton& e = *skin->FindButton("E");
     e.NormalFont.Color = MakeSkinColor(255, 255, 0);
@@ -294,9 +322,9 @@ TEST(SkinText, FittedHotAreaFollowsTheText) {
     SkinFixture fixture({"Fit,10,10,180,30"});
     auto skin = fixture.Create();
     TSkinButton& e = *skin->FindButton("Fit");
-    skin->SetTextFont("Fit", "", -1, 10, -1, fsRegular, false, false, {}, true);
+    skin->SetTextFont("Fit", "", {.Size = 10}, {.fitHotArea = true});
     EXPECT_TRUE(e.MainArea.rect.IsEmpty());
-    skin->SetTextFont("Fit", "Hi", -1, 10, -1, fsRegular, false, false, {}, true);
+    skin->SetTextFont("Fit", "Hi", {.Size = 10}, {.fitHotArea = true});
     EXPECT_EQ(e.MainArea.rect.left, 14);
     EXPECT_LT(e.MainArea.rect.right, 60);
     EXPECT_GT(e.MainArea.rect.top, 10);
@@ -304,12 +332,14 @@ TEST(SkinText, FittedHotAreaFollowsTheText) {
     const QString tooLong(60, QChar('W'));
     skin->SetButtonText("Fit", tooLong);
     EXPECT_EQ(e.MainArea.rect, e.OriginalRect);
-    skin->SetTextFont("Fit", "Hi", -1, 10, -1, fsRegular, false, false, {}, false);
+    skin->SetTextFont("Fit", "Hi", {.Size = 10});
     EXPECT_EQ(e.MainArea.rect, e.OriginalRect);
     // A negative colour keeps the font colour; no input disables the element.
     EXPECT_EQ(e.OverFont.Color, e.TextColor);
-    skin->SetTextFont("Fit", "Hi", 0, 9, 0x123456, fsItalic, true, true, {20, 12, 100, 38}, false);
-    EXPECT_EQ(e.DownFont, (SkinFont{9, fsItalic, 0x123456}));
+    skin->SetTextFont(
+        "Fit", "Hi", {.Size = 9, .Color = 0x123456, .Style = FontStyle::Italic},
+        {.align = TextAlign::Center, .wrap = true, .disable = true, .textRect = {20, 12, 100, 38}});
+    EXPECT_EQ(e.DownFont, (SkinFont{9, FontStyle::Italic, 0x123456}));
     EXPECT_FALSE(e.Enabled);
     EXPECT_TRUE(e.Wrap);
     EXPECT_EQ(e.TextRect, (SkinRect{20, 12, 100, 38}));
@@ -344,32 +374,32 @@ TEST(SkinSwatch, ColoursOnlyNearWhitePixels) {
     WritePicture(folder, "n.bmp", normal);
     test::WriteDefinition(folder, "s.ini", "Normal=n.bmp", {"Sw,10,0,10,20"});
     QWidget owner;
-    auto skin = CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0);
+    auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
     skin->MakeSwatch("Sw");
     skin->SetButtonColor("Sw", MakeSkinColor(0, 128, 255));
     EXPECT_EQ(At(*skin, 12, 5), QColor(0, 128, 255));
     EXPECT_EQ(At(*skin, 15, 5), QColor(229, 240, 240));
     EXPECT_EQ(At(*skin, 20, 5), QColor(240, 235, 250));  // outside the element
-    EXPECT_EQ(skin->Image()->Picture().pixelColor(12, 5), QColor(0, 128, 255));
+    EXPECT_EQ(skin->View()->Picture().pixelColor(12, 5), QColor(0, 128, 255));
 }
 
 TEST(SkinLink, PartnerAreaAndTextFollowTheElementState) {
     SkinFixture fixture({"Btn,10,10,20,20", "Label,50,10,60,20"});
     auto skin = fixture.Create();
-    skin->SetTextFont("Label", "Label", 0, 10, 0, fsRegular, false, false, {}, false);
+    skin->SetTextFont("Label", "Label", {.Size = 10, .Color = 0}, {.align = TextAlign::Center});
     const QImage withText = skin->Composition().copy(50, 10, 60, 20);
-    skin->LinkButton("Btn", "Label", true);
+    skin->LinkButton("Btn", "Label", PartnerDisplay::Shown);
     EXPECT_TRUE(skin->FindButton("Label")->Visible);
     skin->SetButtonChecked("Btn", true);
     EXPECT_EQ(At(*skin, 51, 11), kDownColor);
     EXPECT_NE(skin->Composition().copy(50, 10, 60, 20), Solid(60, 20, kDownColor));  // text
-    skin->LinkButton("Btn", "Label", false);
+    skin->LinkButton("Btn", "Label", PartnerDisplay::Hidden);
     EXPECT_FALSE(skin->FindButton("Label")->Visible);
     EXPECT_TRUE(skin->FindButton("Btn")->PartnerName.empty());
     skin->SetButtonChecked("Btn", false);
     EXPECT_EQ(skin->Composition().copy(50, 10, 60, 20), Solid(60, 20, kNormalColor));
-    skin->LinkButton("Btn", "Nobody", true);  // both must exist
+    skin->LinkButton("Btn", "Nobody", PartnerDisplay::Shown);  // both must exist
     EXPECT_FALSE(withText.isNull());
 }
 
@@ -381,8 +411,8 @@ TEST(SkinPictures, AreCopiedIntoTheStatePicturesForGood) {
     WritePicture(fixture.folder, "pic.bmp", pattern);
     WritePicture(fixture.folder, "over2.bmp", Solid(40, 40, Qt::magenta));
     auto skin = fixture.Create();
-    skin->SetButtonPictures("Img", fixture.folder.path(), "pic.bmp", "over2.bmp", "missing.bmp", "",
-                            false);
+    skin->SetButtonPictures("Img", fixture.folder.path(),
+                            {"pic.bmp", "over2.bmp", "missing.bmp", ""}, PictureOrigin::FileCorner);
     EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::black));
     EXPECT_EQ(skin->NormalPicture().pixelColor(21, 21), QColor(Qt::yellow));
     EXPECT_EQ(skin->NormalPicture().pixelColor(30, 30), kNormalColor);
@@ -393,10 +423,12 @@ TEST(SkinPictures, AreCopiedIntoTheStatePicturesForGood) {
     skin->SetButtonVisible("Img", false);
     skin->PaintAll();
     EXPECT_EQ(At(*skin, 20, 20), QColor(Qt::black));
-    skin->SetButtonPictures("Img", fixture.folder.path(), "pic.bmp", "", "", "", true);
+    skin->SetButtonPictures("Img", fixture.folder.path(), {"pic.bmp", "", "", ""},
+                            PictureOrigin::OwnPosition);
     EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
     // Names that leave the folder load nothing.
-    skin->SetButtonPictures("Img", fixture.folder.path(), "../pic.bmp", "", "", "", true);
+    skin->SetButtonPictures("Img", fixture.folder.path(), {"../pic.bmp", "", "", ""},
+                            PictureOrigin::OwnPosition);
     EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
 }
 

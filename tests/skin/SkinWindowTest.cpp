@@ -39,7 +39,7 @@ class SkinWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(fixture.owner.get()));
     }
 
-    SkinView* view() { return skin->Image(); }
+    SkinView* view() { return skin->View(); }
 
     SkinFixture fixture{{"A,10,10,20,20"}};
     std::unique_ptr<TSkin> skin;

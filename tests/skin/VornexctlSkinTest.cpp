@@ -36,10 +36,26 @@ TEST_F(VornexctlSkinTest, CheckFailsWhenTheSkinCannotBeCreated) {
     EXPECT_NE(broken.out.find("'over.bmp' cannot be decoded"), std::string::npos) << broken.out;
     const test::ToolResult missing = RunVornexctl("skin check no_such_skin.ini");
     EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.out.find("does not exist"), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find((test::ProgramFolder() / "skins").string()), std::string::npos)
         << missing.out;
     EXPECT_EQ(RunVornexctl("skin check").exitCode, 2);
     EXPECT_EQ(RunVornexctl("skin frobnicate x").exitCode, 2);
+}
+
+TEST_F(VornexctlSkinTest, CheckNamesWhatTheProgramsWindowMisses) {
+    test::WriteDefinition(fixture.folder, "skin_select_macro.ini", test::StateScreen(),
+                          {"Macro,10,10,20,20", "repeat1,40,10,20,20", "OK,70,10,20,20"});
+    const test::ToolResult result = RunVornexctl("skin check " + Skin("skin_select_macro.ini"));
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    for (const char* name :
+         {"'repeat2'", "'repeat3'", "'Cancel|BUTTON_CANCEL|Cancle|Exit|BUTTON_EXIT'"}) {
+        EXPECT_NE(result.out.find(std::string("no element ") + name + ", which its window uses"),
+                  std::string::npos)
+            << name << "\n"
+            << result.out;
+    }
+    EXPECT_EQ(result.out.find("'repeat1'"), std::string::npos) << result.out;
 }
 
 TEST_F(VornexctlSkinTest, RenderWritesTheCompositionInTheNamedState) {

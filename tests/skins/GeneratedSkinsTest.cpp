@@ -9,10 +9,11 @@
 #include <filesystem>
 #include <set>
 
-#include "skin/KnownSkins.h"
 #include "skin/MaskRegion.h"
 #include "skin/Skin.h"
 #include "skin/SkinDefinition.h"
+#include "ui/KnownSkins.h"
+#include "ui/skinnames/MainSkin.h"
 
 namespace vornex {
 namespace {
@@ -36,7 +37,9 @@ struct LoadedSkin {
 
 std::unique_ptr<LoadedSkin> Load(std::string_view file) {
     auto loaded = std::make_unique<LoadedSkin>();
-    loaded->skin = CreateSkin(SkinsFolder(), file, &loaded->owner, nullptr, 0, 0);
+    Result<std::unique_ptr<TSkin>> made =
+        CreateSkin(SkinsFolder(), file, &loaded->owner, nullptr, 0, 0);
+    if (made) loaded->skin = std::move(made).Value();
     return loaded;
 }
 
@@ -216,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(GeneratedSkins, KnownSkinTest, ::testing::ValuesIn(Know
 TEST(GeneratedSkins, PagesCoverTheFramePagePosition) {
     const auto frame = Load("skin_config.ini");
     ASSERT_TRUE(frame->skin);
-    const TSkinButton* marker = frame->skin->FindButton(kPagePositionName);
+    const TSkinButton* marker = frame->skin->FindButton(skinnames::main_skin::kPagePosition);
     ASSERT_NE(marker, nullptr);
     const QRect page = RectOf(marker->OriginalRect);
     EXPECT_TRUE(QRect(QPoint(0, 0), frame->skin->NormalPicture().size()).contains(page));
@@ -284,7 +287,10 @@ TEST(GeneratedSkins, SlidersTakeTheirThumbsAndReachBothEnds) {
         {"Scroll speed", 1, 10, true},
     };
     for (const Slider& s : sliders) {
-        skin.InitSlider(s.name, s.min, s.max, s.min, false, true, s.flip);
+        skin.InitSlider(s.name, {.minimum = s.min,
+                                 .maximum = s.max,
+                                 .position = s.min,
+                                 .thumb = s.flip ? SliderThumb::Flipped : SliderThumb::Standard});
         const TSkinButton* button = skin.FindButton(s.name);
         ASSERT_NE(button, nullptr) << s.name;
         const QRect track = RectOf(button->TrackArea.rect);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/KnownSkins.h"
+#include "ui/KnownSkins.h"
 
 namespace vornex {
 namespace {

@@ -40,7 +40,7 @@ enum class Look {
 // Sliders read `label` as tick labels separated by '|'; two labels with more
 // `steps` name only the two ends.
 struct Element {
-    std::string name;
+    std::string_view name;  // one of the constants of ui/skinnames
     QRect rect;
     Look look = Look::Button;
     QString label = {};

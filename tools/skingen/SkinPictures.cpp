@@ -85,7 +85,7 @@ QString SkinDefinitionText(const SkinDescription& skin) {
     for (const Element& e : skin.elements) {
         text += QStringLiteral("Button%1=%2,%3,%4,%5,%6,%7,0\n")
                     .arg(key++)
-                    .arg(QString::fromStdString(e.name))
+                    .arg(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())))
                     .arg(e.rect.x())
                     .arg(e.rect.y())
                     .arg(e.rect.width())

@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "platform/file/AtomicFile.h"
 #include "skin/SkinCheck.h"
+#include "ui/KnownSkins.h"
 
 namespace vornex {
 namespace {
@@ -64,10 +65,19 @@ void PrintReport(const SkinLocation& where, const SkinCheckReport& report) {
         std::printf("  %s\n", problem.c_str());
 }
 
+// The names the program's window of that file addresses but the skin lacks.
+void AddMissingNames(std::string_view fileName, SkinCheckReport& report) {
+    const KnownSkin* known = FindKnownSkin(fileName);
+    if (!known) return;
+    for (const std::string& name : MissingElementNames(*known, report.elements))
+        report.problems.push_back("no element '" + name + "', which its window uses");
+}
+
 int Check(std::span<char*> args) {
     if (args.size() != 1) return Usage("skin check takes one skin file");
     const SkinLocation where = Locate(args[0]);
-    const SkinCheckReport report = CheckSkin(where.folder, where.fileName);
+    SkinCheckReport report = CheckSkin(where.folder, where.fileName);
+    AddMissingNames(where.fileName, report);
     if (!report.error.empty() && report.pictures.empty()) return Failure(report.error);
     PrintReport(where, report);
     if (!report.creatable) return Failure("the skin cannot be created: " + report.error);

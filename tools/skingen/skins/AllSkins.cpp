@@ -13,17 +13,17 @@ std::vector<SkinDescription> AllSkins() {
     return skins;
 }
 
-void AddWindowChrome(SkinDescription& skin, const QString& title, const char* closeName) {
+void AddWindowChrome(SkinDescription& skin, const QString& title, std::string_view closeName) {
     const int width = skin.size.width();
     skin.decorations.insert(skin.decorations.begin(), {Deco::Title, {0, 0, width, 46}, title});
     skin.elements.push_back({closeName, {width - 42, 9, 30, 28}, Look::Close});
 }
 
-void AddConfirmButtons(SkinDescription& skin, const char* okName, const QString& okLabel,
-                       const char* cancelName, const QString& cancelLabel) {
+void AddConfirmButtons(SkinDescription& skin, std::string_view okName, const QString& okLabel,
+                       std::string_view cancelName, const QString& cancelLabel) {
     const int right = skin.size.width() - 18;
     const int top = skin.size.height() - 52;
-    if (cancelName) {
+    if (!cancelName.empty()) {
         skin.elements.push_back({okName, {right - 184, top, 88, 34}, Look::PrimaryButton, okLabel});
         skin.elements.push_back({cancelName, {right - 88, top, 88, 34}, Look::Button, cancelLabel});
     } else {

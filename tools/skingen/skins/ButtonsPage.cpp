@@ -1,10 +1,14 @@
 // Buttons page: the mouse with its numbered buttons, a callout per button on
 // the drawing ("BtnExt") and a row per button on the right ("Btn").
+#include "ui/skinnames/ButtonsPage.h"
+
 #include "MouseDrawing.h"
 #include "Skins.h"
 
 namespace vornex::skingen {
 namespace {
+
+namespace buttons_page = skinnames::buttons_page;
 
 const QRect kMouse{148, 40, 132, 200};
 
@@ -17,7 +21,7 @@ Decoration Leader(const QRect& callout, int button, bool leftSide) {
 }  // namespace
 
 SkinDescription ButtonsPageSkin() {
-    SkinDescription skin{"skin_main_control.ini", "main_control", kPageSize, false};
+    SkinDescription skin{buttons_page::kFile, "main_control", kPageSize, false};
     // Callouts in button order; buttons 1, 4 and 5 on the left of the drawing.
     const QRect callouts[] = {
         {4, 60, 136, 26},  {290, 80, 138, 26},  {290, 40, 138, 26},  {4, 140, 136, 26},
@@ -35,14 +39,14 @@ SkinDescription ButtonsPageSkin() {
     for (int i = 0; i < 7; ++i)
         skin.decorations.push_back(Leader(callouts[i], i, leftSide[i]));
     for (int i = 0; i < 7; ++i) {
-        const QString number = QString::number(i + 1);
         skin.elements.push_back(
-            {"BtnExt" + number.toStdString(), callouts[i], Look::Callout, number});
+            {buttons_page::kCallout[i], callouts[i], Look::Callout, QString::number(i + 1)});
     }
     for (int i = 0; i < 7; ++i) {
-        const QString number = QString::number(i + 1);
-        skin.elements.push_back(
-            {"Btn" + number.toStdString(), {438, 44 + i * 48, 194, 40}, Look::Assignment, number});
+        skin.elements.push_back({buttons_page::kButton[i],
+                                 {438, 44 + i * 48, 194, 40},
+                                 Look::Assignment,
+                                 QString::number(i + 1)});
     }
     return skin;
 }

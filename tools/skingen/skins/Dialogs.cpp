@@ -1,24 +1,36 @@
 // The profile editor and the assignment dialogs.
 #include "Skins.h"
+#include "ui/skinnames/DialogButtons.h"
+#include "ui/skinnames/FireDialogs.h"
+#include "ui/skinnames/HotKeyDialog.h"
+#include "ui/skinnames/ProfileDialog.h"
+#include "ui/skinnames/SelectMacroDialog.h"
 
 namespace vornex::skingen {
 
+namespace dialog = skinnames::dialog;
+namespace fire_dialog = skinnames::fire_dialog;
+namespace hot_key_dialog = skinnames::hot_key_dialog;
+namespace profile_dialog = skinnames::profile_dialog;
+namespace select_macro_dialog = skinnames::select_macro_dialog;
+
 SkinDescription ProfileEditorSkin() {
-    SkinDescription skin{"skin_profile.ini", "profile", {460, 250}};
-    AddWindowChrome(skin, QStringLiteral("Profile"), "Exit");
+    SkinDescription skin{profile_dialog::kFile, "profile", {460, 250}};
+    AddWindowChrome(skin, QStringLiteral("Profile"), dialog::kExit);
     skin.decorations.push_back({Deco::Text, {20, 58, 200, 20}, QStringLiteral("Name")});
     skin.decorations.push_back({Deco::Text, {20, 116, 300, 20}, QStringLiteral("Game program")});
-    skin.elements.push_back({"Profile name", {20, 80, 420, 30}, Look::Field});
-    skin.elements.push_back({"Gaming path to executeable", {20, 138, 326, 30}, Look::Field});
+    skin.elements.push_back({profile_dialog::kProfileName, {20, 80, 420, 30}, Look::Field});
+    skin.elements.push_back({profile_dialog::kGamePath, {20, 138, 326, 30}, Look::Field});
     skin.elements.push_back(
-        {"browser1", {352, 138, 88, 30}, Look::Button, QStringLiteral("Browse")});
-    AddConfirmButtons(skin, "OK", QStringLiteral("OK"), "Cancel", QStringLiteral("Cancel"));
+        {profile_dialog::kBrowse, {352, 138, 88, 30}, Look::Button, QStringLiteral("Browse")});
+    AddConfirmButtons(skin, dialog::kOk, QStringLiteral("OK"), dialog::kCancel,
+                      QStringLiteral("Cancel"));
     return skin;
 }
 
 SkinDescription HotKeySkin() {
-    SkinDescription skin{"skin_shortcut.ini", "shortcut", {440, 270}};
-    AddWindowChrome(skin, QStringLiteral("Hot key"), "Exit");
+    SkinDescription skin{hot_key_dialog::kFile, "shortcut", {440, 270}};
+    AddWindowChrome(skin, QStringLiteral("Hot key"), dialog::kExit);
     const std::vector<Decoration> decorations = {
         {Deco::Heading, {20, 58, 200, 20}, QStringLiteral("Modifier keys")},
         {Deco::Heading, {20, 140, 200, 20}, QStringLiteral("Key")},
@@ -26,15 +38,16 @@ SkinDescription HotKeySkin() {
     };
     skin.decorations.insert(skin.decorations.end(), decorations.begin(), decorations.end());
     const std::vector<Element> elements = {
-        {"Ctrl", {20, 84, 84, 24}, Look::Check, QStringLiteral("Ctrl")},
-        {"Shift", {108, 84, 84, 24}, Look::Check, QStringLiteral("Shift")},
-        {"Alt", {196, 84, 76, 24}, Look::Check, QStringLiteral("Alt")},
-        {"Win+", {276, 84, 76, 24}, Look::Check, QStringLiteral("Win")},
-        {"None", {20, 110, 200, 24}, Look::Check, QStringLiteral("No modifier")},
-        {"Single Key", {20, 164, 400, 30}, Look::Field},
+        {hot_key_dialog::kCtrl, {20, 84, 84, 24}, Look::Check, QStringLiteral("Ctrl")},
+        {hot_key_dialog::kShift, {108, 84, 84, 24}, Look::Check, QStringLiteral("Shift")},
+        {hot_key_dialog::kAlt, {196, 84, 76, 24}, Look::Check, QStringLiteral("Alt")},
+        {hot_key_dialog::kWin, {276, 84, 76, 24}, Look::Check, QStringLiteral("Win")},
+        {hot_key_dialog::kNone, {20, 110, 200, 24}, Look::Check, QStringLiteral("No modifier")},
+        {hot_key_dialog::kKey, {20, 164, 400, 30}, Look::Field},
     };
     skin.elements.insert(skin.elements.end(), elements.begin(), elements.end());
-    AddConfirmButtons(skin, "OK", QStringLiteral("OK"), "Cancel", QStringLiteral("Cancel"));
+    AddConfirmButtons(skin, dialog::kOk, QStringLiteral("OK"), dialog::kCancel,
+                      QStringLiteral("Cancel"));
     return skin;
 }
 
@@ -44,7 +57,7 @@ namespace {
 SkinDescription FireSkin(std::string_view file, std::string_view stem, const QString& title,
                          const QString& what, Look btnLook, const QString& note) {
     SkinDescription skin{file, stem, {440, 250}};
-    AddWindowChrome(skin, title, "Exit");
+    AddWindowChrome(skin, title, dialog::kExit);
     const std::vector<Decoration> decorations = {
         {Deco::Text, {20, 62, 100, 30}, what},
         {Deco::Text, {20, 104, 100, 30}, QStringLiteral("Speed")},
@@ -53,45 +66,50 @@ SkinDescription FireSkin(std::string_view file, std::string_view stem, const QSt
         {Deco::Muted, {20, 196, 200, 34}, note},
     };
     skin.decorations.insert(skin.decorations.end(), decorations.begin(), decorations.end());
-    skin.elements.push_back({"btn", {120, 62, 300, 30}, btnLook});
-    skin.elements.push_back({"speed", {120, 104, 88, 30}, Look::Field});
-    skin.elements.push_back({"times", {120, 146, 88, 30}, Look::Field});
-    AddConfirmButtons(skin, "OK", QStringLiteral("OK"), "Cancel", QStringLiteral("Cancel"));
+    skin.elements.push_back({fire_dialog::kWhat, {120, 62, 300, 30}, btnLook});
+    skin.elements.push_back({fire_dialog::kSpeed, {120, 104, 88, 30}, Look::Field});
+    skin.elements.push_back({fire_dialog::kTimes, {120, 146, 88, 30}, Look::Field});
+    AddConfirmButtons(skin, dialog::kOk, QStringLiteral("OK"), dialog::kCancel,
+                      QStringLiteral("Cancel"));
     return skin;
 }
 
 }  // namespace
 
 SkinDescription FireClickSkin() {
-    return FireSkin("skin_fire_click.ini", "fire_click", QStringLiteral("Fire button: click"),
+    return FireSkin(fire_dialog::kClickFile, "fire_click", QStringLiteral("Fire button: click"),
                     QStringLiteral("Button"), Look::DropDown, {});
 }
 
 SkinDescription FireKeySkin() {
-    return FireSkin("skin_fire_button.ini", "fire_button", QStringLiteral("Fire button: key"),
+    return FireSkin(fire_dialog::kKeyFile, "fire_button", QStringLiteral("Fire button: key"),
                     QStringLiteral("Key"), Look::Field,
                     QStringLiteral("Click the box, then press the key."));
 }
 
 SkinDescription SelectMacroSkin() {
-    SkinDescription skin{"skin_select_macro.ini", "select_macro", {440, 260}};
-    AddWindowChrome(skin, QStringLiteral("Play a macro"), "Exit");
+    SkinDescription skin{select_macro_dialog::kFile, "select_macro", {440, 260}};
+    AddWindowChrome(skin, QStringLiteral("Play a macro"), dialog::kExit);
     skin.decorations.push_back({Deco::Text, {20, 62, 90, 30}, QStringLiteral("Macro")});
     skin.decorations.push_back({Deco::Heading, {20, 108, 200, 20}, QStringLiteral("Repeat")});
     const std::vector<Element> elements = {
-        {"Macro", {110, 62, 310, 30}, Look::DropDown},
-        {"repeat1", {20, 132, 400, 22}, Look::Radio, QStringLiteral("The set number of times")},
-        {"repeat2",
+        {select_macro_dialog::kMacro, {110, 62, 310, 30}, Look::DropDown},
+        {select_macro_dialog::kRepeat[0],
+         {20, 132, 400, 22},
+         Look::Radio,
+         QStringLiteral("The set number of times")},
+        {select_macro_dialog::kRepeat[1],
          {20, 156, 400, 22},
          Look::Radio,
          QStringLiteral("Until the button is pressed again")},
-        {"repeat3",
+        {select_macro_dialog::kRepeat[2],
          {20, 180, 400, 22},
          Look::Radio,
          QStringLiteral("Until the button is released")},
     };
     skin.elements.insert(skin.elements.end(), elements.begin(), elements.end());
-    AddConfirmButtons(skin, "OK", QStringLiteral("OK"), "Cancel", QStringLiteral("Cancel"));
+    AddConfirmButtons(skin, dialog::kOk, QStringLiteral("OK"), dialog::kCancel,
+                      QStringLiteral("Cancel"));
     return skin;
 }
 

@@ -1,11 +1,14 @@
 // Help page: the numbered mouse, what each number is, versions and links.
+#include "ui/skinnames/HelpPage.h"
+
 #include "ModelPictures.h"
 #include "Skins.h"
 
 namespace vornex::skingen {
 
 SkinDescription HelpPageSkin() {
-    SkinDescription skin{"skin_help_control.ini", "help_control", kPageSize, false};
+    using namespace skinnames::help_page;
+    SkinDescription skin{kFile, "help_control", kPageSize, false};
     skin.decorations = {
         {Deco::Heading, {272, 14, 200, 20}, QStringLiteral("The seven buttons")},
         {Deco::Text, {272, 40, 170, 20}, QStringLiteral("1  Left button")},
@@ -23,13 +26,13 @@ SkinDescription HelpPageSkin() {
          QStringLiteral("The firmware version shows while the mouse is connected.")},
     };
     skin.elements = {
-        {"MouseImage", {QPoint(16, 14), kMousePictureSize}, Look::Picture},
-        {"Software Version", {416, 166, 200, 20}, Look::Caption},
-        {"Firmware Version", {416, 190, 200, 20}, Look::Caption},
-        {"WebImage", {QPoint(272, 226), kWebPictureSize}, Look::Picture},
-        {"Online", {272, 302, 136, 24}, Look::Link, QStringLiteral("Online support")},
-        {"WWW", {416, 302, 136, 24}, Look::Link, QStringLiteral("Website")},
-        {"HintImage", {QPoint(272, 330), kHintPictureSize}, Look::Picture},
+        {kMouseImage, {QPoint(16, 14), kMousePictureSize}, Look::Picture},
+        {kSoftwareVersion, {416, 166, 200, 20}, Look::Caption},
+        {kFirmwareVersion, {416, 190, 200, 20}, Look::Caption},
+        {kWebImage, {QPoint(272, 226), kWebPictureSize}, Look::Picture},
+        {kOnline, {272, 302, 136, 24}, Look::Link, QStringLiteral("Online support")},
+        {kWebsite, {416, 302, 136, 24}, Look::Link, QStringLiteral("Website")},
+        {kHintImage, {QPoint(272, 330), kHintPictureSize}, Look::Picture},
     };
     return skin;
 }

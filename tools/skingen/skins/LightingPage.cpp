@@ -1,5 +1,7 @@
 // Lighting page ("Mode Settings"): the colour of each DPI level, from the
 // standard grid, the picker or the user's own colours.
+#include "ui/skinnames/LightingPage.h"
+
 #include "Skins.h"
 #include "profiles/StandardColors.h"
 
@@ -16,7 +18,8 @@ QColor GridColor(int cell) {
 }  // namespace
 
 SkinDescription LightingPageSkin() {
-    SkinDescription skin{"skin_color_control.ini", "color_control", kPageSize, false};
+    using namespace skinnames::lighting_page;
+    SkinDescription skin{kFile, "color_control", kPageSize, false};
     skin.decorations = {
         {Deco::Panel, {8, 8, 168, 384}},
         {Deco::Heading, {20, 16, 150, 20}, QStringLiteral("DPI levels")},
@@ -32,21 +35,19 @@ SkinDescription LightingPageSkin() {
         {Deco::Text, {576, 250, 14, 24}, QStringLiteral("B")},
     };
     for (int i = 0; i < 6; ++i) {
-        const std::string n = std::to_string(i + 1);
         const int y = 46 + i * 44;
         skin.elements.push_back(
-            {"Mode" + n, {16, y, 92, 26}, Look::Radio, QStringLiteral("Level %1").arg(i + 1)});
-        skin.elements.push_back({"DPIColor" + n, {112, y, 56, 26}, Look::Swatch});
+            {kDpiLevel[i], {16, y, 92, 26}, Look::Radio, QStringLiteral("Level %1").arg(i + 1)});
+        skin.elements.push_back({kDpiColor[i], {112, y, 56, 26}, Look::Swatch});
     }
     skin.elements.push_back(
-        {"Standard Color", {196, 16, 118, 22}, Look::Radio, QStringLiteral("Standard")});
+        {kStandardColor, {196, 16, 118, 22}, Look::Radio, QStringLiteral("Standard")});
     skin.elements.push_back(
-        {"Custom Color", {318, 16, 112, 22}, Look::Radio, QStringLiteral("Custom")});
+        {kCustomColor, {318, 16, 112, 22}, Look::Radio, QStringLiteral("Custom")});
     for (int cell = 0; cell < kStandardColorCount; ++cell) {
         const int r = cell / kColorGridColumns;
         const int c = cell % kColorGridColumns;
-        const std::string name = "[" + std::to_string(r) + "][" + std::to_string(c) + "]";
-        skin.elements.push_back({name,
+        skin.elements.push_back({kGridCell[static_cast<std::size_t>(cell)],
                                  {196 + c * 33, 50 + r * 33, 32, 32},
                                  Look::ColorCell,
                                  {},
@@ -56,17 +57,17 @@ SkinDescription LightingPageSkin() {
     }
     for (int i = 0; i < 9; ++i) {
         skin.elements.push_back(
-            {"UserDef" + std::to_string(i + 1), {196 + i * 26, 252, 24, 26}, Look::Swatch});
+            {kUserColor[static_cast<std::size_t>(i)], {196 + i * 26, 252, 24, 26}, Look::Swatch});
     }
     const std::vector<Element> rest = {
-        {"AppendToUser", {196, 290, 232, 32}, Look::Button, QStringLiteral("Add to my colours")},
-        {"color_select", {460, 44, 128, 128}, Look::Marker},
-        {"color_select_bar", {598, 44, 22, 128}, Look::Marker},
-        {"current color", {460, 184, 160, 34}, Look::Swatch},
-        {"rgb_edit", {460, 226, 160, 20}, Look::Caption, QStringLiteral("Red, green, blue")},
-        {"red_edit", {474, 250, 38, 24}, Look::Value},
-        {"green_edit", {532, 250, 38, 24}, Look::Value},
-        {"blue_edit", {588, 250, 32, 24}, Look::Value},
+        {kAppendToUser, {196, 290, 232, 32}, Look::Button, QStringLiteral("Add to my colours")},
+        {kColorField, {460, 44, 128, 128}, Look::Marker},
+        {kColorBar, {598, 44, 22, 128}, Look::Marker},
+        {kCurrentColor, {460, 184, 160, 34}, Look::Swatch},
+        {kRgbCaption, {460, 226, 160, 20}, Look::Caption, QStringLiteral("Red, green, blue")},
+        {kRed, {474, 250, 38, 24}, Look::Value},
+        {kGreen, {532, 250, 38, 24}, Look::Value},
+        {kBlue, {588, 250, 32, 24}, Look::Value},
     };
     skin.elements.insert(skin.elements.end(), rest.begin(), rest.end());
     return skin;

@@ -1,8 +1,14 @@
 // The macro editor: the Macro page of the main window and the macro manager
 // dialog show the same editor; the dialog adds the macro list and its frame.
 #include "Skins.h"
+#include "ui/skinnames/MacroManagerDialog.h"
+#include "ui/skinnames/MacroPage.h"
 
 namespace vornex::skingen {
+
+namespace macro_editor = skinnames::macro_editor;
+namespace macro_page = skinnames::macro_page;
+namespace manager = skinnames::macro_manager_dialog;
 
 void AddMacroEditor(SkinDescription& skin, QPoint o, bool embedded) {
     auto at = [o](int x, int y, int w, int h) { return QRect(o.x() + x, o.y() + y, w, h); };
@@ -19,52 +25,55 @@ void AddMacroEditor(SkinDescription& skin, QPoint o, bool embedded) {
     skin.decorations.insert(skin.decorations.end(), decorations.begin(), decorations.end());
     const std::vector<Element> elements = {
         // The name entry takes the selector's place while a new macro is named.
-        {"Edit_Macro_Name", at(16, 36, 250, 32), Look::Field},
-        {"Macro_Select", at(16, 36, 250, 32), Look::DropDown},
-        {"BUTTON_New", at(276, 36, 84, 32), Look::Button, QStringLiteral("New")},
-        {"BUTTON_Delete", at(366, 36, 84, 32), Look::Button, QStringLiteral("Delete")},
-        {"BUTTON_List_key_sequence", at(16, 104, 300, 238), Look::Field},
-        {"BUTTON_Delay_ON_OFF", at(344, 114, 200, 22), Look::Check, QStringLiteral("Use delays")},
-        {"BUTTON_Delay_ON", at(344, 140, 200, 22), Look::Radio, QStringLiteral("Recorded delays")},
-        {"BUTTON_Delay_OFF", at(344, 164, 200, 22), Look::Radio, QStringLiteral("No delays")},
-        {"BUTTON_Delay_ON_FIXED", at(344, 188, 130, 22), Look::Radio,
+        {macro_editor::kName, at(16, 36, 250, 32), Look::Field},
+        {macro_editor::kSelect, at(16, 36, 250, 32), Look::DropDown},
+        {macro_editor::kNew, at(276, 36, 84, 32), Look::Button, QStringLiteral("New")},
+        {macro_editor::kDelete, at(366, 36, 84, 32), Look::Button, QStringLiteral("Delete")},
+        {macro_editor::kKeySequence, at(16, 104, 300, 238), Look::Field},
+        {macro_editor::kDelayOnOff, at(344, 114, 200, 22), Look::Check,
+         QStringLiteral("Use delays")},
+        {macro_editor::kDelayRecorded, at(344, 140, 200, 22), Look::Radio,
+         QStringLiteral("Recorded delays")},
+        {macro_editor::kDelayNone, at(344, 164, 200, 22), Look::Radio, QStringLiteral("No delays")},
+        {macro_editor::kDelayFixed, at(344, 188, 130, 22), Look::Radio,
          QStringLiteral("Fixed delay")},
-        {"Edit_Fixed_Delay", at(478, 186, 72, 28), Look::Field},
-        {"BUTTON_LoopTimes_ON_OFF", at(344, 248, 130, 22), Look::Check, QStringLiteral("Repeat")},
-        {"Edit_Times", at(478, 246, 72, 28), Look::Field},
-        {"BUTTON_LoopTimes", at(344, 274, 280, 22), Look::Radio,
+        {macro_editor::kFixedDelay, at(478, 186, 72, 28), Look::Field},
+        {macro_editor::kLoopOnOff, at(344, 248, 130, 22), Look::Check, QStringLiteral("Repeat")},
+        {macro_editor::kTimes, at(478, 246, 72, 28), Look::Field},
+        {macro_editor::kLoopTimes, at(344, 274, 280, 22), Look::Radio,
          QStringLiteral("The set number of times")},
-        {"BUTTON_LoopTimes_Until_Press", at(344, 296, 280, 22), Look::Radio,
+        {macro_editor::kLoopUntilPress, at(344, 296, 280, 22), Look::Radio,
          QStringLiteral("Until the button is pressed again")},
-        {"BUTTON_LoopTimes_Until_Release", at(344, 318, 280, 22), Look::Radio,
+        {macro_editor::kLoopUntilRelease, at(344, 318, 280, 22), Look::Radio,
          QStringLiteral("Until the button is released")},
-        {"BUTTON_Start_Record", at(16, 354, 132, 34), Look::Record, QStringLiteral("Record")},
-        {"ImPort", at(156, 354, 76, 34), Look::Button, QStringLiteral("Import")},
-        {"Export", at(240, 354, 76, 34), Look::Button, QStringLiteral("Export")},
+        {macro_editor::kRecord, at(16, 354, 132, 34), Look::Record, QStringLiteral("Record")},
+        {macro_editor::kImport, at(156, 354, 76, 34), Look::Button, QStringLiteral("Import")},
+        {macro_editor::kExport, at(240, 354, 76, 34), Look::Button, QStringLiteral("Export")},
     };
     skin.elements.insert(skin.elements.end(), elements.begin(), elements.end());
     if (embedded) {
         // The page keeps its edits until they are saved into the macro library.
         skin.elements.push_back(
-            {"OK", at(440, 354, 92, 34), Look::PrimaryButton, QStringLiteral("Save")});
+            {macro_page::kSave, at(440, 354, 92, 34), Look::PrimaryButton, QStringLiteral("Save")});
         skin.elements.push_back(
-            {"Cancel", at(540, 354, 92, 34), Look::Button, QStringLiteral("Revert")});
+            {macro_page::kRevert, at(540, 354, 92, 34), Look::Button, QStringLiteral("Revert")});
     }
 }
 
 SkinDescription MacroPageSkin() {
-    SkinDescription skin{"skin_macro_manager.ini", "macro_manager", kPageSize, false};
+    SkinDescription skin{macro_page::kFile, "macro_manager", kPageSize, false};
     AddMacroEditor(skin, {0, 0}, true);
     return skin;
 }
 
 SkinDescription MacroManagerSkin() {
-    SkinDescription skin{"skin_macro_manager_pop.ini", "macro_manager_pop", {836, 516}};
-    AddWindowChrome(skin, QStringLiteral("Macro manager"), "Exit");
+    SkinDescription skin{manager::kFile, "macro_manager_pop", {836, 516}};
+    AddWindowChrome(skin, QStringLiteral("Macro manager"), manager::kExit);
     skin.decorations.push_back({Deco::Heading, {16, 60, 160, 20}, QStringLiteral("Macros")});
-    skin.elements.push_back({"BUTTON_List_MacroName", {16, 84, 168, 350}, Look::Field});
+    skin.elements.push_back({manager::kMacroList, {16, 84, 168, 350}, Look::Field});
     AddMacroEditor(skin, {192, 48}, false);
-    AddConfirmButtons(skin, "OK", QStringLiteral("OK"), "Cancel", QStringLiteral("Cancel"));
+    AddConfirmButtons(skin, manager::kOk, QStringLiteral("OK"), manager::kCancel,
+                      QStringLiteral("Cancel"));
     return skin;
 }
 

@@ -1,8 +1,12 @@
 // The four message boxes: the message is part of the picture.
+#include "ui/skinnames/MessageBoxes.h"
+
 #include "Skins.h"
 
 namespace vornex::skingen {
 namespace {
+
+namespace message_box = skinnames::message_box;
 
 struct Message {
     std::string_view file;
@@ -16,13 +20,14 @@ struct Message {
 
 SkinDescription MessageBoxSkin(const Message& m) {
     SkinDescription skin{m.file, m.stem, {400, 186}};
-    AddWindowChrome(skin, m.title, "BUTTON_EXIT");
+    AddWindowChrome(skin, m.title, message_box::kExit);
     skin.decorations.push_back({m.warning ? Deco::WarnIcon : Deco::InfoIcon, {22, 64, 40, 40}});
     skin.decorations.push_back({Deco::Body, {78, 64, 300, 70}, m.text});
     if (m.canCancel) {
-        AddConfirmButtons(skin, "BUTTON_OK", m.okLabel, "BUTTON_CANCEL", QStringLiteral("Cancel"));
+        AddConfirmButtons(skin, message_box::kOk, m.okLabel, message_box::kCancel,
+                          QStringLiteral("Cancel"));
     } else {
-        AddConfirmButtons(skin, "BUTTON_OK", m.okLabel, nullptr, {});
+        AddConfirmButtons(skin, message_box::kOk, m.okLabel, {}, {});
     }
     return skin;
 }
@@ -31,18 +36,20 @@ SkinDescription MessageBoxSkin(const Message& m) {
 
 std::vector<SkinDescription> MessageBoxSkins() {
     const Message messages[] = {
-        {"skin_reset_warn.ini", "reset_warn", true, QStringLiteral("Reset profile"),
+        {message_box::kResetWarnFile, "reset_warn", true, QStringLiteral("Reset profile"),
          QStringLiteral("The selected profile goes back to its factory settings and is written "
                         "into the mouse."),
          QStringLiteral("Reset"), true},
-        {"skin_click_warn.ini", "click_warn", false, QStringLiteral("Left click needed"),
+        {message_box::kClickWarnFile, "click_warn", false, QStringLiteral("Left click needed"),
          QStringLiteral("A profile needs one button that clicks left. Give another button the "
                         "left click first."),
          QStringLiteral("OK"), false},
-        {"skin_macro_set_warn.ini", "macro_set_warn", false, QStringLiteral("No macro selected"),
+        {message_box::kMacroSetWarnFile, "macro_set_warn", false,
+         QStringLiteral("No macro selected"),
          QStringLiteral("Create a macro with New, or choose one, before you start recording."),
          QStringLiteral("OK"), false},
-        {"skin_delete_macro_warn.ini", "delete_macro_warn", true, QStringLiteral("Delete macro"),
+        {message_box::kDeleteMacroWarnFile, "delete_macro_warn", true,
+         QStringLiteral("Delete macro"),
          QStringLiteral("The selected macro is removed from the macro library."),
          QStringLiteral("Delete"), true},
     };

@@ -33,10 +33,10 @@ SkinDescription SelectMacroSkin();
 std::vector<SkinDescription> AllSkins();
 
 // Shared by the dialogs: title bar with a close cross named `closeName`.
-void AddWindowChrome(SkinDescription& skin, const QString& title, const char* closeName);
-// Confirm and cancel buttons at the bottom right; no cancel when its name is null.
-void AddConfirmButtons(SkinDescription& skin, const char* okName, const QString& okLabel,
-                       const char* cancelName, const QString& cancelLabel);
+void AddWindowChrome(SkinDescription& skin, const QString& title, std::string_view closeName);
+// Confirm and cancel buttons at the bottom right; no cancel when its name is empty.
+void AddConfirmButtons(SkinDescription& skin, std::string_view okName, const QString& okLabel,
+                       std::string_view cancelName, const QString& cancelLabel);
 // The macro editor shared by the Macro page and the macro manager dialog, its
 // top-left corner at `origin`.
 void AddMacroEditor(SkinDescription& skin, QPoint origin, bool embedded);
