@@ -12,21 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "app/settings/Settings.h"
-#include "device/DeviceLink.h"
-#include "platform/hid/HidController.h"
-#include "platform/pointer/MemoryPointerBackend.h"
+#include "core/SimulatedSetup.h"
 #include "profiles/KeyCodes.h"
-#include "profiles/ProfileFiles.h"
-#include "profiles/ProfileStore.h"
-#include "sim/SimHidBackend.h"
-#include "sim/SimReceiver.h"
 
 namespace vornex {
 namespace {
 
-constexpr std::uint16_t kVid = 0x2F68;
-constexpr std::uint16_t kPid = 0x0A05;
 constexpr double kPauseMs = 100.0;
 
 QCoreApplication& Application() {
@@ -53,18 +44,17 @@ std::filesystem::path BenchFolder(bool onDisk) {
            ("vornex-device-bench-" + std::to_string(::getpid()));
 }
 
-// The five profiles, the receiver and the link, in a folder of their own.
+// The core on the simulated receiver, in a folder of its own, with the
+// receiver taken as vornexctl takes it.
 struct Bench {
     explicit Bench(bool onDisk)
         : folder(BenchFolder(onDisk)),
-          settings((std::filesystem::create_directories(folder), folder)),
-          files(folder),
-          controller(std::make_unique<SimHidBackend>(receiver)),
-          link(controller, {kVid, kPid}, {}, {store, files, settings, pointer}) {
-        receiver.Plug();
-        controller.Rescan();
-        link.CheckOutReceiver();
-        link.SetStartupComplete(true);
+          setup((std::filesystem::create_directories(folder), folder)),
+          core(setup.Core()) {
+        setup.Receiver().Plug();
+        core.Controller().Rescan();
+        core.Link().CheckOutReceiver();
+        core.StartDeviceLink();
     }
     ~Bench() {
         std::error_code ignored;
@@ -72,13 +62,8 @@ struct Bench {
     }
 
     std::filesystem::path folder;
-    SettingsFiles settings;
-    ProfileFiles files;
-    ProfileStore store;
-    MemoryPointerBackend pointer;
-    SimReceiver receiver{kVid, kPid};
-    HidController controller;
-    DeviceLink link;
+    SimulatedSetup setup;
+    AppCore& core;
 };
 
 void SevenLongMacros(ProfileRecord& record) {
@@ -95,7 +80,7 @@ void SevenLongMacros(ProfileRecord& record) {
 void RunDownloads(benchmark::State& state, bool macros, bool onDisk) {
     Application();
     Bench bench(onDisk);
-    if (macros) SevenLongMacros(bench.store.Selected());
+    if (macros) SevenLongMacros(bench.core.Store().Selected());
     // Every button ends in one 'S' or one 'R'; then the sleep after them.
     const double floorMs = (ProfileRecord::kButtonCount + 1) * kPauseMs;
     double wallSeconds = 0;
@@ -103,15 +88,15 @@ void RunDownloads(benchmark::State& state, bool macros, bool onDisk) {
     for (auto _ : state) {
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = ProcessCpuSeconds();
-        bench.link.DownloadProfile(true);
+        const DownloadResult result = bench.core.DownloadProfile(true);
         cpuSeconds += ProcessCpuSeconds() - cpuStart;
         wallSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (!bench.link.Downloader().LastDownloadSucceeded()) state.SkipWithError("failed");
+        if (!result.Succeeded()) state.SkipWithError("failed");
     }
     const double n = static_cast<double>(state.iterations());
     const double wallMs = wallSeconds * 1000.0 / n;
-    state.counters["commands"] = static_cast<double>(bench.receiver.CommandCount()) / n;
+    state.counters["commands"] = static_cast<double>(bench.setup.Receiver().CommandCount()) / n;
     state.counters["floor_ms"] = floorMs;
     state.counters["wall_ms"] = wallMs;
     state.counters["over_floor_pct"] = 100.0 * (wallMs - floorMs) / floorMs;

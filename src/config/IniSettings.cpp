@@ -1,4 +1,4 @@
-#include "app/settings/IniSettings.h"
+#include "config/IniSettings.h"
 
 #include <charconv>
 #include <cstdint>
@@ -41,16 +41,17 @@ int ParseIntSetting(std::string_view text, bool hex) {
     return ParseHex(text, prefixed);
 }
 
-int ReadIntSetting(const std::filesystem::path& file, std::string_view section,
-                   std::string_view key, int defaultValue, bool hex) {
+int ReadIntSettingOrWriteDefault(const std::filesystem::path& file, std::string_view section,
+                                 std::string_view key, int defaultValue, bool hex) {
     const std::string text = ReadIniString(file, section, key, "");
     if (!text.empty()) return ParseIntSetting(text, hex);
     WriteIntSetting(file, section, key, defaultValue, hex);
     return defaultValue;
 }
 
-std::string ReadTextSetting(const std::filesystem::path& file, std::string_view section,
-                            std::string_view key, std::string_view defaultValue) {
+std::string ReadTextSettingOrWriteDefault(const std::filesystem::path& file,
+                                          std::string_view section, std::string_view key,
+                                          std::string_view defaultValue) {
     std::string text = ReadIniString(file, section, key, "");
     if (!text.empty()) return text;
     if (!defaultValue.empty()) WriteIniString(file, section, key, defaultValue);

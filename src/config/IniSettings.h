@@ -18,11 +18,14 @@ class ConvertError : public std::runtime_error {
 int ParseIntSetting(std::string_view text, bool hex);
 
 // Every key of the program lives in one section and a missing key is written
-// back with its default, so after one run each file lists the keys in use.
-int ReadIntSetting(const std::filesystem::path& file, std::string_view section,
-                   std::string_view key, int defaultValue, bool hex);
-std::string ReadTextSetting(const std::filesystem::path& file, std::string_view section,
-                            std::string_view key, std::string_view defaultValue);
+// back with its default, so after one run each file lists the keys in use
+// (the ReadIntSetting and ReadTextSetting of the settings' description).
+int ReadIntSettingOrWriteDefault(const std::filesystem::path& file, std::string_view section,
+                                 std::string_view key, int defaultValue, bool hex);
+// An empty default is not written back.
+std::string ReadTextSettingOrWriteDefault(const std::filesystem::path& file,
+                                          std::string_view section, std::string_view key,
+                                          std::string_view defaultValue);
 // Decimal digits, or with `hex` the form "%04X".
 void WriteIntSetting(const std::filesystem::path& file, std::string_view section,
                      std::string_view key, int value, bool hex);

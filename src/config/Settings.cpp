@@ -1,10 +1,10 @@
-#include "app/settings/Settings.h"
+#include "config/Settings.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/settings/IniSettings.h"
-#include "app/settings/ReceiverIds.h"
+#include "config/IniSettings.h"
+#include "config/ReceiverIds.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
@@ -38,27 +38,27 @@ fs::path SettingsFiles::CurrentDpiPath() const {
     return folder_ / "currentDpi.ini";
 }
 
-int SettingsFiles::ReadLanguage() const {
+int SettingsFiles::ReadLanguageOrWriteDefault() const {
     std::error_code error;
     if (!fs::exists(LanguagePath(), error)) return -1;
-    return ReadIntSetting(LanguagePath(), kSettingSection, "Language", -1, false);
+    return ReadIntSettingOrWriteDefault(LanguagePath(), kSettingSection, "Language", -1, false);
 }
 
-ConfigSettings SettingsFiles::ReadConfig() const {
+ConfigSettings SettingsFiles::ReadConfigOrWriteDefaults() const {
     const fs::path config = ConfigPath();
     std::error_code ignored;  // a present config.ini or an absent template is no error
     fs::copy_file(TemplatePath(), config, fs::copy_options::skip_existing, ignored);
 
     auto readInt = [&](const char* key, int defaultValue, bool hex = false) {
-        return ReadIntSetting(config, kSettingSection, key, defaultValue, hex);
+        return ReadIntSettingOrWriteDefault(config, kSettingSection, key, defaultValue, hex);
     };
     ConfigSettings s;
     s.vid = static_cast<std::uint16_t>(readInt("VID", kDefaultReceiverVid, true));
     s.pid = static_cast<std::uint16_t>(readInt("PID", kDefaultReceiverPid, true));
     s.currentProfile = readInt("CurrentProfile", 0);
     if (s.currentProfile < 0 || s.currentProfile >= kProfileCount) s.currentProfile = 0;
-    s.www = ReadTextSetting(config, kSettingSection, "WWW", "");
-    s.online = ReadTextSetting(config, kSettingSection, "Online", "");
+    s.www = ReadTextSettingOrWriteDefault(config, kSettingSection, "WWW", "");
+    s.online = ReadTextSettingOrWriteDefault(config, kSettingSection, "Online", "");
     s.batteryMaxVol = readInt("BatteryMaxVol", 420);
     s.batteryMinVol = readInt("BatteryMinVol", 300);
     s.batteryDetectPercent = readInt("BatteryDetectPercent", 50);
@@ -74,8 +74,9 @@ void SettingsFiles::WriteCurrentProfile(int profileIndex) const {
     WriteIntSetting(ConfigPath(), kSettingSection, "CurrentProfile", profileIndex, false);
 }
 
-int SettingsFiles::ReadCurrentDpi() const {
-    const int level = ReadIntSetting(CurrentDpiPath(), kSettingSection, "DPI", -1, false);
+int SettingsFiles::ReadCurrentDpiOrWriteDefault() const {
+    const int level =
+        ReadIntSettingOrWriteDefault(CurrentDpiPath(), kSettingSection, "DPI", -1, false);
     return (level >= 0 && level < kDpiLevelCount) ? level : -1;
 }
 

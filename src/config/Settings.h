@@ -49,14 +49,14 @@ class SettingsFiles {
     [[nodiscard]] std::filesystem::path CurrentDpiPath() const;
 
     // -1 (the system language decides) when language.ini is absent; never creates it.
-    [[nodiscard]] int ReadLanguage() const;
+    [[nodiscard]] int ReadLanguageOrWriteDefault() const;
     // Seeds config.ini from config-set.ini once, then reads every key.
     // A "CurrentProfile" outside 0..4 is taken as profile 0.
-    [[nodiscard]] ConfigSettings ReadConfig() const;
+    [[nodiscard]] ConfigSettings ReadConfigOrWriteDefaults() const;
     // Only 0..4 is written; anything else changes nothing.
     void WriteCurrentProfile(int profileIndex) const;
     // The level the mouse last reported, 0..5, or -1 when none is known or the file holds another.
-    [[nodiscard]] int ReadCurrentDpi() const;
+    [[nodiscard]] int ReadCurrentDpiOrWriteDefault() const;
     void WriteCurrentDpi(int level) const;
 
   private:

@@ -16,6 +16,24 @@ void WaitForEvents() {
 
 }  // namespace
 
+std::string_view Describe(CommandError error) {
+    switch (error) {
+        case CommandError::None:
+            return "acknowledged";
+        case CommandError::NotConnected:
+            return "no receiver connected";
+        case CommandError::WriteRefused:
+            return "write refused";
+        case CommandError::NoEcho:
+            return "no echo from the mouse";
+        case CommandError::ReceiverRemoved:
+            return "receiver removed";
+        case CommandError::ProgramEnding:
+            return "program ending";
+    }
+    return "";
+}
+
 CommandChannel::CommandChannel(LinkContext& context) : context_(context) {
     timerDevAck_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timerDevAck_, &QTimer::timeout, [this] { TimerDevAckTimer(); });
@@ -26,8 +44,20 @@ void CommandChannel::RestartTimerDevAck(int intervalMs) {
     timerDevAck_.start(intervalMs);
 }
 
+bool CommandChannel::Fail(CommandError error, std::string systemText) {
+    failure_ = {error, std::move(systemText)};
+    return false;
+}
+
+CommandError CommandChannel::WaitEndReason() const {
+    if (context_.terminating) return CommandError::ProgramEnding;
+    if (!context_.Connected()) return CommandError::ReceiverRemoved;
+    return CommandError::NoEcho;
+}
+
 bool CommandChannel::SendCommand(const DeviceCommand& command) {
-    if (!context_.Connected()) return false;
+    failure_ = {};
+    if (!context_.Connected()) return Fail(CommandError::NotConnected);
     last_ = command;
     const std::size_t length = context_.connected->GetCaps().outputReportLength;
     std::vector<std::uint8_t> report(std::max<std::size_t>(length, 1 + 1 + command.args.size()));
@@ -38,7 +68,12 @@ bool CommandChannel::SendCommand(const DeviceCommand& command) {
     RestartTimerDevAck(kAckTimeoutMs);
     ackPending_ = true;
     std::size_t written = 0;
-    if (!context_.connected->WriteFile(report, written) || written != length) return false;
+    const Status write = context_.connected->WriteFile(report, written);
+    if (!write) return Fail(CommandError::WriteRefused, write.Reason());
+    if (written != length) {
+        return Fail(CommandError::WriteRefused, "only " + std::to_string(written) + " of " +
+                                                    std::to_string(length) + " bytes written");
+    }
 
     while (!context_.terminating && context_.Connected() && ackPending_ &&
            timerDevAck_.isActive()) {
@@ -49,7 +84,8 @@ bool CommandChannel::SendCommand(const DeviceCommand& command) {
         while (!context_.terminating && timerDevAck_.isActive())
             WaitForEvents();
     }
-    return !ackPending_;
+    if (ackPending_) return Fail(WaitEndReason());
+    return true;
 }
 
 void CommandChannel::HandleDeviceEvent(std::span<const std::uint8_t, kEventLength> data) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "device/LinkContext.h"
 
@@ -32,6 +34,25 @@ struct DeviceCommand {
     friend bool operator==(const DeviceCommand&, const DeviceCommand&) = default;
 };
 
+// Why the mouse did not acknowledge a command.
+enum class CommandError {
+    None,
+    NotConnected,     // no receiver was connected: nothing written
+    WriteRefused,     // the system refused the report or took only part of it
+    NoEcho,           // no echo within the acknowledgement time
+    ReceiverRemoved,  // the receiver went away while the command waited
+    ProgramEnding,    // the program began to end while the command waited
+};
+
+[[nodiscard]] std::string_view Describe(CommandError error);
+
+// The first failure of a command: its reason and, for a refused write, the
+// system's own words.
+struct CommandFailure {
+    CommandError error = CommandError::None;
+    std::string systemText;
+};
+
 // Writes commands in output report 5 and waits, running the event loop, for
 // the mouse to echo the command byte; applies the mouse's events.
 class CommandChannel {
@@ -45,13 +66,16 @@ class CommandChannel {
     CommandChannel& operator=(const CommandChannel&) = delete;
 
     // True when the mouse echoed the command in time. An 'S' or 'R' that was
-    // echoed returns only after a further 100 ms pause.
+    // echoed returns only after a further 100 ms pause. After a false,
+    // LastFailure() says why.
     bool SendCommand(const DeviceCommand& command);
     // The five data bytes of one input report 5.
     void HandleDeviceEvent(std::span<const std::uint8_t, kEventLength> data);
 
     [[nodiscard]] const DeviceCommand& LastCommand() const { return last_; }
     [[nodiscard]] bool AckPending() const { return ackPending_; }
+    // Why the last command failed; error None after a success.
+    [[nodiscard]] const CommandFailure& LastFailure() const { return failure_; }
     QTimer& TimerDevAck() { return timerDevAck_; }
 
     std::function<void()> onRateRelease;
@@ -60,11 +84,16 @@ class CommandChannel {
 
   private:
     void RestartTimerDevAck(int intervalMs);
+    // Runs when TimerDevAck runs out: ends a wait for an echo (time-out) or a settle pause.
     void TimerDevAckTimer() { timerDevAck_.stop(); }
+    bool Fail(CommandError error, std::string systemText = {});
+    // Why a wait ended without the echo.
+    [[nodiscard]] CommandError WaitEndReason() const;
 
     LinkContext& context_;
     DeviceCommand last_;
     bool ackPending_ = false;
+    CommandFailure failure_;
     QTimer timerDevAck_;
 };
 

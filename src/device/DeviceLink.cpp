@@ -1,7 +1,6 @@
 #include "device/DeviceLink.h"
 
 #include <chrono>
-#include <exception>
 #include <thread>
 
 namespace vornex {
@@ -20,27 +19,26 @@ DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibr
                                       std::span<const std::uint8_t> data) {
         HidCtrlDeviceData(d, id, data);
     };
-    downloader_.setUiEnabled = [this](bool enabled) {
-        if (callbacks.setUiEnabled) callbacks.setUiEnabled(enabled);
-    };
-    downloader_.keyboardCaptureOff = [this] {
-        if (callbacks.keyboardCaptureOff) callbacks.keyboardCaptureOff();
-    };
-    downloader_.settingsWriteFailed = [this](const std::string& message) {
-        if (callbacks.settingsWriteFailed) callbacks.settingsWriteFailed(message);
-    };
     battery_.onBatteryDisplay = [this] {
-        if (callbacks.batteryDisplay) callbacks.batteryDisplay();
+        if (events.batteryReading) events.batteryReading();
     };
     channel_.onRateRelease = [this] { downloader_.RateRelease(); };
     channel_.onBatteryReading = [this](std::uint8_t reading) { battery_.BatteryReading(reading); };
-    channel_.onDpiLevelChanged = [this](std::uint8_t level) { ApplyReportedDpiLevel(level); };
+    // The mouse's own DPI button: the store remembers the level and takes it
+    // into the active profile unless a profile operation is under way.
+    channel_.onDpiLevelChanged = [this](std::uint8_t level) {
+        services_.store.ApplyReportedDpiLevel(level);
+    };
 }
 
 DeviceLink::~DeviceLink() {
     controller_.onArrival = nullptr;
     controller_.onDeviceUnplug = nullptr;
     controller_.onDeviceData = nullptr;
+    Release();
+}
+
+void DeviceLink::Release() {
     if (context_.connected) controller_.CheckIn(context_.connected);
 }
 
@@ -50,10 +48,19 @@ void DeviceLink::HidCtrlArrival(const HidDevicePtr& device) {
     if (!CheckOutReceiver()) return;
     // The reader of a freshly opened receiver needs this long to settle.
     std::this_thread::sleep_for(std::chrono::milliseconds(HidController::DevThreadSleepTime()));
-    downloader_.DownloadProfile(false);
-    if (callbacks.updateConnectionIndicator) callbacks.updateConnectionIndicator();
-    if (callbacks.showConfigWindow) callbacks.showConfigWindow(showOnConnect_, true);
-    showOnConnect_ = false;
+    DownloadProfile(false);
+    const bool first = firstConnectionPending_;
+    firstConnectionPending_ = false;
+    // A removal inside the download was reported already.
+    if (Connected() && events.connected) events.connected(first);
+}
+
+DownloadResult DeviceLink::DownloadProfile(bool makeActive) {
+    if (events.busyChanged) events.busyChanged(true);
+    const DownloadResult result = downloader_.DownloadProfile(makeActive);
+    if (events.busyChanged) events.busyChanged(false);
+    if (events.downloadFinished) events.downloadFinished(result);
+    return result;
 }
 
 bool DeviceLink::CheckOutReceiver() {
@@ -82,8 +89,7 @@ void DeviceLink::HidCtrlDeviceUnplug(const HidDevicePtr& device) {
     controller_.CheckIn(context_.connected);
     downloader_.DropDeferredModeCommand();
     battery_.TimerBatteryFull().stop();
-    if (callbacks.updateConnectionIndicator) callbacks.updateConnectionIndicator();
-    if (callbacks.closeMainWindow) callbacks.closeMainWindow();
+    if (events.removed) events.removed();
     Enumerate();
 }
 
@@ -94,21 +100,6 @@ void DeviceLink::HidCtrlDeviceData(const HidDevicePtr& device, std::uint8_t repo
     std::array<std::uint8_t, CommandChannel::kEventLength> copy{};
     std::copy(data.begin(), data.end(), copy.begin());
     channel_.HandleDeviceEvent(copy);
-}
-
-// The mouse's own DPI button: remembered at once, and taken into the active
-// profile unless a profile operation is under way.
-void DeviceLink::ApplyReportedDpiLevel(std::uint8_t level) {
-    ProfileStore& store = services_.store;
-    const int before = store.CurrentDpiLevel();
-    store.ApplyReportedDpiLevel(level);
-    if (store.CurrentDpiLevel() == before) return;
-    try {
-        services_.settings.WriteCurrentDpi(store.CurrentDpiLevel());
-    } catch (const std::exception& error) {
-        // Never thrown into the event loop; the shell decides what to show.
-        if (callbacks.settingsWriteFailed) callbacks.settingsWriteFailed(error.what());
-    }
 }
 
 }  // namespace vornex

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string>
 
 #include "device/BatteryGauge.h"
 #include "device/CommandChannel.h"
+#include "device/DownloadResult.h"
 #include "device/LinkContext.h"
 #include "device/ProfileDownload.h"
 #include "device/ReceiverIdentity.h"
@@ -14,20 +14,19 @@
 
 namespace vornex {
 
-// Where the link reaches the tray indicator and the configuration window;
-// the application shell fills these in.
-struct DeviceLinkCallbacks {
-    std::function<void()> updateConnectionIndicator;
-    std::function<void(bool show, bool reload)> showConfigWindow;
-    // Closes the main window; without the exit mark this only hides it.
-    std::function<void()> closeMainWindow;
-    std::function<void(bool enabled)> setUiEnabled;
-    // Ends the macro recorder's keyboard capture and forgets it was wanted.
-    std::function<void()> keyboardCaptureOff;
-    // The main window's battery display step.
-    std::function<void()> batteryDisplay;
-    // A settings file refused a write inside an event handler.
-    std::function<void(const std::string& message)> settingsWriteFailed;
+// What the link reports as it happens; the application core listens and
+// turns each fact into a signal. The link itself never touches a window.
+struct DeviceLinkEvents {
+    // A receiver was taken and the selected profile downloaded into it;
+    // `first` for the first connection of the process.
+    std::function<void(bool first)> connected;
+    // The connected receiver was unplugged and let go.
+    std::function<void()> removed;
+    // A download starts (true) or ends (false).
+    std::function<void(bool busy)> busyChanged;
+    std::function<void(const DownloadResult& result)> downloadFinished;
+    // After every battery reading; the gauge holds the new level.
+    std::function<void()> batteryReading;
 };
 
 // The receiver's connection: takes the receiver when it arrives, downloads
@@ -41,10 +40,14 @@ class DeviceLink {
     DeviceLink(const DeviceLink&) = delete;
     DeviceLink& operator=(const DeviceLink&) = delete;
 
-    // Controller handlers.
+    // Controller handlers, named after the controller's events.
+    // A device appeared in a scan of the controller.
     void HidCtrlArrival(const HidDevicePtr& device);
+    // Enumerate() offers a plugged-in device; false stops the enumeration.
     bool HidCtrlEnumerate(const HidDevicePtr& device);
+    // A device vanished from a scan of the controller.
     void HidCtrlDeviceUnplug(const HidDevicePtr& device);
+    // The reader of a checked-out device received an input report.
     void HidCtrlDeviceData(const HidDevicePtr& device, std::uint8_t reportId,
                            std::span<const std::uint8_t> data);
 
@@ -53,7 +56,10 @@ class DeviceLink {
     // Checks out the first receiver and resets the per-connection state; no
     // download. False when none could be taken.
     bool CheckOutReceiver();
-    void DownloadProfile(bool makeActive) { downloader_.DownloadProfile(makeActive); }
+    // Checks the receiver in without reporting a removal (program end).
+    void Release();
+    // Busy from start to end; the result is also reported as downloadFinished.
+    DownloadResult DownloadProfile(bool makeActive);
     // At program end a deferred mode command still goes out.
     void SendDeferredModeCommand() { downloader_.TimerDeviceReportRate125Timer(); }
 
@@ -63,24 +69,23 @@ class DeviceLink {
     // Process-wide flags of the application shell.
     void SetStartupComplete(bool complete) { context_.startupComplete = complete; }
     void SetTerminating(bool terminating) { context_.terminating = terminating; }
-    void SetShowOnConnect(bool show) { showOnConnect_ = show; }
-    [[nodiscard]] bool ShowOnConnect() const { return showOnConnect_; }
+    // True until the first connection of the process has been made.
+    [[nodiscard]] bool FirstConnectionPending() const { return firstConnectionPending_; }
 
     CommandChannel& Channel() { return channel_; }
     ProfileDownloader& Downloader() { return downloader_; }
     BatteryGauge& Battery() { return battery_; }
 
-    DeviceLinkCallbacks callbacks;
+    DeviceLinkEvents events;
 
   private:
     [[nodiscard]] bool Active() const { return context_.startupComplete && !context_.terminating; }
-    void ApplyReportedDpiLevel(std::uint8_t level);
 
     HidController& controller_;
     ReceiverIds ids_;
     DownloadServices services_;
     LinkContext context_;
-    bool showOnConnect_ = true;
+    bool firstConnectionPending_ = true;
     CommandChannel channel_;
     BatteryGauge battery_;
     ProfileDownloader downloader_;

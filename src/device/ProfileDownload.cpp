@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <thread>
 
 #include "device/PointerApply.h"
@@ -15,6 +14,14 @@ constexpr std::size_t kStateFirstRecord = 1;
 constexpr std::size_t kStateModeByte = 25;
 constexpr std::size_t kStateBreathingByte = 26;
 constexpr std::size_t kRecordBytes = 4;
+
+FailedCommand At(DownloadStep step, int button = -1, int level = -1) {
+    FailedCommand where;
+    where.step = step;
+    where.button = button;
+    where.level = level;
+    return where;
+}
 
 int ClampLevel(int level) {
     return std::clamp(level, 0, ProfileRecord::kLevelCount - 1);
@@ -46,42 +53,47 @@ void ProfileDownloader::RateRelease() {
 void ProfileDownloader::TimerDeviceReportRate125Timer() {
     if (!timerReportRate125_.isActive()) return;
     timerReportRate125_.stop();
-    succeeded_ = SendModeCommand(lastReportRate_) && succeeded_;
+    last_.deferredModePending = false;
+    if (!SendMode(lastReportRate_, DownloadStep::DeferredMode) && last_.Succeeded()) {
+        last_.failed = failed_;
+    }
 }
 
 void ProfileDownloader::DropDeferredModeCommand() {
     if (!timerReportRate125_.isActive()) return;
     timerReportRate125_.stop();
-    succeeded_ = false;
+    last_.deferredModePending = false;
+    if (!last_.Succeeded()) return;
+    FailedCommand dropped = At(DownloadStep::DeferredMode);
+    dropped.command = ModeCommand(lastReportRate_, mode_);
+    dropped.failure = {CommandError::ReceiverRemoved, {}};
+    last_.failed = dropped;
 }
 
-void ProfileDownloader::DownloadProfile(bool makeActive) {
+DownloadResult ProfileDownloader::DownloadProfile(bool makeActive) {
     ProfileBusyGuard busy(services_.store);
     timerReportRate125_.stop();
     timerReportRate125_.setInterval(kDeferredRateMs);
-    if (keyboardCaptureOff) keyboardCaptureOff();
-    if (setUiEnabled) setUiEnabled(false);
-    PrepareDownload(makeActive);
-    succeeded_ = SendCommands();
+    DownloadResult result;
+    PrepareDownload(makeActive, result);
+    failed_.reset();
+    SendCommands();
+    result.failed = failed_;
+    result.deferredModePending = timerReportRate125_.isActive();
     snapshot_ = state_;
-    if (setUiEnabled) setUiEnabled(true);
+    last_ = result;
+    return result;
 }
 
 // Profiles and pointer settings are settled before the first command, so
 // they hold even when the mouse does not answer.
-void ProfileDownloader::PrepareDownload(bool makeActive) {
+void ProfileDownloader::PrepareDownload(bool makeActive, DownloadResult& result) {
     ProfileStore& store = services_.store;
-    if (makeActive) {
-        store.MakeActive();
-        try {
-            services_.settings.WriteCurrentProfile(store.ActiveIndex());
-        } catch (const std::exception& error) {
-            // The mouse still gets the profile; the file keeps the old index.
-            if (settingsWriteFailed) settingsWriteFailed(error.what());
-        }
-    }
+    if (makeActive) store.MakeActive();
     ApplyPointerSettings(store.Selected().pointer, services_.pointer);
-    (void)services_.files.SaveRecords(store, -1);
+    const std::error_code saved = services_.files.SaveRecords(store, -1);
+    result.profilesSaved = !saved;
+    if (saved) result.saveError = saved.message();
 
     const ProfileRecord& record = store.Selected();
     mode_ = ComputeModeValues(record);
@@ -108,29 +120,54 @@ bool ProfileDownloader::SendCommands() {
     const bool deferred = rate == kRate125 && state_ != snapshot_;
     if (deferred) rate = kRate250;
     if (!SendModeCommand(rate)) return false;
-    if (!SendDpiRecord(ClampLevel(services_.store.Selected().dpiLevel))) return false;
+    const int profileLevel = ClampLevel(services_.store.Selected().dpiLevel);
+    if (!SendDpi(profileLevel, DownloadStep::ProfileDpiLevel)) return false;
     if (deferred) timerReportRate125_.start(kDeferredRateMs);
     return true;
+}
+
+bool ProfileDownloader::Send(const DeviceCommand& command, FailedCommand where) {
+    if (channel_.SendCommand(command)) return true;
+    where.command = command;
+    where.failure = channel_.LastFailure();
+    failed_ = where;
+    return false;
 }
 
 bool ProfileDownloader::SendButton(int button) {
     const ActionRecord& record =
         services_.store.Selected().buttons[static_cast<std::size_t>(button)].action;
+    int chunk = 0;
     for (const DeviceCommand& command : ButtonCommands(record, button)) {
-        if (!channel_.SendCommand(command)) return false;
+        FailedCommand where = At(DownloadStep::Button, button);
+        if (command.code == command::kEventChunk) {
+            where.step = DownloadStep::EventChunk;
+            where.chunk = chunk++;
+        } else if (command.code == command::kCommit) {
+            where.step = DownloadStep::EventCommit;
+        }
+        if (!Send(command, where)) return false;
     }
     return true;
 }
 
 bool ProfileDownloader::SendDpiRecord(int level) {
+    return SendDpi(level, DownloadStep::DpiLevel);
+}
+
+bool ProfileDownloader::SendDpi(int level, DownloadStep step) {
     const auto record = DpiRecord(services_.store.Selected(), level);
     std::copy(record.begin(), record.end(),
               state_.begin() + kStateFirstRecord + kRecordBytes * static_cast<std::size_t>(level));
-    return channel_.SendCommand(DpiRecordCommand(level, record));
+    return Send(DpiRecordCommand(level, record), At(step, -1, level));
 }
 
 bool ProfileDownloader::SendModeCommand(std::uint8_t reportRate) {
-    return channel_.SendCommand(ModeCommand(reportRate, mode_));
+    return SendMode(reportRate, DownloadStep::Mode);
+}
+
+bool ProfileDownloader::SendMode(std::uint8_t reportRate, DownloadStep step) {
+    return Send(ModeCommand(reportRate, mode_), At(step));
 }
 
 }  // namespace vornex

@@ -3,11 +3,10 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <optional>
 
-#include "app/settings/Settings.h"
 #include "device/CommandChannel.h"
+#include "device/DownloadResult.h"
 #include "device/ProfileCommands.h"
 #include "platform/pointer/PointerBackend.h"
 #include "profiles/ProfileFiles.h"
@@ -19,11 +18,11 @@ namespace vornex {
 // records (red, green, blue, DPI code) and the mode and breathing bytes.
 using DeviceState = std::array<std::uint8_t, 27>;
 
-// Where a download reaches outside the device link.
+// Where a download reaches outside the device link. Making a profile active
+// reaches config.ini through the store's hook.
 struct DownloadServices {
     ProfileStore& store;
     const ProfileFiles& files;
-    const SettingsFiles& settings;
     PointerBackend& pointer;
 };
 
@@ -41,9 +40,10 @@ class ProfileDownloader {
     ProfileDownloader(const ProfileDownloader&) = delete;
     ProfileDownloader& operator=(const ProfileDownloader&) = delete;
 
-    // Makes the profile active first when asked. Callers do not learn
-    // whether the mouse took it: the profiles are saved either way.
-    void DownloadProfile(bool makeActive);
+    // Makes the profile active first when asked. The profiles are saved
+    // either way; the result names the first command the mouse did not take.
+    DownloadResult DownloadProfile(bool makeActive);
+    // Each returns the result of its last command; a failure is kept for the result.
     bool SendButton(int button);
     bool SendDpiRecord(int level);
     bool SendModeCommand(std::uint8_t reportRate);
@@ -53,30 +53,28 @@ class ProfileDownloader {
     void ResetConnectionState();
     // The mouse asked for the deferred mode command early.
     void RateRelease();
-    // Sends a pending deferred mode command now (program end).
+    // Runs when TimerDeviceReportRate125 runs out, and at program end: sends
+    // a pending deferred mode command.
     void TimerDeviceReportRate125Timer();
     // The receiver is gone: a pending deferred mode command is dropped, so
     // the mouse never got the last download's report rate.
     void DropDeferredModeCommand();
 
-    // Whether the mouse took every command of the last download, including
-    // its deferred mode command once that was sent.
-    [[nodiscard]] bool LastDownloadSucceeded() const { return succeeded_; }
+    // The last download, including its deferred mode command once that was
+    // sent or dropped.
+    [[nodiscard]] const DownloadResult& LastResult() const { return last_; }
+    [[nodiscard]] bool LastDownloadSucceeded() const { return last_.Succeeded(); }
     [[nodiscard]] const DeviceState& State() const { return state_; }
     [[nodiscard]] const DeviceState& Snapshot() const { return snapshot_; }
     [[nodiscard]] std::uint8_t LastReportRate() const { return lastReportRate_; }
     QTimer& TimerDeviceReportRate125() { return timerReportRate125_; }
 
-    // The user interface is locked for the length of a download.
-    std::function<void(bool enabled)> setUiEnabled;
-    // The macro recorder's keyboard capture ends when a download starts.
-    std::function<void()> keyboardCaptureOff;
-    // config.ini refused the active profile (for example a read-only folder).
-    std::function<void(const std::string& message)> settingsWriteFailed;
-
   private:
-    void PrepareDownload(bool makeActive);
+    void PrepareDownload(bool makeActive, DownloadResult& result);
     bool SendCommands();
+    bool Send(const DeviceCommand& command, FailedCommand where);
+    bool SendDpi(int level, DownloadStep step);
+    bool SendMode(std::uint8_t reportRate, DownloadStep step);
 
     CommandChannel& channel_;
     DownloadServices services_;
@@ -84,7 +82,8 @@ class ProfileDownloader {
     DeviceState snapshot_{};
     ModeValues mode_;
     std::uint8_t lastReportRate_ = 0;
-    bool succeeded_ = false;
+    std::optional<FailedCommand> failed_;
+    DownloadResult last_;
     QTimer timerReportRate125_;
 };
 

@@ -12,6 +12,10 @@ class SimConnection : public HidConnection {
     explicit SimConnection(SimReceiver& receiver) : receiver_(receiver) {}
     ~SimConnection() override { receiver_.Detach(); }
     int Write(std::span<const std::uint8_t> report) override { return receiver_.Write(report); }
+    [[nodiscard]] std::string LastError() const override {
+        return receiver_.PluggedIn() ? "the simulated receiver refused the report"
+                                     : "the simulated receiver is unplugged";
+    }
 
   private:
     SimReceiver& receiver_;
@@ -39,10 +43,12 @@ std::vector<HidDeviceInfo> SimHidBackend::Scan() {
     return {info};
 }
 
-std::unique_ptr<HidConnection> SimHidBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
-    if (!receiver_.PluggedIn() || info.path != kSimPath) return nullptr;
+Result<std::unique_ptr<HidConnection>> SimHidBackend::Open(const HidDeviceInfo& info,
+                                                           HidInputSink sink) {
+    if (info.path != kSimPath) return Failure{"no such simulated device"};
+    if (!receiver_.PluggedIn()) return Failure{"the simulated receiver is unplugged"};
     receiver_.Attach(std::move(sink));
-    return std::make_unique<SimConnection>(receiver_);
+    return std::unique_ptr<HidConnection>(std::make_unique<SimConnection>(receiver_));
 }
 
 }  // namespace vornex

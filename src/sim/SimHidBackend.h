@@ -15,7 +15,8 @@ class SimHidBackend : public HidBackend {
     SimHidBackend& operator=(const SimHidBackend&) = delete;
 
     std::vector<HidDeviceInfo> Scan() override;
-    std::unique_ptr<HidConnection> Open(const HidDeviceInfo& info, HidInputSink sink) override;
+    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
+                                                HidInputSink sink) override;
 
   private:
     SimReceiver& receiver_;

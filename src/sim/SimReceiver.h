@@ -50,6 +50,11 @@ class SimReceiver : public QObject {
     [[nodiscard]] std::uint16_t VendorId() const { return vendorId_; }
     [[nodiscard]] std::uint16_t ProductId() const { return productId_; }
     [[nodiscard]] std::uint16_t Version() const { return version_; }
+    // The identity the host sees from the next plug on.
+    void SetIdentity(std::uint16_t vendorId, std::uint16_t productId) {
+        vendorId_ = vendorId;
+        productId_ = productId;
+    }
 
     void SetEchoLatency(int milliseconds) { latencyMs_ = milliseconds; }
     SimFaults& Faults() { return faults_; }

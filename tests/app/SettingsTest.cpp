@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings/IniSettings.h"
-#include "app/settings/Settings.h"
+#include "config/IniSettings.h"
+#include "config/Settings.h"
 #include "platform/ini/IniFile.h"
 #include "support/TempFolder.h"
 
@@ -43,17 +43,20 @@ TEST(IntSetting, ConversionErrorNamesTheTextWithItsPrefix) {
 TEST(IntSetting, MissingOrEmptyKeyIsWrittenBackWithItsDefault) {
     TempFolder folder;
     folder.Write("a.ini", "[Setting]\nPID=\n");
-    EXPECT_EQ(ReadIntSetting(folder / "a.ini", "Setting", "PID", 0x0A05, true), 0x0A05);
-    EXPECT_EQ(ReadIntSetting(folder / "a.ini", "Setting", "Count", -7, false), -7);
+    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "PID", 0x0A05, true),
+              0x0A05);
+    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "Count", -7, false), -7);
     EXPECT_EQ(folder.Read("a.ini"), "[Setting]\nPID=0A05\nCount=-7\n");
 }
 
 TEST(TextSetting, EmptyDefaultIsNotWrittenBack) {
     TempFolder folder;
-    EXPECT_EQ(ReadTextSetting(folder / "a.ini", "Setting", "WWW", ""), "");
+    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "WWW", ""), "");
     EXPECT_FALSE(folder.Exists("a.ini"));
-    EXPECT_EQ(ReadTextSetting(folder / "a.ini", "Setting", "Online", "http://x"), "http://x");
-    EXPECT_EQ(ReadTextSetting(folder / "a.ini", "Setting", "Online", "other"), "http://x");
+    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "http://x"),
+              "http://x");
+    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "other"),
+              "http://x");
 }
 
 TEST(BatteryThresholds, FollowTheStrictlyBelowRule) {
@@ -83,7 +86,7 @@ class SettingsFilesTest : public ::testing::Test {
 
 TEST_F(SettingsFilesTest, FirstRunCopiesTheTemplateThenAppendsMissingKeys) {
     folder.Write("config-set.ini", "[Setting]\nVID=abc\nPID=12\nWWW=http://w\n");
-    const ConfigSettings config = files.ReadConfig();
+    const ConfigSettings config = files.ReadConfigOrWriteDefaults();
     EXPECT_EQ(config.vid, 0x0ABC);
     EXPECT_EQ(config.pid, 0x0012);
     EXPECT_EQ(config.www, "http://w");
@@ -99,13 +102,13 @@ TEST_F(SettingsFilesTest, FirstRunCopiesTheTemplateThenAppendsMissingKeys) {
 
 TEST_F(SettingsFilesTest, ChangedTemplateIsNotCopiedAgain) {
     folder.Write("config-set.ini", "[Setting]\nVID=1111\n");
-    ASSERT_EQ(files.ReadConfig().vid, 0x1111);
+    ASSERT_EQ(files.ReadConfigOrWriteDefaults().vid, 0x1111);
     folder.Write("config-set.ini", "[Setting]\nVID=2222\n");
-    EXPECT_EQ(files.ReadConfig().vid, 0x1111);
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults().vid, 0x1111);
 }
 
 TEST_F(SettingsFilesTest, WithoutTemplateDefaultsAreWritten) {
-    const ConfigSettings config = files.ReadConfig();
+    const ConfigSettings config = files.ReadConfigOrWriteDefaults();
     EXPECT_EQ(config.batteryMaxVol, 420);
     EXPECT_EQ(config.batteryValidMax, 249);
     const IniFile written = IniFile::Load(files.ConfigPath());
@@ -115,34 +118,35 @@ TEST_F(SettingsFilesTest, WithoutTemplateDefaultsAreWritten) {
 
 TEST_F(SettingsFilesTest, WordInNumericKeyIsAConversionError) {
     folder.Write("config.ini", "[Setting]\nCurrentProfile=two\n");
-    EXPECT_THROW((void)files.ReadConfig(), ConvertError);
+    EXPECT_THROW((void)files.ReadConfigOrWriteDefaults(), ConvertError);
 }
 
 TEST_F(SettingsFilesTest, CurrentProfileOutsideTheStoreIsProfileZero) {
     for (const char* text : {"5", "-1", "99"}) {
         folder.Write("config.ini", std::string("[Setting]\nCurrentProfile=") + text + "\n");
-        EXPECT_EQ(files.ReadConfig().currentProfile, 0) << text;
+        EXPECT_EQ(files.ReadConfigOrWriteDefaults().currentProfile, 0) << text;
     }
     files.WriteCurrentProfile(3);
-    EXPECT_EQ(files.ReadConfig().currentProfile, 3);
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults().currentProfile, 3);
     files.WriteCurrentProfile(7);
-    EXPECT_EQ(files.ReadConfig().currentProfile, 3) << "an index outside 0..4 changes nothing";
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults().currentProfile, 3)
+        << "an index outside 0..4 changes nothing";
 }
 
 TEST_F(SettingsFilesTest, LanguageAbsentIsMinusOneAndNotCreated) {
-    EXPECT_EQ(files.ReadLanguage(), -1);
+    EXPECT_EQ(files.ReadLanguageOrWriteDefault(), -1);
     EXPECT_FALSE(folder.Exists("language.ini"));
     folder.Write("language.ini", "[Setting]\nLanguage=2\n");
-    EXPECT_EQ(files.ReadLanguage(), 2);
+    EXPECT_EQ(files.ReadLanguageOrWriteDefault(), 2);
 }
 
 TEST_F(SettingsFilesTest, CurrentDpiIsCreatedAndOutOfRangeIgnored) {
-    EXPECT_EQ(files.ReadCurrentDpi(), -1);
+    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault(), -1);
     EXPECT_EQ(folder.Read("currentDpi.ini"), "[Setting]\nDPI=-1\n");
     files.WriteCurrentDpi(7);
-    EXPECT_EQ(files.ReadCurrentDpi(), -1);
+    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault(), -1);
     files.WriteCurrentDpi(4);
-    EXPECT_EQ(files.ReadCurrentDpi(), 4);
+    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault(), 4);
 }
 
 }  // namespace

@@ -41,24 +41,36 @@ std::vector<std::string> OutLines(const std::vector<std::string>& trace) {
 }
 
 LinkFixture::LinkFixture()
-    : settings(folder.path()),
-      files(folder.path()),
-      controller(std::make_unique<HidController>(std::make_unique<SimHidBackend>(receiver))) {
-    link = std::make_unique<DeviceLink>(*controller, ReceiverIds{kVid, kPid},
-                                        BatteryCalibration{212, 255, 0, 249},
-                                        DownloadServices{store, files, settings, pointer});
-    link->callbacks.setUiEnabled = [this](bool enabled) { uiEnabledCalls.push_back(enabled); };
-    link->callbacks.updateConnectionIndicator = [this] { ++indicatorUpdates; };
-    link->callbacks.closeMainWindow = [this] { ++windowCloses; };
-    link->callbacks.showConfigWindow = [this](bool show, bool reload) {
-        windowShows.emplace_back(show, reload);
-    };
-    link->SetStartupComplete(true);
+    : setup(std::make_unique<SimulatedSetup>(folder.path())),
+      core(setup->Core()),
+      settings(core.Settings()),
+      files(core.Files()),
+      store(core.Store()),
+      pointer(setup->Pointer()),
+      receiver(setup->Receiver()),
+      controller(&core.Controller()),
+      link(&core.Link()) {
+    QObject::connect(&core, &AppCore::busyChanged,
+                     [this](bool busy) { uiEnabledCalls.push_back(!busy); });
+    QObject::connect(&core, &AppCore::connectionChanged, [this] { ++indicatorUpdates; });
+    QObject::connect(&core, &AppCore::receiverRemoved, [this] { ++windowCloses; });
+    QObject::connect(&core, &AppCore::receiverConnected,
+                     [this](bool first) { windowShows.emplace_back(first, true); });
+    core.StartDeviceLink();
 }
 
 LinkFixture::~LinkFixture() {
-    link.reset();
-    controller.reset();
+    setup.reset();
+}
+
+void TimeOutCommand(LinkFixture& f, int n) {
+    auto written = std::make_shared<int>(0);
+    f.receiver.onTrace = [&f, n, written](const std::string& line) {
+        if (line.rfind("out ", 0) == 0 && ++*written == n) {
+            QTimer& ack = f.link->Channel().TimerDevAck();
+            QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
+        }
+    };
 }
 
 void LinkFixture::PlugAndArrive() {

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/Settings.h"
-#include "device/DeviceLink.h"
+#include "core/AppCore.h"
+#include "core/SimulatedSetup.h"
 #include "platform/hid/HidController.h"
 #include "platform/pointer/MemoryPointerBackend.h"
-#include "profiles/ProfileFiles.h"
-#include "profiles/ProfileStore.h"
 #include "sim/SimHidBackend.h"
-#include "sim/SimReceiver.h"
 #include "support/TempFolder.h"
 
 namespace vornex::test {
@@ -35,8 +32,9 @@ HidDevice DeviceFromDescriptor(std::vector<std::uint8_t> descriptor, std::uint16
 // The "out" lines of a trace, without the "out " prefix.
 std::vector<std::string> OutLines(const std::vector<std::string>& trace);
 
-// A program folder, the five profiles, the simulated receiver behind a
-// controller, the in-memory pointer settings and the device link.
+// A program folder and the core on the simulated receiver, with the parts
+// the tests reach by name. The core's signals are counted as the shell would
+// see them.
 class LinkFixture {
   public:
     LinkFixture();
@@ -48,17 +46,25 @@ class LinkFixture {
     void PlugAndCheckOut();
 
     TempFolder folder;
-    SettingsFiles settings;
-    ProfileFiles files;
-    ProfileStore store;
-    MemoryPointerBackend pointer;
-    SimReceiver receiver{kVid, kPid, 0x0123};
-    std::unique_ptr<HidController> controller;
-    std::unique_ptr<DeviceLink> link;
+    std::unique_ptr<SimulatedSetup> setup;
+    AppCore& core;
+    SettingsFiles& settings;
+    ProfileFiles& files;
+    ProfileStore& store;
+    MemoryPointerBackend& pointer;
+    SimReceiver& receiver;
+    HidController* controller;
+    DeviceLink* link;
+    // busyChanged as the interface lock: false while busy.
     std::vector<bool> uiEnabledCalls;
     int indicatorUpdates = 0;
     int windowCloses = 0;
+    // receiverConnected as the window's show request: (first connection, reload).
     std::vector<std::pair<bool, bool>> windowShows;
 };
+
+// Ends the wait of the `n`th command written from now on as a time-out
+// would, without waiting the 3000 ms.
+void TimeOutCommand(LinkFixture& f, int n);
 
 }  // namespace vornex::test

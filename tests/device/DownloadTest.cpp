@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/settings/IniSettings.h"
+#include "config/IniSettings.h"
 #include "device/DeviceTestSupport.h"
 #include "profiles/KeyCodes.h"
 #include "profiles/StandardColors.h"
@@ -38,7 +38,7 @@ void SetMacro(ActionRecord& record, int count) {
 
 Lines Download(LinkFixture& f, bool makeActive = true) {
     f.receiver.ClearTrace();
-    f.link->DownloadProfile(makeActive);
+    (void)f.core.DownloadProfile(makeActive);
     return OutLines(f.receiver.Trace());
 }
 
@@ -53,7 +53,7 @@ TEST(DownloadTest, ArrivalWritesTheDefaultProfileAndShowsTheWindowOnce) {
     EXPECT_EQ(f.uiEnabledCalls, (std::vector<bool>{false, true}));
     EXPECT_EQ(f.indicatorUpdates, 1);
     EXPECT_EQ(f.windowShows, (std::vector<std::pair<bool, bool>>{{true, true}}));
-    EXPECT_FALSE(f.link->ShowOnConnect());
+    EXPECT_FALSE(f.link->FirstConnectionPending());
     for (int i = 0; i < kProfileCount; ++i)
         EXPECT_TRUE(exists(f.files.StoreFileName(i)));
     // The pointer settings of the profile reached the desktop.
@@ -91,7 +91,8 @@ TEST(DownloadTest, MakeActiveRemembersTheProfile) {
     EXPECT_EQ(f.store.ActiveIndex(), 0);
     Download(f, true);
     EXPECT_EQ(f.store.ActiveIndex(), 2);
-    EXPECT_EQ(ReadIntSetting(f.settings.ConfigPath(), kSettingSection, "CurrentProfile", -1, false),
+    EXPECT_EQ(ReadIntSettingOrWriteDefault(f.settings.ConfigPath(), kSettingSection,
+                                           "CurrentProfile", -1, false),
               2);
 }
 
@@ -270,18 +271,6 @@ TEST(DownloadTest, FailureAtButton3StopsTheSequence) {
     EXPECT_TRUE(exists(f.files.StoreFileName(4)));
 }
 
-// Ends the wait of the `n`th command written from now on as a time-out
-// would, without waiting the 3000 ms.
-void TimeOutCommand(LinkFixture& f, int n) {
-    auto written = std::make_shared<int>(0);
-    f.receiver.onTrace = [&f, n, written](const std::string& line) {
-        if (line.rfind("out ", 0) == 0 && ++*written == n) {
-            QTimer& ack = f.link->Channel().TimerDevAck();
-            QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
-        }
-    };
-}
-
 TEST(DownloadTest, FirstUnansweredCommandEndsTheSequence) {
     // Button 2 plays five events: chunks at 0, 4, 8 and 12, then the commit.
     const auto prepare = [](LinkFixture& f) {
@@ -421,14 +410,14 @@ TEST(DownloadTest, DpiEventDuringDownloadMovesOnlyTheCurrentLevel) {
     Download(f);
     f.receiver.onTrace = nullptr;
     EXPECT_EQ(f.store.CurrentDpiLevel(), 3);
-    EXPECT_EQ(f.settings.ReadCurrentDpi(), 3);
+    EXPECT_EQ(f.settings.ReadCurrentDpiOrWriteDefault(), 3);
     EXPECT_EQ(f.store.Active().dpiLevel, 1);
     EXPECT_EQ(selectedRefreshes, 0);
 
     // Outside a download the active profile follows as well.
     f.receiver.SendDpiChanged(4);
     EXPECT_EQ(f.store.Active().dpiLevel, 4);
-    EXPECT_EQ(f.settings.ReadCurrentDpi(), 4);
+    EXPECT_EQ(f.settings.ReadCurrentDpiOrWriteDefault(), 4);
     EXPECT_EQ(selectedRefreshes, 1);
 }
 
@@ -436,8 +425,10 @@ TEST(DownloadTest, RefusedSettingsWritesAreReportedNotThrown) {
     LinkFixture f;
     f.PlugAndCheckOut();
     std::vector<std::string> failures;
-    f.link->callbacks.settingsWriteFailed = [&](const std::string& m) { failures.push_back(m); };
+    QObject::connect(&f.core, &AppCore::settingsWriteFailed,
+                     [&](const QString& m) { failures.push_back(m.toStdString()); });
     // A folder where the files should be makes every write fail.
+    remove(f.settings.ConfigPath());
     create_directories(f.settings.CurrentDpiPath());
     create_directories(f.settings.ConfigPath());
     f.receiver.SendDpiChanged(2);

@@ -18,7 +18,8 @@ class FakeBackend : public HidBackend {
 
     void Changed() { NotifyChange(); }
     std::vector<HidDeviceInfo> Scan() override { return devices; }
-    std::unique_ptr<HidConnection> Open(const HidDeviceInfo& info, HidInputSink sink) override;
+    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
+                                                HidInputSink sink) override;
 };
 
 class EchoConnection : public HidConnection {
@@ -41,10 +42,12 @@ class EchoConnection : public HidConnection {
     QObject context_;
 };
 
-std::unique_ptr<HidConnection> FakeBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
-    if (!info.accessible) return nullptr;
+Result<std::unique_ptr<HidConnection>> FakeBackend::Open(const HidDeviceInfo& info,
+                                                         HidInputSink sink) {
+    if (!info.accessible) return Failure{"Permission denied"};
     opened.push_back(info.key);
-    return std::make_unique<EchoConnection>(*this, info.key, std::move(sink));
+    return std::unique_ptr<HidConnection>(
+        std::make_unique<EchoConnection>(*this, info.key, std::move(sink)));
 }
 
 HidDeviceInfo ReceiverInfo(std::string key, bool accessible = true) {
@@ -55,29 +58,24 @@ HidDeviceInfo ReceiverInfo(std::string key, bool accessible = true) {
     return info;
 }
 
+// The core on a backend of hand-listed devices.
 struct ControllerFixture {
     ControllerFixture() {
         auto owned = std::make_unique<FakeBackend>();
         backend = owned.get();
-        controller = std::make_unique<HidController>(std::move(owned));
-        link =
-            std::make_unique<DeviceLink>(*controller, ReceiverIds{kVid, kPid}, BatteryCalibration{},
-                                         DownloadServices{store, files, settings, pointer});
-        link->SetStartupComplete(true);
-    }
-    ~ControllerFixture() {
-        link.reset();
-        controller.reset();
+        core = std::make_unique<AppCore>(
+            folder.path(),
+            CoreBackends{std::move(owned), std::make_unique<MemoryPointerBackend>(), {}});
+        controller = &core->Controller();
+        link = &core->Link();
+        core->StartDeviceLink();
     }
 
     TempFolder folder;
-    SettingsFiles settings{folder.path()};
-    ProfileFiles files{folder.path()};
-    ProfileStore store;
-    MemoryPointerBackend pointer;
     FakeBackend* backend = nullptr;
-    std::unique_ptr<HidController> controller;
-    std::unique_ptr<DeviceLink> link;
+    std::unique_ptr<AppCore> core;
+    HidController* controller = nullptr;
+    DeviceLink* link = nullptr;
 };
 
 TEST(HidControllerTest, FirstScanRunsFromTheEventLoop) {
@@ -136,7 +134,7 @@ TEST(HidTraceTest, TracingBackendRecordsBothDirections) {
     receiver.Plug();
     const auto infos = backend.Scan();
     ASSERT_EQ(infos.size(), 1u);
-    auto connection = backend.Open(infos.front(), [](std::span<const std::uint8_t>) {});
+    auto connection = backend.Open(infos.front(), [](std::span<const std::uint8_t>) {}).Value();
     const std::uint8_t report[] = {5, 0xB2, 1, 0, 4, 9, 0};
     EXPECT_EQ(connection->Write(report), 7);
     ASSERT_TRUE(RunUntil([&] { return lines.size() == 2; }, 1000));

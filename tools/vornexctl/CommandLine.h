@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+// Before Failure() below, which hides the name of the result type's Failure.
+#include "platform/result/Result.h"
+
 namespace vornex {
 
 // Exit codes shared by every command.

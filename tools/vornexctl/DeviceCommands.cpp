@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -11,16 +10,9 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "app/settings/Settings.h"
-#include "device/DeviceLink.h"
+#include "core/AppCore.h"
+#include "core/SimulatedSetup.h"
 #include "device/ReceiverIdentity.h"
-#include "platform/hid/HidController.h"
-#include "platform/hid/HidTrace.h"
-#include "platform/pointer/MemoryPointerBackend.h"
-#include "profiles/ProfileFiles.h"
-#include "profiles/ProfileStore.h"
-#include "sim/SimHidBackend.h"
-#include "sim/SimReceiver.h"
 
 namespace vornex {
 namespace {
@@ -45,17 +37,38 @@ std::filesystem::path ProgramFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
-std::optional<ConfigSettings> ReadConfig(const SettingsFiles& settings) {
-    try {
-        return settings.ReadConfig();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "vornexctl: %s\n", error.what());
-        return std::nullopt;
-    }
+void PrintTraceLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
-void PrintDevice(const HidDeviceInfo& info, ReceiverIds ids) {
-    const HidDevice device(info);
+// The core on the system's devices, or on the simulated receiver; nullptr
+// (with the reason printed) when the settings files cannot be read.
+class Session {
+  public:
+    Session(const std::filesystem::path& folder, bool sim, bool trace) {
+        const CoreTraceSink sink = trace ? CoreTraceSink(PrintTraceLine) : CoreTraceSink();
+        try {
+            if (sim) {
+                sim_ = std::make_unique<SimulatedSetup>(folder, sink);
+                sim_->Receiver().Plug();
+            } else {
+                real_ = std::make_unique<AppCore>(folder, SystemBackends(sink));
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "vornexctl: %s\n", error.what());
+        }
+    }
+
+    [[nodiscard]] AppCore* Core() { return sim_ ? &sim_->Core() : real_.get(); }
+
+  private:
+    std::unique_ptr<SimulatedSetup> sim_;
+    std::unique_ptr<AppCore> real_;
+};
+
+void PrintDevice(const HidDevice& device, ReceiverIds ids) {
+    const HidDeviceInfo& info = device.Info();
     const ReceiverCheck check = CheckReceiver(device, ids);
     std::printf("%s  %04X:%04X  usage %04X:%04X  in %u out %u  %s  %s", info.path.c_str(),
                 info.attributes.vendorId, info.attributes.productId, info.caps.usagePage,
@@ -108,93 +121,58 @@ std::optional<DownloadOptions> ParseDownloadOptions(std::span<char*> args, const
 
 // The receiver is taken as at an arrival, but the download is the one of
 // Apply, so the arrival's own download does not run.
-class DownloadSession {
-  public:
-    DownloadSession(const DownloadOptions& options, const ConfigSettings& config,
-                    const std::filesystem::path& folder)
-        : settings_(folder),
-          files_(folder),
-          receiver_(config.vid, config.pid),
-          pointer_(MakePointer(options.sim)),
-          controller_(MakeBackend(options)),
-          link_(controller_, {config.vid, config.pid},
-                {config.thresholds.low, config.thresholds.high, config.batteryValidMin,
-                 config.batteryValidMax},
-                {store_, files_, settings_, *pointer_}),
-          ids_{config.vid, config.pid} {
-        if (options.sim) receiver_.Plug();
-        store_.SetActiveIndex(config.currentProfile);
+bool TakeReceiver(AppCore& core) {
+    core.Controller().Rescan();
+    if (core.Link().CheckOutReceiver()) return true;
+    std::fprintf(stderr, "vornexctl: no receiver found\n");
+    const ReceiverIds ids{core.Config().vid, core.Config().pid};
+    for (const HidDevicePtr& device : core.Controller().Devices()) {
+        if (!IsReceiver(*device, ids)) continue;
+        const std::string& reason = device->OpenFailure();
+        if (device->Info().accessible && reason.empty()) continue;
+        std::fprintf(stderr, "vornexctl: %s is the receiver but cannot be opened: %s%s%s\n",
+                     device->Info().path.c_str(), reason.empty() ? "" : reason.c_str(),
+                     reason.empty() ? "" : "; ", device->Info().accessible ? "" : kUdevRuleHint);
     }
+    return false;
+}
 
-    ProfileStore& Store() { return store_; }
-    const ProfileFiles& Files() const { return files_; }
-    const SettingsFiles& Settings() const { return settings_; }
-
-    bool TakeReceiver() {
-        controller_.Rescan();
-        if (link_.CheckOutReceiver()) return true;
-        std::fprintf(stderr, "vornexctl: no receiver found\n");
-        for (const HidDevicePtr& device : controller_.Devices()) {
-            if (!device->Info().accessible && IsReceiver(*device, ids_)) {
-                std::fprintf(stderr, "vornexctl: %s is the receiver but cannot be opened: %s\n",
-                             device->Info().path.c_str(), kUdevRuleHint);
-            }
-        }
-        return false;
+// Waits for a deferred 125 Hz command, so the result covers it too.
+DownloadResult Download(AppCore& core) {
+    core.StartDeviceLink();
+    (void)core.DownloadProfile(true);  // the deferred part may still fail below
+    QTimer& deferred = core.Link().Downloader().TimerDeviceReportRate125();
+    while (deferred.isActive() && core.Connected()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    return core.Link().Downloader().LastResult();
+}
 
-    bool Download() {
-        link_.SetStartupComplete(true);
-        link_.DownloadProfile(true);
-        QTimer& deferred = link_.Downloader().TimerDeviceReportRate125();
-        while (deferred.isActive() && link_.Connected()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return link_.Downloader().LastDownloadSucceeded();
+int ReportDownload(const DownloadResult& result) {
+    if (!result.profilesSaved) {
+        std::fprintf(stderr, "vornexctl: the profile files could not be saved: %s\n",
+                     result.saveError.c_str());
     }
-
-  private:
-    std::unique_ptr<PointerBackend> MakePointer(bool sim) {
-        if (sim) return std::make_unique<MemoryPointerBackend>();
-        return MakeDesktopPointerBackend();
+    if (result.failed) {
+        std::fprintf(stderr, "vornexctl: the mouse did not take the profile: %s\n",
+                     Describe(*result.failed).c_str());
     }
-
-    std::unique_ptr<HidBackend> MakeBackend(const DownloadOptions& options) {
-        std::unique_ptr<HidBackend> backend;
-        if (options.sim) {
-            backend = std::make_unique<SimHidBackend>(receiver_);
-        } else {
-            backend = MakeSystemHidBackend();
-        }
-        if (!options.trace) return backend;
-        return std::make_unique<TracingHidBackend>(std::move(backend), [](const std::string& l) {
-            std::printf("%s\n", l.c_str());
-            std::fflush(stdout);
-        });
-    }
-
-    SettingsFiles settings_;
-    ProfileFiles files_;
-    ProfileStore store_;
-    SimReceiver receiver_;
-    std::unique_ptr<PointerBackend> pointer_;
-    HidController controller_;
-    DeviceLink link_;
-    ReceiverIds ids_;
-};
+    return result.Succeeded() && result.profilesSaved ? kExitOk : kExitFailed;
+}
 
 }  // namespace
 
 int RunDevicesCommand(std::span<char*> args) {
     if (!args.empty()) return Usage("devices takes no arguments", kDevicesUsage);
     const auto app = MakeApplication();
-    const std::optional<ConfigSettings> config = ReadConfig(SettingsFiles(ProgramFolder()));
-    if (!config) return kExitFailed;
-    const std::unique_ptr<HidBackend> backend = MakeSystemHidBackend();
-    const std::vector<HidDeviceInfo> infos = backend->Scan();
-    if (infos.empty()) std::printf("no HID devices\n");
-    for (const HidDeviceInfo& info : infos)
-        PrintDevice(info, {config->vid, config->pid});
+    Session session(ProgramFolder(), false, false);
+    AppCore* core = session.Core();
+    if (!core) return kExitFailed;
+    core->Controller().Rescan();
+    const auto& devices = core->Controller().Devices();
+    if (devices.empty()) std::printf("no HID devices\n");
+    for (const HidDevicePtr& device : devices)
+        PrintDevice(*device, {core->Config().vid, core->Config().pid});
     return kExitOk;
 }
 
@@ -204,21 +182,14 @@ int RunDownloadCommand(std::span<char*> args) {
     if (!options) return Usage(problem, kDownloadUsage);
 
     const auto app = MakeApplication();
-    const std::filesystem::path folder = ProgramFolder();
-    const std::optional<ConfigSettings> config = ReadConfig(SettingsFiles(folder));
-    if (!config) return kExitFailed;
-
-    DownloadSession session(*options, *config, folder);
-    ProfileStore& store = session.Store();
-    int currentDpi = -1;
-    try {
-        currentDpi = session.Settings().ReadCurrentDpi();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "vornexctl: %s\n", error.what());
+    Session session(ProgramFolder(), options->sim, options->trace);
+    AppCore* core = session.Core();
+    if (!core) return kExitFailed;
+    if (const Status loaded = core->LoadProfiles(); !loaded) {
+        std::fprintf(stderr, "vornexctl: %s\n", loaded.Reason().c_str());
         return kExitFailed;
     }
-    store.SetCurrentDpiLevel(currentDpi);
-    session.Files().LoadRecords(store, -1, currentDpi);
+    ProfileStore& store = core->Store();
     store.Select(options->profile >= 0 ? options->profile : store.ActiveIndex());
     if (options->importFile) {
         const RecordFileStatus status = ImportIntoSelected(store, options->importFile);
@@ -228,12 +199,8 @@ int RunDownloadCommand(std::span<char*> args) {
             return kExitFailed;
         }
     }
-    if (!session.TakeReceiver()) return kExitFailed;
-    if (!session.Download()) {
-        std::fprintf(stderr, "vornexctl: the mouse did not take the profile\n");
-        return kExitFailed;
-    }
-    return kExitOk;
+    if (!TakeReceiver(*core)) return kExitFailed;
+    return ReportDownload(Download(*core));
 }
 
 }  // namespace vornex

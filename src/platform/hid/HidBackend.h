@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/hid/HidTypes.h"
+#include "platform/result/Result.h"
 
 namespace vornex {
 
@@ -20,6 +22,8 @@ class HidConnection {
     virtual ~HidConnection() = default;
     // Bytes written, or -1 when the system refused the report.
     virtual int Write(std::span<const std::uint8_t> report) = 0;
+    // Why the last write was refused, in the system's words; empty when it gave none.
+    [[nodiscard]] virtual std::string LastError() const { return {}; }
 };
 
 // Where devices come from: the system's HID devices or a simulated receiver.
@@ -27,8 +31,9 @@ class HidBackend {
   public:
     virtual ~HidBackend() = default;
     virtual std::vector<HidDeviceInfo> Scan() = 0;
-    // nullptr when the device cannot be opened (gone, or no permission).
-    virtual std::unique_ptr<HidConnection> Open(const HidDeviceInfo& info, HidInputSink sink) = 0;
+    // The system's reason when the device cannot be opened (gone, or no permission).
+    virtual Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
+                                                        HidInputSink sink) = 0;
 
     // Called on the UI thread whenever devices may have come or gone.
     void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }

@@ -61,9 +61,12 @@ HidDevicePtr HidController::CheckOutByCallback(
     for (const HidDevicePtr& device : snapshot) {
         if (device->CheckedOut() || !device->pluggedIn_ || !predicate(*device)) continue;
         std::weak_ptr<HidDevice> weak = device;
-        device->connection_ = backend_->Open(
+        Result<std::unique_ptr<HidConnection>> opened = backend_->Open(
             device->info_, [this, weak](std::span<const std::uint8_t> r) { Deliver(weak, r); });
-        if (device->connection_) return device;
+        device->openFailure_ = opened.Reason();
+        if (!opened) continue;
+        device->connection_ = std::move(opened).Value();
+        return device;
     }
     return nullptr;
 }

@@ -9,13 +9,13 @@ std::vector<std::uint8_t> HidDevice::ValueCapReportIds(HidReportType type) const
     return *ids;
 }
 
-bool HidDevice::WriteFile(std::span<const std::uint8_t> report, std::size_t& written) {
+Status HidDevice::WriteFile(std::span<const std::uint8_t> report, std::size_t& written) {
     written = 0;
-    if (!connection_) return false;
+    if (!connection_) return Failure{"the device is not open"};
     const int result = connection_->Write(report);
-    if (result < 0) return false;
+    if (result < 0) return Failure{connection_->LastError()};
     written = static_cast<std::size_t>(result);
-    return true;
+    return {};
 }
 
 }  // namespace vornex

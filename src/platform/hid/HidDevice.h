@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/hid/HidBackend.h"
@@ -28,8 +29,10 @@ class HidDevice {
     [[nodiscard]] bool PluggedIn() const { return pluggedIn_; }
     [[nodiscard]] bool CheckedOut() const { return connection_ != nullptr; }
 
-    // Writes one output report; false when not checked out or refused.
-    bool WriteFile(std::span<const std::uint8_t> report, std::size_t& written);
+    // Writes one output report; the system's reason when not checked out or refused.
+    Status WriteFile(std::span<const std::uint8_t> report, std::size_t& written);
+    // Why the last check-out could not open the device; empty when it could.
+    [[nodiscard]] const std::string& OpenFailure() const { return openFailure_; }
 
   private:
     friend class HidController;
@@ -37,6 +40,7 @@ class HidDevice {
     HidDeviceInfo info_;
     bool pluggedIn_ = true;
     std::unique_ptr<HidConnection> connection_;
+    std::string openFailure_;
 };
 
 using HidDevicePtr = std::shared_ptr<HidDevice>;

@@ -14,6 +14,7 @@ class TracingConnection : public HidConnection {
         if (written >= 0) trace_(HidTraceLine("out", report));
         return written;
     }
+    [[nodiscard]] std::string LastError() const override { return inner_->LastError(); }
 
   private:
     std::unique_ptr<HidConnection> inner_;
@@ -43,15 +44,16 @@ TracingHidBackend::~TracingHidBackend() {
     inner_->SetChangeHandler(nullptr);
 }
 
-std::unique_ptr<HidConnection> TracingHidBackend::Open(const HidDeviceInfo& info,
-                                                       HidInputSink sink) {
+Result<std::unique_ptr<HidConnection>> TracingHidBackend::Open(const HidDeviceInfo& info,
+                                                               HidInputSink sink) {
     auto traced = [trace = trace_, sink = std::move(sink)](std::span<const std::uint8_t> report) {
         trace(HidTraceLine("in", report));
         sink(report);
     };
-    std::unique_ptr<HidConnection> inner = inner_->Open(info, std::move(traced));
-    if (!inner) return nullptr;
-    return std::make_unique<TracingConnection>(std::move(inner), trace_);
+    Result<std::unique_ptr<HidConnection>> inner = inner_->Open(info, std::move(traced));
+    if (!inner) return inner;
+    return std::unique_ptr<HidConnection>(
+        std::make_unique<TracingConnection>(std::move(inner).Value(), trace_));
 }
 
 }  // namespace vornex

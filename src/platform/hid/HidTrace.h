@@ -28,7 +28,8 @@ class TracingHidBackend : public HidBackend {
     TracingHidBackend& operator=(const TracingHidBackend&) = delete;
 
     std::vector<HidDeviceInfo> Scan() override { return inner_->Scan(); }
-    std::unique_ptr<HidConnection> Open(const HidDeviceInfo& info, HidInputSink sink) override;
+    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
+                                                HidInputSink sink) override;
 
   private:
     std::unique_ptr<HidBackend> inner_;

@@ -1,4 +1,4 @@
-#include "platform/hid/HidapiBackend.h"
+#include "platform/hid/linux/HidapiBackend.h"
 
 #include <hidapi/hidapi.h>
 #include <libudev.h>
@@ -30,9 +30,18 @@ std::optional<std::vector<TopLevelCollection>> ReadCollections(const std::string
     return ParseReportDescriptor({data, bytes->size()});
 }
 
+std::string Utf8(const wchar_t* text) {
+    return text ? QString::fromWCharArray(text).toStdString() : std::string();
+}
+
 std::string ProductName(const hid_device_info* entry) {
-    return entry->product_string ? QString::fromWCharArray(entry->product_string).toStdString()
-                                 : std::string();
+    return Utf8(entry->product_string);
+}
+
+// hidapi's own words for the last failure of `device` (nullptr: of an open).
+std::string ErrorText(hid_device* device, const char* fallback) {
+    std::string text = Utf8(hid_error(device));
+    return text.empty() ? fallback : text;
 }
 
 std::vector<HidDeviceInfo> InfosOf(const hid_device_info* entry) {
@@ -75,6 +84,9 @@ class HidapiConnection : public HidConnection {
 
     int Write(std::span<const std::uint8_t> report) override {
         return hid_write(device_, report.data(), report.size());
+    }
+    [[nodiscard]] std::string LastError() const override {
+        return ErrorText(device_, "the system refused the report");
     }
 
   private:
@@ -144,10 +156,12 @@ std::vector<HidDeviceInfo> HidapiBackend::Scan() {
     return infos;
 }
 
-std::unique_ptr<HidConnection> HidapiBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+Result<std::unique_ptr<HidConnection>> HidapiBackend::Open(const HidDeviceInfo& info,
+                                                           HidInputSink sink) {
     hid_device* device = hid_open_path(info.path.c_str());
-    if (!device) return nullptr;
-    return std::make_unique<HidapiConnection>(device, std::move(sink));
+    if (!device) return Failure{ErrorText(nullptr, "the system could not open the device")};
+    return std::unique_ptr<HidConnection>(
+        std::make_unique<HidapiConnection>(device, std::move(sink)));
 }
 
 std::unique_ptr<HidBackend> MakeSystemHidBackend() {

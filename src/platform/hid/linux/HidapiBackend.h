@@ -16,7 +16,8 @@ class HidapiBackend : public HidBackend {
     HidapiBackend& operator=(const HidapiBackend&) = delete;
 
     std::vector<HidDeviceInfo> Scan() override;
-    std::unique_ptr<HidConnection> Open(const HidDeviceInfo& info, HidInputSink sink) override;
+    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
+                                                HidInputSink sink) override;
 
   private:
     struct Monitor;

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "config/Settings.h"
+#include "device/DeviceLink.h"
+#include "device/DownloadResult.h"
+#include "macros/MacroModel.h"
+#include "platform/hid/HidBackend.h"
+#include "platform/hid/HidController.h"
+#include "platform/pointer/PointerBackend.h"
+#include "platform/result/Result.h"
+#include "profiles/CustomPalette.h"
+#include "profiles/ProfileFiles.h"
+#include "profiles/ProfileStore.h"
+
+namespace vornex {
+
+// One line per HID report, "out 05 53 00 FF A5 B5 00" or "in ...".
+using CoreTraceSink = std::function<void(const std::string& line)>;
+
+// What the core is built from: the real or a simulated HID layer, the
+// desktop's or in-memory pointer settings, and an optional report trace.
+struct CoreBackends {
+    std::unique_ptr<HidBackend> hid;
+    std::unique_ptr<PointerBackend> pointer;
+    CoreTraceSink trace;
+};
+
+// The system's HID devices and the desktop's pointer settings.
+[[nodiscard]] CoreBackends SystemBackends(CoreTraceSink trace = {});
+
+// The application core: owns the settings files, the profiles, the macro
+// model, the palette, the pointer backend, the HID controller and the device
+// link, and is the one place that wires them. It never calls a window; it
+// reports facts as signals and the shell decides what they mean on screen:
+//   receiverConnected(first)  replaces ShowConfigWindow(show-on-connect flag, reload) of an arrival
+//   receiverRemoved           replaces closing (hiding) the main window on removal
+//   busyChanged(busy)         replaces SetUiEnabled(!busy); busy also ends the recorder's capture
+//   connectionChanged         replaces UpdateConnectionIndicator after an arrival or a removal
+class AppCore : public QObject {
+    Q_OBJECT
+
+  public:
+    // Reads language.ini, then config.ini (seeded from config-set.ini), as at
+    // process entry: throws ConvertError or IniWriteError like those reads.
+    AppCore(std::filesystem::path programFolder, CoreBackends backends);
+    ~AppCore() override;
+    AppCore(const AppCore&) = delete;
+    AppCore& operator=(const AppCore&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& ProgramFolder() const { return folder_; }
+    SettingsFiles& Settings() { return settings_; }
+    [[nodiscard]] const ConfigSettings& Config() const { return config_; }
+    // language.ini's "Language", -1 when the system language decides.
+    [[nodiscard]] int Language() const { return language_; }
+    ProfileFiles& Files() { return files_; }
+    ProfileStore& Store() { return store_; }
+    MacroModel& Macros() { return macros_; }
+    CustomPalette& Palette() { return palette_; }
+    PointerBackend& Pointer() { return *pointer_; }
+    HidController& Controller() { return controller_; }
+    DeviceLink& Link() { return link_; }
+
+    // Loads the five profile files, repairing the missing and invalid ones,
+    // and takes the DPI level last reported by the mouse into the active
+    // profile. The profiles are loaded even when currentDpi.ini cannot be
+    // read or written; the failure says why the level was not taken.
+    Status LoadProfiles();
+    // Start-up is complete: arrivals count from now on, and the devices
+    // already listed are offered to the link.
+    void StartDeviceLink();
+    // Writes the selected profile into the mouse (making it active when
+    // asked). busyChanged and downloadFinished are emitted on the way.
+    DownloadResult DownloadProfile(bool makeActive);
+
+    [[nodiscard]] bool Busy() const { return busy_; }
+    [[nodiscard]] bool Connected() const { return link_.Connected(); }
+    // The battery in percent, -1 while unknown.
+    [[nodiscard]] int BatteryPercent() const { return batteryPercent_; }
+
+    // Program end: sends a pending deferred 125 Hz command, then marks the
+    // program as ending and lets go of the receiver.
+    void Shutdown();
+
+  signals:
+    void receiverConnected(bool firstConnection);
+    void receiverRemoved();
+    void busyChanged(bool busy);
+    void downloadFinished(const vornex::DownloadResult& result);
+    void batteryLevelChanged(int percent);
+    // The mouse changed the DPI level of profile `profileIndex`, which the pages show.
+    void dpiLevelReported(int profileIndex, int level);
+    void settingsWriteFailed(const QString& message);
+    // The connection state changed (the tray indicator follows it).
+    void connectionChanged();
+
+  private:
+    void WireStore();
+    void WireLink();
+    void WriteSetting(const std::function<void()>& write);
+    void ReportBattery(int percent);
+
+    std::filesystem::path folder_;
+    SettingsFiles settings_;
+    int language_;
+    ConfigSettings config_;
+    ProfileFiles files_;
+    ProfileStore store_;
+    MacroModel macros_;
+    CustomPalette palette_;
+    std::unique_ptr<PointerBackend> pointer_;
+    HidController controller_;
+    DeviceLink link_;
+    bool busy_ = false;
+    int batteryPercent_ = -1;
+};
+
+}  // namespace vornex
+
+Q_DECLARE_METATYPE(vornex::DownloadResult)

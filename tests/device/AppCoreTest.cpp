@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "config/IniSettings.h"
+#include "device/DeviceTestSupport.h"
+
+namespace vornex::test {
+namespace {
+
+TEST(AppCoreTest, ReadsTheSettingsFilesAtConstruction) {
+    TempFolder folder;
+    folder.Write("config.ini", "[Setting]\nCurrentProfile=3\nBatteryMinVol=24\n");
+    folder.Write("language.ini", "[Setting]\nLanguage=2\n");
+    SimulatedSetup setup(folder.path());
+    AppCore& core = setup.Core();
+    EXPECT_EQ(core.Language(), 2);
+    EXPECT_EQ(core.Config().thresholds.low, 16);
+    EXPECT_EQ(core.Store().ActiveIndex(), 3);
+    EXPECT_EQ(core.Store().SelectedIndex(), 3);
+    // Missing keys were written back; the receiver answers to the configured ids.
+    EXPECT_NE(folder.Read("config.ini").find("VID=2F68"), std::string::npos);
+    EXPECT_EQ(setup.Receiver().VendorId(), core.Config().vid);
+
+    TempFolder broken;
+    broken.Write("config.ini", "[Setting]\nVID=0x2F68\n");
+    EXPECT_THROW(SimulatedSetup{broken.path()}, ConvertError);
+}
+
+TEST(AppCoreTest, LoadProfilesRepairsFilesAndTakesTheReportedLevel) {
+    TempFolder folder;
+    folder.Write("currentDpi.ini", "[Setting]\nDPI=4\n");
+    SimulatedSetup setup(folder.path());
+    AppCore& core = setup.Core();
+    EXPECT_TRUE(core.LoadProfiles().Ok());
+    EXPECT_TRUE(folder.Exists("config/Default5.pro"));
+    EXPECT_EQ(core.Store().Active().dpiLevel, 4);
+    EXPECT_EQ(core.Store().CurrentDpiLevel(), 4);
+
+    // A level that does not convert still leaves five loaded profiles.
+    folder.Write("currentDpi.ini", "[Setting]\nDPI=four\n");
+    core.Store().Record(1).dpiLevel = 0;
+    const Status status = core.LoadProfiles();
+    EXPECT_EQ(status.Reason(), "'four' is not a valid integer value");
+    EXPECT_EQ(core.Store().Record(1).dpiLevel, 1);
+    EXPECT_EQ(core.Store().CurrentDpiLevel(), -1);
+}
+
+TEST(AppCoreTest, ConnectionIsReportedAsSignals) {
+    LinkFixture f;
+    QSignalSpy connected(&f.core, &AppCore::receiverConnected);
+    QSignalSpy finished(&f.core, &AppCore::downloadFinished);
+    std::vector<bool> busyInside;
+    QObject::connect(&f.core, &AppCore::busyChanged,
+                     [&](bool busy) { busyInside.push_back(busy == f.core.Busy()); });
+    f.PlugAndArrive();
+    ASSERT_EQ(connected.count(), 1);
+    EXPECT_TRUE(connected.at(0).at(0).toBool());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(finished.at(0).at(0).value<DownloadResult>().Succeeded());
+    EXPECT_EQ(busyInside, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(f.core.Busy());
+    EXPECT_TRUE(f.core.Connected());
+
+    f.receiver.Unplug();
+    f.receiver.Plug();
+    ASSERT_EQ(connected.count(), 2);
+    EXPECT_FALSE(connected.at(1).at(0).toBool());
+}
+
+TEST(AppCoreTest, BatteryAndDpiReportsBecomeSignals) {
+    LinkFixture f;
+    f.PlugAndArrive();
+    QSignalSpy battery(&f.core, &AppCore::batteryLevelChanged);
+    QSignalSpy dpi(&f.core, &AppCore::dpiLevelReported);
+    f.receiver.SendBattery(230);
+    f.receiver.SendBattery(230);  // the same level: no second signal
+    ASSERT_EQ(battery.count(), 1);
+    EXPECT_EQ(battery.at(0).at(0).toInt(), 41);
+    EXPECT_EQ(f.core.BatteryPercent(), 41);
+
+    f.receiver.SendDpiChanged(4);
+    ASSERT_EQ(dpi.count(), 1);
+    EXPECT_EQ(dpi.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(dpi.at(0).at(1).toInt(), 4);
+    EXPECT_EQ(ReadIntSettingOrWriteDefault(f.settings.CurrentDpiPath(), kSettingSection, "DPI", -1,
+                                           false),
+              4);
+
+    f.receiver.Unplug();
+    ASSERT_EQ(battery.count(), 2);
+    EXPECT_EQ(battery.at(1).at(0).toInt(), -1);
+}
+
+TEST(AppCoreTest, StartTakesAReceiverPluggedInBefore) {
+    TempFolder folder;
+    SimulatedSetup setup(folder.path());
+    setup.Receiver().Plug();
+    RunFor(20);  // the controller's first scan, before start-up completed
+    EXPECT_FALSE(setup.Core().Connected());
+    QSignalSpy connected(&setup.Core(), &AppCore::receiverConnected);
+    setup.Core().StartDeviceLink();
+    EXPECT_TRUE(setup.Core().Connected());
+    EXPECT_EQ(connected.count(), 1);
+}
+
+TEST(AppCoreTest, ShutdownSendsTheDeferredCommandAndLetsGo) {
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    f.store.Selected().reportRate = 1;
+    ASSERT_TRUE(f.core.DownloadProfile(true).deferredModePending);
+    f.receiver.ClearTrace();
+    f.core.Shutdown();
+    EXPECT_EQ(OutLines(f.receiver.Trace()), std::vector<std::string>{"05 31 01 0C 10 00 00"});
+    EXPECT_FALSE(f.core.Connected());
+    EXPECT_FALSE(f.link->Channel().SendCommand({command::kMode, {}}));
+}
+
+}  // namespace
+}  // namespace vornex::test
