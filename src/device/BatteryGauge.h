@@ -47,6 +47,7 @@ class BatteryGauge {
     std::function<void()> onBatteryDisplay;
 
   private:
+    // Runs when TimerBatteryFull runs out: the full hold ends.
     void TimerBatteryFullTimer() { timerBatteryFull_.stop(); }
 
     BatteryCalibration calibration_;
