@@ -8,7 +8,7 @@
 namespace vornex {
 
 // The five profile records and the indices the program works with. Writes to
-// the settings files go through the hooks, so this stays free of the app layer.
+// the settings files go through the hooks, which the application core wires.
 class ProfileStore {
   public:
     static constexpr int kProfileCount = 5;
