@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the demo need.
+# Installs the Debian 12 packages the build, the tests, the demo and the fuzz
+# targets need (clang and its runtime for libFuzzer and the sanitizers).
 # Idempotent: does nothing (and says nothing) when all are present.
 set -euo pipefail
 
@@ -9,6 +10,8 @@ packages=(
     libjpeg62-turbo-dev libhidapi-dev libudev-dev libglib2.0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb fonts-dejavu-core
+    gsettings-desktop-schemas
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test through CTest.
+#   scripts/test.sh             the normal build in build/
+#   scripts/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer, stopping at the
+#                               first finding, in build-asan/ (the whole suite, slower)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh" -DVORNEX_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
-cd "$root/build"
-ctest --output-on-failure --timeout 300 -j "$(nproc)"
+
+if [ "${1:-}" != "--sanitize" ]; then
+    "$root/scripts/build.sh" -DVORNEX_WERROR=ON
+    cd "$root/build"
+    exec ctest --output-on-failure --timeout 300 -j "$(nproc)"
+fi
+
+"$root/scripts/setup-deps.sh"
+build="$root/build-asan"
+cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DVORNEX_WERROR=ON -DVORNEX_SANITIZE=ON \
+    -DVORNEX_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$build"
+# Instrumented code runs several times slower: a longer time-out per test.
+exec ctest --output-on-failure --timeout 900 -j "$(nproc)"

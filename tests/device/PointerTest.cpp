@@ -74,7 +74,8 @@ TEST(PointerTest, DesktopSpeedMapping) {
 TEST(PointerTest, GSettingsBackendRoundTripsInMemory) {
     qputenv("GSETTINGS_BACKEND", "memory");
     GSettingsPointerBackend backend;
-    if (!backend.Available()) GTEST_SKIP() << "desktop mouse schema not installed";
+    // scripts/setup-deps.sh installs the schema, so its absence is a failure, not a skip.
+    ASSERT_TRUE(backend.Available()) << "install gsettings-desktop-schemas";
     ASSERT_TRUE(backend.SetSpeed(15));
     EXPECT_EQ(backend.Speed(), 15);
     ASSERT_TRUE(backend.SetAcceleration(0));

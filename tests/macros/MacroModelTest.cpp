@@ -7,6 +7,7 @@
 #include "LibraryBytes.h"
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
+#include "support/KillDuringSave.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -202,6 +203,24 @@ TEST_F(MacroModelTest, ResetWorkingRecordGivesTheStockMacro) {
     model.ResetWorkingRecord();
     EXPECT_TRUE(SameBytes(model.WorkingRecord(), StockMacroRecord()));
     EXPECT_EQ(model.Selection(), 0);  // the list is not touched
+}
+
+TEST_F(MacroModelTest, SaveKilledAtAnyPointLeavesTheOldOrTheNewLibrary) {
+    Load({"one", "two", "three"});
+    const std::string oldBytes = folder.Read("config/macro.ted");
+    MacroModel after(folder.path());
+    ASSERT_TRUE(after.LoadMacroLibrary(true).Valid());
+    after.DeleteMacro(1);
+    ASSERT_TRUE(after.SaveMacroLibrary());
+    const std::string newBytes = folder.Read("config/macro.ted");
+    ASSERT_NE(oldBytes, newBytes);
+    test::KillDuringSaves(
+        150, [&](int count) { (void)(count % 2 ? model : after).SaveMacroLibrary(); },
+        [&] {
+            const std::string bytes = folder.Read("config/macro.ted");
+            ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
+                << "macro.ted holds " << bytes.size() << " other bytes";
+        });
 }
 
 }  // namespace

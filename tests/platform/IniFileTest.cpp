@@ -4,6 +4,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "platform/result/Result.h"
+#include "support/KillDuringSave.h"
 #include "support/TempFolder.h"
 #include "support/WriteLimit.h"
 
@@ -161,6 +162,23 @@ TEST(IniFile, RefusedWriteKeepsTheOldFile) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++files;
     EXPECT_EQ(files, 1) << "no temporary left behind";
+}
+
+TEST(IniFile, SaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
+    TempFolder folder;
+    // Large enough that a kill can land inside the write itself.
+    const std::string comments(256 * 1024, ';');
+    const IniFile before = IniFile::Parse("[Setting]\nVID=1111\n" + comments + "\n");
+    const IniFile after = IniFile::Parse("[Setting]\nVID=2222\nPID=0A05\n" + comments + "\n");
+    const auto path = folder / "config.ini";
+    before.Save(path);
+    test::KillDuringSaves(
+        150, [&](int count) { (count % 2 ? before : after).Save(path); },
+        [&] {
+            const std::string text = folder.Read("config.ini");
+            ASSERT_TRUE(text == before.Text() || text == after.Text())
+                << "config.ini holds " << text.size() << " other bytes";
+        });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "profiles/CustomPalette.h"
+#include "support/KillDuringSave.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -147,6 +148,24 @@ TEST_F(PaletteFixture, SaveFailureKeepsSlotsInMemory) {
     folder.Write("config", "a file where the folder should be");
     EXPECT_TRUE(palette.Save(PaletteFileName(folder.path())));
     EXPECT_EQ(palette.SlotValue(4), 0x00FF00);
+}
+
+TEST_F(PaletteFixture, SaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
+    CustomPalette after;
+    for (int i = 0; i < CustomPalette::kSlotCount; ++i)
+        after.SetSlot(i, 0x010101 * i);
+    const auto file = PaletteFileName(folder.path());
+    ASSERT_FALSE(palette.Save(file));
+    const std::string oldText = folder.Read("config/customDefineColor.txt");
+    ASSERT_FALSE(after.Save(file));
+    const std::string newText = folder.Read("config/customDefineColor.txt");
+    ASSERT_NE(oldText, newText);
+    test::KillDuringSaves(
+        150, [&](int count) { (void)(count % 2 ? palette : after).Save(file); },
+        [&] {
+            const std::string text = folder.Read("config/customDefineColor.txt");
+            ASSERT_TRUE(text == oldText || text == newText) << text;
+        });
 }
 
 }  // namespace

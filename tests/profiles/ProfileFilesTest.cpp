@@ -8,6 +8,7 @@
 #include "profiles/ProfileFiles.h"
 #include "profiles/StandardColors.h"
 #include "profiles/Utf16Field.h"
+#include "support/KillDuringSave.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -177,6 +178,31 @@ TEST_F(ProfileFilesFixture, HostileValidFileLoadsAndReadsSafely) {
         EXPECT_EQ(DeviceKeyCode(button.action.singleKey), 0);
     }
     EXPECT_EQ(BytesOf(record), BytesOf(hostile)) << "stored bytes are kept as they are";
+}
+
+TEST_F(ProfileFilesFixture, SaveKilledAtAnyPointLeavesEachFileOldOrNew) {
+    ProfileStore before;
+    ProfileStore after;
+    for (int i = 0; i < 5; ++i)
+        after.Record(i) = EditedRecord(u"after " + std::u16string(1, u'1' + i));
+    ASSERT_FALSE(files.SaveRecords(before, -1));
+    std::string oldBytes[5];
+    std::string newBytes[5];
+    for (int i = 0; i < 5; ++i) {
+        oldBytes[i] = ReadStoreFile(i);
+        StoreRecordChecksum(after.Record(i));
+        newBytes[i] = BytesOf(after.Record(i));
+        ASSERT_NE(oldBytes[i], newBytes[i]);
+    }
+    test::KillDuringSaves(
+        150, [&](int count) { (void)files.SaveRecords(count % 2 ? before : after, -1); },
+        [&] {
+            for (int i = 0; i < 5; ++i) {
+                const std::string bytes = ReadStoreFile(i);
+                ASSERT_TRUE(bytes == oldBytes[i] || bytes == newBytes[i])
+                    << "Default" << i + 1 << ".pro holds " << bytes.size() << " other bytes";
+            }
+        });
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// config.ini, language.ini and currentDpi.ini as process entry and the
+// profile load read them, writing the missing defaults back.
+#include <cstdint>
+#include <span>
+
+#include "config/IniSettings.h"
+#include "config/Settings.h"
+#include "platform/ini/IniFile.h"
+#include "support/FuzzFolder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vornex;
+    static const fuzz::FuzzFolder folder;
+    folder.Clear();
+    const std::span<const std::uint8_t> bytes(data, size);
+    const SettingsFiles files(folder.path());
+    folder.Write("config.ini", bytes);
+    folder.Write("language.ini", bytes);
+    folder.Write("currentDpi.ini", bytes);
+    // A value that is not a number ends the program with the conversion
+    // error's box: that is the documented answer, not a finding.
+    try {
+        const ConfigSettings config = files.ReadConfigOrWriteDefaults();
+        if (config.thresholds.low < 0 || config.thresholds.high > 255 ||
+            config.thresholds.high < config.thresholds.low) {
+            fuzz::Broken("battery thresholds outside 0..255 or crossed");
+        }
+        if (config.currentProfile < 0 || config.currentProfile > 4)
+            fuzz::Broken("an active profile outside 0..4");
+    } catch (const ConvertError&) {
+    }
+    try {
+        (void)files.ReadLanguageOrWriteDefault();
+    } catch (const ConvertError&) {
+    }
+    try {
+        const int level = files.ReadCurrentDpiOrWriteDefault();
+        if (level < -1 || level > 5) fuzz::Broken("a DPI level outside -1..5");
+    } catch (const ConvertError&) {
+    }
+    return 0;
+}
