@@ -1,0 +1,254 @@
+// The main window driven as a user drives it: clicks at element coordinates of
+// the real skins, with the simulated receiver behind the device link.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+#include <fstream>
+
+#include "UiFixture.h"
+#include "profiles/ProfileFiles.h"
+#include "skin/Skin.h"
+#include "skin/SkinView.h"
+#include "ui/skinnames/MainSkin.h"
+
+namespace vornex {
+namespace {
+
+namespace names = skinnames::main_skin;
+using test::UiFixture;
+
+// Collects the links the desktop is asked to open, per scheme.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+  public:
+    LinkCatcher() {
+        for (const char* scheme : {"http", "https", "mailto", "file", "ftp"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+        }
+    }
+    ~LinkCatcher() override {
+        for (const char* scheme : {"http", "https", "mailto", "file", "ftp"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QStringList opened;
+
+  public slots:
+    void Open(const QUrl& url) { opened << url.toString(); }
+};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.PlugIn()); }
+
+    // A byte of the selected profile's name that its default has not, to see
+    // edits go or stay.
+    void MarkSelectedRecord() { ui.Core().Store().Selected().name[2] ^= 0x5A; }
+    bool SelectedRecordMarked() {
+        const ProfileStore& store = ui.Core().Store();
+        return store.Selected().name[2] != DefaultProfileRecord(store.SelectedIndex()).name[2];
+    }
+    UiFixture ui;
+};
+
+TEST_F(MainWindowTest, FirstConnectionShowsTheWindowOnTheButtonsPage) {
+    EXPECT_TRUE(ui.form->isVisible());
+    EXPECT_EQ(ui.Window().CurrentPage(), kButtonsPage);
+    EXPECT_TRUE(ui.MainSkin().IsButtonChecked(names::kButtonsTab));
+    EXPECT_TRUE(ui.MainSkin().IsButtonChecked(names::kProfile[0]));
+    EXPECT_EQ(ui.form->size(), ui.MainSkin().View()->size());
+    EXPECT_TRUE(ui.form->Tray().ConfigAction().isEnabled());
+}
+
+TEST_F(MainWindowTest, TabsSwitchPagesAndKeepTheProfile) {
+    struct Case {
+        std::string_view tab;
+        int page;
+    };
+    for (const Case& c :
+         {Case{names::kSensitivityTab, kSensitivityPage}, Case{names::kLightingTab, kLightingPage},
+          Case{names::kHelpTab, kHelpPage}, Case{names::kMacroTab, kMacroPage},
+          Case{names::kButtonsTab, kButtonsPage}}) {
+        ui.ClickMain(c.tab);
+        EXPECT_EQ(ui.Window().CurrentPage(), c.page) << c.tab;
+        EXPECT_TRUE(ui.MainSkin().IsButtonChecked(c.tab)) << c.tab;
+        // The page's view is the topmost of the stacked skins.
+        const QPoint inside = ui.PageSkin(c.page).View()->geometry().center();
+        EXPECT_EQ(ui.form->childAt(inside), ui.PageSkin(c.page).View()) << c.tab;
+    }
+    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 0);
+}
+
+TEST_F(MainWindowTest, ProfileBadgesSelectTheProfileWithoutSendingAnything) {
+    ui.ClickMain(names::kSensitivityTab);
+    ui.TakeSentCommands();
+    ui.ClickMain(names::kProfile[2]);
+    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 2);
+    EXPECT_TRUE(ui.MainSkin().IsButtonChecked(names::kProfile[2]));
+    EXPECT_FALSE(ui.MainSkin().IsButtonChecked(names::kProfile[0]));
+    EXPECT_EQ(ui.Window().CurrentPage(), kSensitivityPage);  // the page stays
+    EXPECT_TRUE(ui.TakeSentCommands().empty());
+    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 0);
+}
+
+TEST_F(MainWindowTest, ApplyWritesTheSelectedProfileAndKeepsTheWindowOpen) {
+    ui.ClickMain(names::kProfile[3]);
+    ui.TakeSentCommands();
+    ui.ClickMain(names::kApply);
+    const std::vector<std::string> sent = ui.TakeSentCommands();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front().substr(0, 2), "53");  // the first button's command
+    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 3);
+    EXPECT_TRUE(ui.form->isVisible());
+    EXPECT_TRUE(ui.form->isEnabled());
+    EXPECT_TRUE(ui.MainSkin().View()->isEnabled());
+}
+
+TEST_F(MainWindowTest, OkWritesTheProfileAndHidesToTheTray) {
+    ui.TakeSentCommands();
+    ui.ClickMain(names::kOk);
+    EXPECT_FALSE(ui.TakeSentCommands().empty());
+    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_FALSE(ui.form->ExitMark());
+    EXPECT_TRUE(ui.Core().Connected());
+}
+
+TEST_F(MainWindowTest, CancelDropsEditsWhenTheWindowIsOpenedAgain) {
+    MarkSelectedRecord();
+    ui.ClickMain(names::kCancel);
+    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_TRUE(SelectedRecordMarked());  // kept in memory until the window opens
+    ui.form->Tray().ConfigAction().trigger();
+    EXPECT_TRUE(ui.form->isVisible());
+    EXPECT_FALSE(SelectedRecordMarked());  // reloaded from the files
+}
+
+TEST_F(MainWindowTest, ResetAnsweredWithCancelChangesNothing) {
+    MarkSelectedRecord();
+    ui.TakeSentCommands();
+    test::AnswerSkinMessage(false);
+    ui.ClickMain(names::kReset);
+    EXPECT_TRUE(SelectedRecordMarked());
+    EXPECT_TRUE(ui.TakeSentCommands().empty());
+}
+
+TEST_F(MainWindowTest, ResetAnsweredWithOkRestoresDefaultsAndWritesThem) {
+    ui.ClickMain(names::kProfile[1]);
+    MarkSelectedRecord();
+    ui.TakeSentCommands();
+    test::AnswerSkinMessage(true);
+    ui.ClickMain(names::kReset);
+    EXPECT_FALSE(SelectedRecordMarked());
+    EXPECT_FALSE(ui.TakeSentCommands().empty());
+    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 1);
+}
+
+TEST_F(MainWindowTest, SaveThenLoadCarriesTheProfileOver) {
+    const std::filesystem::path file = ui.folder / "exported.pro";
+    MarkSelectedRecord();
+    test::ChooseFile(file);
+    ui.ClickMain(names::kSave);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), kProfileRecordSize);
+
+    ui.ClickMain(names::kProfile[4]);
+    ASSERT_FALSE(SelectedRecordMarked());
+    test::ChooseFile(file);
+    ui.ClickMain(names::kLoad);
+    EXPECT_TRUE(SelectedRecordMarked());
+    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 4);
+}
+
+TEST_F(MainWindowTest, LoadOfAnInvalidFileKeepsTheProfileAndSaysSo) {
+    const std::filesystem::path file = ui.folder / "broken.pro";
+    std::ofstream(file) << "not a profile";
+    MarkSelectedRecord();
+    test::ChooseFile(file);
+    bool warned = false;
+    QTimer::singleShot(0, [&] {
+        test::WhenModal([&](QWidget* modal) {
+            warned = qobject_cast<QMessageBox*>(modal) != nullptr;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->accept();
+        });
+    });
+    ui.ClickMain(names::kLoad);
+    EXPECT_TRUE(test::WaitUntil([&] { return warned; }));
+    EXPECT_TRUE(SelectedRecordMarked());
+}
+
+TEST_F(MainWindowTest, LinksOpenOnlyWebAndMailAddresses) {
+    LinkCatcher catcher;
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    for (const Case& c :
+         {Case{"https://example.com/vornex", true}, Case{"http://example.com", true},
+          Case{"file:///etc/passwd", false}, Case{"/usr/bin/xterm", false},
+          Case{"ftp://example.com/x", false}, Case{"", false}}) {
+        catcher.opened.clear();
+        const_cast<ConfigSettings&>(ui.Core().Config()).www = c.link;
+        ui.ClickMain(names::kWebsite);
+        EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0) << c.link;
+    }
+}
+
+TEST_F(MainWindowTest, UnplugHidesTheWindowAndGreysConfig) {
+    ASSERT_NO_FATAL_FAILURE(ui.Unplug());
+    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_FALSE(ui.form->Tray().ConfigAction().isEnabled());
+    EXPECT_EQ(ui.form->Tray().Icon().cacheKey(), ui.form->Tray().OfflineIcon().cacheKey());
+    ui.form->ShowConfigWindow(true, false);  // a double click now shows nothing
+    EXPECT_FALSE(ui.form->isVisible());
+
+    ui.receiver.Plug();  // a later connection leaves the window hidden
+    ASSERT_TRUE(test::WaitUntil([&] { return ui.Core().Connected() && !ui.Core().Busy(); }));
+    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_EQ(ui.form->Tray().Icon().cacheKey(), ui.form->Tray().OnlineIcon().cacheKey());
+}
+
+TEST_F(MainWindowTest, TheInterfaceIsLockedWhileADownloadRuns) {
+    ui.receiver.SetEchoLatency(20);
+    bool sampled = false;
+    bool trayEnabled = true;
+    bool viewEnabled = true;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    QTimer::singleShot(50, [&] {
+        sampled = ui.Core().Busy();
+        trayEnabled = ui.form->Tray().Enabled();
+        viewEnabled = ui.MainSkin().View()->isEnabled();
+        cursor = ui.form->cursor().shape();
+    });
+    ui.ClickMain(names::kApply);
+    ASSERT_TRUE(sampled);
+    EXPECT_FALSE(trayEnabled);
+    EXPECT_FALSE(viewEnabled);
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_TRUE(ui.form->Tray().Enabled());
+    EXPECT_TRUE(ui.MainSkin().View()->isEnabled());
+    EXPECT_NE(ui.form->cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(MainWindowTest, ExitEndsOnlyThroughTheExitMark) {
+    ui.ClickMain(names::kExit);  // the skin's close button hides
+    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_FALSE(ui.form->ExitMark());
+    ui.form->Tray().ExitAction().trigger();
+    EXPECT_TRUE(ui.form->ExitMark());
+}
+
+TEST(StartWithHide, TheFirstConnectionLeavesTheWindowHidden) {
+    UiFixture ui(StartMode::Hide);
+    ASSERT_NO_FATAL_FAILURE(ui.PlugIn());
+    EXPECT_FALSE(ui.form->isVisible());
+    ui.form->Tray().ConfigAction().trigger();
+    EXPECT_TRUE(ui.form->isVisible());
+}
+
+}  // namespace
+}  // namespace vornex
+
+#include "MainWindowTest.moc"
