@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "config/IniSettings.h"
 #include "config/Settings.h"
 #include "platform/ini/IniFile.h"
@@ -68,6 +70,10 @@ TEST(BatteryThresholds, FollowTheStrictlyBelowRule) {
         {300, 200, 50, 212, 212},  // high below low is raised to it
         {0, -5, 50, 0, 0},         // not positive gives 0
         {300, 420, 0, 0, 0},
+        // Hand-edited calibrations whose product does not fit 64 bits: limited, not wrapped.
+        {200000000, 200000000, 200000000, 255, 255},
+        {-200000000, 300, -200000000, 255, 255},
+        {INT_MIN, INT_MAX, INT_MIN, 255, 255},
     };
     for (const Case& c : cases) {
         const BatteryThresholds t = ComputeBatteryThresholds(c.minVol, c.maxVol, c.percent);
@@ -98,6 +104,18 @@ TEST_F(SettingsFilesTest, FirstRunCopiesTheTemplateThenAppendsMissingKeys) {
     EXPECT_EQ(written.Value("Setting", "BatteryValidMax"), "249");
     EXPECT_EQ(written.Value("Setting", "CurrentProfile"), "0");
     EXPECT_FALSE(written.Value("Setting", "Online"));
+}
+
+TEST_F(SettingsFilesTest, HandEditedQuotedValuesReadAsTheirContent) {
+    folder.Write("config.ini",
+                 "[Setting]\r\nVID=\"2f68\"\r\nPID='0A05'\r\nCurrentProfile=\"3\"\r\n");
+    const ConfigSettings config = files.ReadConfigOrWriteDefaults();
+    EXPECT_EQ(config.vid, 0x2F68);
+    EXPECT_EQ(config.pid, 0x0A05);
+    EXPECT_EQ(config.currentProfile, 3);
+    EXPECT_EQ(IniFile::Load(files.ConfigPath()).Value("Setting", "VID"), "2f68")
+        << "the quoted line is kept as the user wrote it";
+    EXPECT_NE(folder.Read("config.ini").find("VID=\"2f68\"\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsFilesTest, ChangedTemplateIsNotCopiedAgain) {
