@@ -1,5 +1,8 @@
 #include "skin/SkinData.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vornex {
 namespace {
 
@@ -25,7 +28,16 @@ SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex) {
     }
 }
 
-// Loads one picture into `target` and records it; false when it is undecodable.
+// The pixels the pictures loaded so far hold together.
+std::int64_t AreaOf(const std::vector<PictureEntry>& entries) {
+    std::int64_t area = 0;
+    for (const PictureEntry& entry : entries)
+        area += std::int64_t{entry.size.width()} * entry.size.height();
+    return area;
+}
+
+// Loads one picture into `target` and records it; false when it is undecodable
+// or larger than what is left of the skin's picture area.
 [[nodiscard]] bool LoadPicture(const std::filesystem::path& folder, std::string role,
                                const std::string& name, QImage& target,
                                std::vector<PictureEntry>& entries) {
@@ -34,7 +46,8 @@ SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex) {
         const std::optional<std::filesystem::path> path = SkinFilePath(folder, name);
         entry.refused = !path;
         if (path) {
-            PictureLoad load = LoadSkinPicture(*path);
+            const std::int64_t left = kMaxSkinPictureArea - AreaOf(entries);
+            PictureLoad load = LoadSkinPicture(*path, std::min(kMaxPictureArea, left));
             entry.status = load.status;
             target = std::move(load.image);
             entry.size = target.size();
@@ -48,8 +61,8 @@ SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex) {
 std::string UndecodableReason(const std::vector<PictureEntry>& pictures) {
     for (const PictureEntry& entry : pictures) {
         if (entry.status != PictureStatus::Undecodable) continue;
-        return "picture '" + entry.fileName + "' cannot be decoded (or is larger than " +
-               std::to_string(kMaxPictureSide) + " pixels a side)";
+        return "picture '" + entry.fileName +
+               "' cannot be decoded (or is larger than a screen-sized skin needs)";
     }
     return {};
 }

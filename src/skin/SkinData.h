@@ -15,6 +15,11 @@
 namespace vornex {
 
 inline constexpr int kThumbCount = 8;  // four orientations, enabled and disabled
+// What the pictures of one skin may hold together: its four state pictures at the
+// size of a screen and eight thumbs of up to 256 x 256. Beyond it the next picture
+// is refused from its header, like an undecodable one.
+inline constexpr std::int64_t kMaxSkinPictureArea =
+    4 * kMaxPictureArea + std::int64_t{kThumbCount} * 256 * 256;
 // "Mask", "Normal", "Over", "Down", "Disable": the first entries of SkinData::pictures.
 inline constexpr std::size_t kScreenPictureCount = 5;
 

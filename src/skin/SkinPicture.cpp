@@ -12,12 +12,12 @@
 namespace vornex {
 namespace {
 
-// Room for an uncompressed 32-bit bitmap of the largest size, and its headers.
-constexpr std::uintmax_t kMaxPictureFileBytes =
-    std::uintmax_t{5} * kMaxPictureSide * kMaxPictureSide;
+// Room for an uncompressed 32-bit bitmap of the largest area, its row padding
+// and its headers.
+constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{5} * kMaxPictureArea;
 
-bool SizeAcceptable(int width, int height) {
-    return width <= kMaxPictureSide && height <= kMaxPictureSide;
+bool SizeAcceptable(std::int64_t width, std::int64_t height, std::int64_t maxArea) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= maxArea;
 }
 
 struct JpegError {
@@ -33,7 +33,7 @@ void IgnoreJpegMessage(j_common_ptr /*info*/) {}
 
 // Kept free of objects with destructors between setjmp and the decoder calls,
 // so the error jump leaves nothing behind but the decoder state we destroy.
-PictureStatus DecodeJpeg(const std::string& bytes, QImage& out) {
+PictureStatus DecodeJpeg(const std::string& bytes, std::int64_t maxArea, QImage& out) {
     jpeg_decompress_struct info{};
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
@@ -47,7 +47,7 @@ PictureStatus DecodeJpeg(const std::string& bytes, QImage& out) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (!SizeAcceptable(static_cast<int>(info.image_width), static_cast<int>(info.image_height))) {
+    if (!SizeAcceptable(info.image_width, info.image_height, maxArea)) {
         jpeg_destroy_decompress(&info);
         return PictureStatus::Undecodable;
     }
@@ -87,7 +87,7 @@ bool DeclaresZeroSize(const std::string& bytes) {
            ReadLittleEndian(bytes, kInfoSize + 4 + field, field) == 0;
 }
 
-PictureStatus DecodeBitmap(const std::string& bytes, QImage& out) {
+PictureStatus DecodeBitmap(const std::string& bytes, std::int64_t maxArea, QImage& out) {
     if (DeclaresZeroSize(bytes)) return PictureStatus::Absent;
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
@@ -97,11 +97,11 @@ PictureStatus DecodeBitmap(const std::string& bytes, QImage& out) {
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (size.isValid() && !SizeAcceptable(size.width(), size.height())) {
+    if (size.isValid() && !SizeAcceptable(size.width(), size.height(), maxArea)) {
         return PictureStatus::Undecodable;
     }
     QImage image;
-    if (!reader.read(&image) || !SizeAcceptable(image.width(), image.height())) {
+    if (!reader.read(&image) || !SizeAcceptable(image.width(), image.height(), maxArea)) {
         return PictureStatus::Undecodable;
     }
     out = image.convertToFormat(QImage::Format_RGB888);
@@ -119,12 +119,12 @@ std::string_view PictureExtension(std::string_view fileName) {
     return fileName.substr(dot);
 }
 
-PictureLoad LoadSkinPicture(const std::filesystem::path& path) {
+PictureLoad LoadSkinPicture(const std::filesystem::path& path, std::int64_t maxArea) {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
     const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     if (error || fileSize > kMaxPictureFileBytes) return {{}, PictureStatus::Undecodable};
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxPictureFileBytes);
     if (!bytes) return {{}, PictureStatus::Undecodable};
     if (bytes->empty()) return {};  // an empty file is no picture
 
@@ -132,8 +132,8 @@ PictureLoad LoadSkinPicture(const std::filesystem::path& path) {
     const std::string_view extension = PictureExtension(name);
     QImage image;
     const PictureStatus status = (extension == ".jpg" || extension == ".jpeg")
-                                     ? DecodeJpeg(*bytes, image)
-                                     : DecodeBitmap(*bytes, image);
+                                     ? DecodeJpeg(*bytes, maxArea, image)
+                                     : DecodeBitmap(*bytes, maxArea, image);
     if (status != PictureStatus::Loaded) return {{}, status};
     if (image.width() <= 0 || image.height() <= 0) return {};
     return {std::move(image), PictureStatus::Loaded};

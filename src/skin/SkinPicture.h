@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace vornex {
 // Pictures larger than this in either direction are refused as undecodable:
 // no skin needs them and a forged header must not make us allocate gigabytes.
 inline constexpr int kMaxPictureSide = 8192;
+// No skin needs more than a screen: a picture larger than a 4K screen is refused
+// from its header, before a byte of it is decoded (a forged 331-byte JPEG must
+// not cost 200 MB).
+inline constexpr std::int64_t kMaxPictureArea = std::int64_t{3840} * 2160;
 
 enum class PictureStatus {
     Loaded,
@@ -25,8 +30,10 @@ struct PictureLoad {
 };
 
 // ".jpg" and ".jpeg" (exactly, case-sensitive) through libjpeg; anything else as
-// a Windows bitmap. The result is always 24-bit RGB.
-PictureLoad LoadSkinPicture(const std::filesystem::path& path);
+// a Windows bitmap. The result is always 24-bit RGB. A picture of more than
+// `maxArea` pixels is undecodable.
+PictureLoad LoadSkinPicture(const std::filesystem::path& path,
+                            std::int64_t maxArea = kMaxPictureArea);
 
 // The text from the last dot of the file name, dot included; empty when none.
 std::string_view PictureExtension(std::string_view fileName);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -47,9 +49,15 @@ struct SkinRect {
 // trunc(count * factor + 0.5 + origin) for a factor held in single precision.
 // Only the factor is rounded: the product and the sums are exact in double, so a
 // factor that rounds down leaves an exact half below the next integer.
+// The result is held within +-2^30: a pointer far from a steeply sheared element
+// scales a distance past int, and sums of the result with an element's size must
+// still fit.
 inline int RoundScaled(int count, float factor, int origin = 0) {
-    return static_cast<int>(static_cast<double>(count) * static_cast<double>(factor) + 0.5 +
-                            static_cast<double>(origin));
+    constexpr double kLimit = 1 << 30;
+    const double value = static_cast<double>(count) * static_cast<double>(factor) + 0.5 +
+                         static_cast<double>(origin);
+    if (std::isnan(value)) return origin;  // 0 * infinity of an empty length
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
 // Where a sheared edge starts `distance` rows (or columns) from the far edge:

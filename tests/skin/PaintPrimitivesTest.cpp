@@ -117,12 +117,24 @@ TEST(Inside, FollowsEdgesAndShear) {
         {{0, 10, 20, 20}, 0, 4, 0, 13, false},
         {{0, 10, 20, 20}, 0, 4, 20, 10, true},
         {{0, 10, 20, 20}, 0, 4, 0, 24, true},
+        // Coordinates and shears at the accepted limits, the pointer far from the
+        // element: the scaled distance exceeds int and must still compare right.
+        {{0, 1000000, 1, 1000001}, 1000000, -1000000, 10, 10, false},
+        {{0, 1000000, 1, 1000001}, -1000000, 1000000, 10, 10, false},
+        {{-1000000, -1000000, 1000000, 1000000}, 1000000, 1000000, 0, 999999, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Inside(c.rect, c.shearX, c.shearY, c.x, c.y), c.inside)
             << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom
             << " shear " << c.shearX << "," << c.shearY << " at " << c.x << "," << c.y;
     }
+}
+
+TEST(Inside, ShearedStartsBeyondIntAreHeldOnTheirSide) {
+    // 999991 rows times a shear of 1000000 per row: 10^12 to the right, or left.
+    EXPECT_EQ(ShearedStart(0, 999991, 1000000, 1), 1 << 30);
+    EXPECT_EQ(ShearedStart(0, 999991, -1000000, 1), -(1 << 30));
+    EXPECT_EQ(ShearedStart(5, 0, 3, 0), 5) << "no length, no distance: the origin";
 }
 
 TEST(SkinFontSize, IsThePixelSizeOfA96DpiScreen) {

@@ -111,6 +111,58 @@ TEST(LoadSkinPicture, RefusesAbsurdSizes) {
     EXPECT_EQ(LoadSkinPicture(folder / "limit.bmp").status, PictureStatus::Loaded);
 }
 
+// A small JPEG whose frame header claims `width` x `height`: the scan data
+// cannot fill it, but a decoder that trusts the header allocates it all.
+std::string JpegDeclaring(int width, int height) {
+    TempFolder folder;
+    WritePicture(folder, "small.jpg", Solid(16, 16, Qt::red));
+    std::string bytes = folder.Read("small.jpg");
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    EXPECT_NE(frame, std::string::npos);
+    bytes[frame + 5] = static_cast<char>(height >> 8);
+    bytes[frame + 6] = static_cast<char>(height & 0xFF);
+    bytes[frame + 7] = static_cast<char>(width >> 8);
+    bytes[frame + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+}
+
+TEST(LoadSkinPicture, RefusesMoreThanAScreenFromTheHeader) {
+    TempFolder folder;
+    folder.Write("forged.jpg", JpegDeclaring(8192, 8192));
+    folder.Write("forged-wide.jpg", JpegDeclaring(8192, 1100));
+    WritePicture(folder, "screen.jpg", Solid(3840, 2160, Qt::red));
+    WritePicture(folder, "larger.jpg", Solid(3840, 2161, Qt::red));
+    const std::pair<const char*, PictureStatus> cases[] = {
+        {"forged.jpg", PictureStatus::Undecodable},
+        {"forged-wide.jpg", PictureStatus::Undecodable},
+        {"screen.jpg", PictureStatus::Loaded},
+        {"larger.jpg", PictureStatus::Undecodable},
+    };
+    for (const auto& [name, status] : cases) {
+        EXPECT_EQ(LoadSkinPicture(folder / name).status, status) << name;
+    }
+    EXPECT_EQ(LoadSkinPicture(folder / "screen.jpg", 3840 * 2159).status,
+              PictureStatus::Undecodable)
+        << "a smaller allowance is kept too";
+}
+
+TEST(SkinData, PicturesOfOneSkinShareTheAreaOfAScreenSizedWindow) {
+    TempFolder folder;
+    // The same screen-sized picture in all four states is what such a skin needs.
+    WritePicture(folder, "screen.jpg", Solid(3840, 2160, Qt::red));
+    folder.Write("s.ini",
+                 "[SCREEN]\nNormal=screen.jpg\nOver=screen.jpg\nDown=screen.jpg\n"
+                 "Disable=screen.jpg\n[BUTTONPOS]\n");
+    WritePicture(folder, ThumbFileName(0), Solid(256, 256, Qt::blue));
+    EXPECT_TRUE(LoadSkinData(folder.path(), "s.ini").ok);
+    // A thumb beyond its share tips the sum over.
+    WritePicture(folder, ThumbFileName(0), Solid(1000, 1000, Qt::blue));
+    const SkinDataLoad load = LoadSkinData(folder.path(), "s.ini");
+    EXPECT_FALSE(load.ok);
+    EXPECT_NE(load.error.find("'scroll_arrow_up.bmp' cannot be decoded"), std::string::npos)
+        << load.error;
+}
+
 TEST(SkinData, ThumbKeyColoursComeFromTheirEdgePixel) {
     TempFolder folder;
     folder.Write("s.ini", "[SCREEN]\n[BUTTONPOS]\n");
