@@ -18,6 +18,7 @@
 #include "platform/instance/InstanceServer.h"
 #include "skin/SkinMessage.h"
 #include "ui/dialogs/ProfileEditor.h"
+#include "ui/pages/SensitivityPage.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -134,7 +135,7 @@ void MainForm::ConnectCore() {
     connect(core, &AppCore::batteryLevelChanged, this, &MainForm::OnBatteryLevel);
     connect(core, &AppCore::settingsWriteFailed, this, &MainForm::OnSettingsWriteFailed);
     connect(core, &AppCore::dpiLevelReported, this, [this](int profileIndex, int /*level*/) {
-        if (profileIndex == core_->Store().SelectedIndex()) window_->RefreshPages();
+        if (profileIndex == core_->Store().SelectedIndex()) RefreshDpiLevel(*window_);
     });
 }
 

@@ -1,12 +1,60 @@
 #pragma once
 
+#include <QDialog>
+#include <QPointer>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
 
+class QLineEdit;
 class QWidget;
 
 namespace vornex {
 
+class TSkin;
+struct TSkinButton;
 struct ProfileRecord;
+
+inline constexpr int kProfileEditorOk = 1;
+inline constexpr int kProfileEditorCancel = 2;
+
+// The borderless modal dialog in which the user names a profile and gives it
+// the path of a game's executable. Its skin lives while it is shown.
+class TFormEdit : public QDialog {
+  public:
+    // Centred over `mainForm`, whose font it takes; `skinsFolder` holds its skin.
+    TFormEdit(QWidget* mainForm, std::filesystem::path skinsFolder);
+    ~TFormEdit() override;
+    TFormEdit(const TFormEdit&) = delete;
+    TFormEdit& operator=(const TFormEdit&) = delete;
+
+    // Shows the skin `skinFile` with the boxes filled with `name` and `path`
+    // (empty for none): kProfileEditorOk for "OK", kProfileEditorCancel for
+    // "Cancel", "Exit", any other close, or a skin that cannot be made (then
+    // nothing is shown).
+    int ShowProfileEditor(std::string_view skinFile, const std::optional<QString>& name,
+                          const std::optional<QString>& path);
+
+    [[nodiscard]] QLineEdit* NameEdit() const { return nameEdit_; }
+    [[nodiscard]] QLineEdit* PathEdit() const { return pathEdit_; }
+    [[nodiscard]] TSkin* DialogSkin() const { return skin_.get(); }
+
+    void reject() override;  // closing by other means counts as cancel
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ProfileEditorHandler(TSkin* skin, TSkinButton* button);
+    void ChooseExecutable();
+
+    QPointer<QWidget> mainForm_;
+    std::filesystem::path skinsFolder_;
+    std::unique_ptr<TSkin> skin_;
+    QLineEdit* nameEdit_;
+    QLineEdit* pathEdit_;
+};
 
 // The main window's Create (`edit` false: empty boxes) and Edit commands on
 // `record`: the profile editor dialog, centred over `mainForm`; OK stores the

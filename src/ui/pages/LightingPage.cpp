@@ -1,16 +1,198 @@
 #include "ui/pages/LightingPage.h"
 
+#include <QMessageBox>
+#include <cstdlib>
+
+#include "core/AppCore.h"
+#include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "ui/pages/SensitivityPage.h"
+#include "ui/skinnames/LightingPage.h"
+#include "ui/widgets/ColorPicker.h"
+#include "ui/window/PlaceControl.h"
 
 namespace vornex {
+namespace {
+
+namespace names = skinnames::lighting_page;
+
+constexpr int kLevelGroup = 0;
+constexpr int kLevelColorGroup = 1;
+constexpr int kColorKindGroup = 2;
+constexpr int kGridGroup = 3;
+constexpr int kUserColorGroup = 4;
+
+std::string_view UserColorName(int slot) {
+    return names::kUserColor[static_cast<std::size_t>(slot)];
+}
+
+}  // namespace
+
+LightingPage::LightingPage(PageContext& context) : context_(context) {}
+
+LightingPage::~LightingPage() = default;
 
 void LightingPage::Prepare(TSkin& skin) {
     skin_ = &skin;
+    skin.MakeToggles(names::kDpiLevel, kLevelGroup);
+    skin.MakeToggles(names::kDpiColor, kLevelColorGroup);
+    for (const std::string_view swatch : names::kDpiColor)
+        skin.MakeSwatch(swatch);
+    skin.MakeToggles(std::array{names::kStandardColor, names::kCustomColor}, kColorKindGroup);
+    skin.MakeToggles(names::kGridCell, kGridGroup);
+    skin.MakeToggles(names::kUserColor, kUserColorGroup);
+    for (const std::string_view swatch : names::kUserColor)
+        skin.MakeSwatch(swatch);
+    const FontChoice numbers{.Size = 8, .Color = static_cast<int>(kWhite)};
+    TextOptions centred;
+    centred.align = TextAlign::Center;
+    centred.disable = true;
+    for (const std::string_view text :
+         {names::kRed, names::kGreen, names::kBlue, names::kRgbCaption})
+        skin.SetTextFont(text, QString(), numbers, centred);
+    skin.MakeSwatch(names::kCurrentColor);
     PaintModelPictures(skin, context_.skinsFolder);
+
+    picker_ = std::make_unique<ColorPicker>(&context_.window.Form());
+    QObject::connect(picker_.get(), &ColorPicker::colorPicked, picker_.get(),
+                     [this](std::uint32_t color) { ColorPickerPicked(color); });
 }
 
-void LightingPage::Refresh() {}
+int LightingPage::EditedLevelIndex() const {
+    return context_.core.Store().Selected().dpiLevel;
+}
 
-void LightingPage::HandleElement(TSkin& /*skin*/, TSkinButton& /*button*/) {}
+DpiLevelEntry* LightingPage::EditedLevel() const {
+    const std::size_t level = static_cast<std::size_t>(EditedLevelIndex());
+    auto& levels = context_.core.Store().Selected().levels;
+    return level < levels.size() ? &levels[level] : nullptr;
+}
+
+void LightingPage::Refresh() {
+    RefreshLighting(-1);
+}
+
+void LightingPage::Shown() {
+    PlaceControlSampled(skin_, names::kColorField, picker_->Field(), 0, 0);
+    PlaceControlSampled(skin_, names::kColorBar, picker_->Bar(), 0, 0);
+}
+
+void LightingPage::Leave() {
+    if (picker_) picker_->Hide();
+}
+
+void LightingPage::RefreshLighting(int level) {
+    if (!skin_) return;
+    const ProfileRecord& record = context_.core.Store().Selected();
+    const std::uint32_t current = LevelColor(record, EditedLevelIndex());
+    for (int j = 0; j < ProfileRecord::kLevelCount; ++j) {
+        if (level < 0 || level == j)
+            skin_->SetButtonColor(names::kDpiColor[static_cast<std::size_t>(j)],
+                                  LevelColor(record, j));
+    }
+    if (const DpiLevelEntry* edited = EditedLevel()) {
+        const int cell = ColorGridCell(edited->colorSelector.Get());
+        if (cell >= 0)
+            skin_->SetButtonChecked(names::kGridCell[static_cast<std::size_t>(cell)], true);
+    }
+    const CustomPalette& palette = context_.core.Palette();
+    const int shown = palette.Find(current);
+    for (int slot = 0; slot < CustomPalette::kShownSlots; ++slot) {
+        skin_->SetButtonChecked(UserColorName(slot), slot == shown);
+        skin_->SetButtonColor(UserColorName(slot), palette.Color(slot));
+    }
+    // Disabled only while it could not store anywhere.
+    if (shown >= 0 || palette.FirstFreeSlot() >= 0)
+        skin_->SetButtonEnabled(names::kAppendToUser, true);
+    ShowCurrentColor(current, true);
+}
+
+void LightingPage::ShowCurrentColor(std::uint32_t color, bool fromRecord) {
+    if (!skin_) return;
+    skin_->SetButtonColor(names::kCurrentColor, color);
+    skin_->SetButtonText(names::kRed, QString::number(RedOf(color)));
+    skin_->SetButtonText(names::kGreen, QString::number(GreenOf(color)));
+    skin_->SetButtonText(names::kBlue, QString::number(BlueOf(color)));
+    DpiLevelEntry* level = EditedLevel();
+    if (fromRecord) {
+        picker_->SetColor(color);
+    } else if (level) {
+        SelectCustomColor(*level, color);
+        skin_->SetButtonColor(names::kDpiColor[static_cast<std::size_t>(EditedLevelIndex())],
+                              color);
+    }
+    const bool custom = level && level->colorSelector.Get() < 0;
+    skin_->SetButtonChecked(custom ? names::kCustomColor : names::kStandardColor, true);
+}
+
+void LightingPage::ColorPickerPicked(std::uint32_t color) {
+    ShowCurrentColor(color, false);
+}
+
+void LightingPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
+    const std::string_view name = button.Name;
+    int level = IndexOfName(name, names::kDpiLevel);
+    if (level < 0) level = IndexOfName(name, names::kDpiColor);
+    if (level >= 0) {
+        context_.core.Store().Selected().dpiLevel = static_cast<std::uint8_t>(level);
+        RefreshDpiLevel(context_.window);
+    } else if (HandleColorChoice(name)) {
+        RefreshLighting(EditedLevelIndex());
+    } else if (name == names::kAppendToUser) {
+        AppendToUser();
+    }
+}
+
+// The grid, the two kinds and the palette swatches; true when one was clicked.
+bool LightingPage::HandleColorChoice(std::string_view name) {
+    DpiLevelEntry* level = EditedLevel();
+    if (!level) return false;
+    const std::int32_t magnitude = std::abs(level->colorSelector.Get());
+    if (name == names::kStandardColor) {
+        level->colorSelector.Set(magnitude);
+    } else if (name == names::kCustomColor) {
+        level->colorSelector.Set(-magnitude);
+    } else if (const int cell = IndexOfName(name, names::kGridCell); cell >= 0) {
+        SelectStandardColor(*level, cell);
+    } else if (const int slot = IndexOfName(name, names::kUserColor); slot >= 0) {
+        level->colorSelector.Set(-magnitude);
+        level->customColor.Set(context_.core.Palette().Color(slot));
+        skin_->SetButtonChecked(name, true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void LightingPage::AppendToUser() {
+    CustomPalette& palette = context_.core.Palette();
+    const std::uint32_t color = LevelColor(context_.core.Store().Selected(), EditedLevelIndex());
+    int slot = -1;
+    for (int i = 0; i < CustomPalette::kShownSlots && slot < 0; ++i) {
+        if (skin_->IsButtonChecked(UserColorName(i))) slot = i;
+    }
+    if (slot < 0) {
+        slot = palette.FirstFreeSlot();
+        if (slot < 0) {
+            skin_->SetButtonEnabled(names::kAppendToUser, false);
+            return;
+        }
+        skin_->SetButtonChecked(UserColorName(slot), true);
+    }
+    palette.SetSlot(slot, static_cast<std::int32_t>(color));
+    SavePalette();
+    RefreshLighting(EditedLevelIndex());
+}
+
+// The colour stays in the palette for this run either way; a user whose file
+// cannot be written is told that it will be gone after a restart.
+void LightingPage::SavePalette() {
+    const std::filesystem::path file = PaletteFileName(context_.core.ProgramFolder());
+    const std::error_code error = context_.core.Palette().Save(file);
+    if (!error) return;
+    QMessageBox::warning(&context_.window.Form(), QString(),
+                         QStringLiteral("%1: %2").arg(QString::fromStdString(file.string()),
+                                                      QString::fromStdString(error.message())));
+}
 
 }  // namespace vornex

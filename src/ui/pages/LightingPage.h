@@ -1,20 +1,51 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
 
+class ColorPicker;
+struct DpiLevelEntry;
+
+// The LED colour of each DPI level of the selected profile: the standard grid,
+// the user's palette and the colour picker laid over the page. The level it
+// edits is the one in use.
 class LightingPage : public Page {
   public:
-    explicit LightingPage(PageContext& context) : context_(context) {}
+    explicit LightingPage(PageContext& context);
+    ~LightingPage() override;
 
     void Prepare(TSkin& skin) override;
+    // All six levels.
     void Refresh() override;
+    void Shown() override;
+    void Leave() override;
     void HandleElement(TSkin& skin, TSkinButton& button) override;
 
+    // Level `level`'s swatch, or all six for -1, and everything of the level in use.
+    void RefreshLighting(int level);
+    // Shows `color` as the colour of the level in use; one from the picker
+    // also becomes that level's custom colour.
+    void ShowCurrentColor(std::uint32_t color, bool fromRecord);
+    // The picker reported a colour.
+    void ColorPickerPicked(std::uint32_t color);
+
+    [[nodiscard]] ColorPicker* Picker() const { return picker_.get(); }
+
   private:
+    [[nodiscard]] int EditedLevelIndex() const;
+    // The level in use, or nullptr for a level past the six.
+    [[nodiscard]] DpiLevelEntry* EditedLevel() const;
+    bool HandleColorChoice(std::string_view name);
+    void AppendToUser();
+    void SavePalette();
+
     PageContext& context_;
     TSkin* skin_ = nullptr;
+    std::unique_ptr<ColorPicker> picker_;
 };
 
 }  // namespace vornex

@@ -1,15 +1,181 @@
 #include "ui/pages/SensitivityPage.h"
 
+#include "core/AppCore.h"
 #include "skin/Skin.h"
+#include "ui/pages/PointerScales.h"
+#include "ui/skinnames/LightingPage.h"
+#include "ui/skinnames/SensitivityPage.h"
 
 namespace vornex {
+namespace {
+
+namespace names = skinnames::sensitivity_page;
+
+constexpr int kLevelGroup = 0;
+constexpr int kRateGroup = 1;
+// The two wheel choices act as one two-way choice bound to the one-page flag.
+constexpr int kWheelGroup = 2;
+constexpr int kNoGroup = -1;
+
+constexpr int kDpiStepMax = 5;
+constexpr int kScrollLinesMin = 1;
+constexpr int kScrollLinesMax = 10;
+constexpr int kScrollLinesDefault = 3;
+
+struct RateChoice {
+    std::string_view element;
+    std::uint8_t code;
+};
+// The report rate codes; any other code shows as 500 Hz and stays until a
+// rate is clicked.
+constexpr std::array<RateChoice, 4> kRates = {
+    {{names::kRate125, 1}, {names::kRate250, 2}, {names::kRate500, 4}, {names::kRate1000, 8}}};
+
+std::string_view RateElement(std::uint8_t code) {
+    for (const RateChoice& rate : kRates) {
+        if (rate.code == code) return rate.element;
+    }
+    return names::kRate500;
+}
+
+void InitSpinAndSlider(TSkin& skin, std::string_view spin, std::string_view slider, int minimum,
+                       int maximum, int value, bool reversed) {
+    skin.InitSpin(spin, SpinOptions{.minimum = minimum, .maximum = maximum, .value = value});
+    skin.InitSlider(slider, SliderOptions{.minimum = minimum,
+                                          .maximum = maximum,
+                                          .position = value,
+                                          .reversed = reversed,
+                                          .thumb = SliderThumb::Flipped});
+}
+
+void ShowSpinAndSlider(TSkin& skin, std::string_view spin, std::string_view slider, int value) {
+    skin.SetSpinValue(spin, value, QString());
+    skin.SetSliderPosition(slider, value);
+}
+
+}  // namespace
+
+ProfileRecord& SensitivityPage::Selected() const {
+    return context_.core.Store().Selected();
+}
 
 void SensitivityPage::Prepare(TSkin& skin) {
     skin_ = &skin;
+    skin.MakeToggles(names::kDpiEnabled, kNoGroup);
+    skin.MakeToggles(names::kDpiLevel, kLevelGroup);
+    for (const std::string_view slider : names::kDpiSlider) {
+        skin.InitSlider(slider, SliderOptions{.minimum = 0, .maximum = kDpiStepMax});
+    }
+    skin.MakeToggles(
+        std::array{names::kRate125, names::kRate250, names::kRate500, names::kRate1000},
+        kRateGroup);
+    skin.MakeToggle(names::kEnhancePrecision, kNoGroup);
+    InitSpinAndSlider(skin, names::kPointerSpeedSpin, names::kPointerSpeedSlider,
+                      kPointerSpeedPositionMin, kPointerSpeedPositionMax, 0, false);
+    InitSpinAndSlider(skin, names::kDoubleClickSpin, names::kDoubleClickSlider,
+                      kDoubleClickPositionMin, kDoubleClickPositionMax, 0, true);
+    InitSpinAndSlider(skin, names::kScrollSpin, names::kScrollSlider, kScrollLinesMin,
+                      kScrollLinesMax, kScrollLinesDefault, false);
+    skin.MakeToggles(std::array{names::kScrollLines, names::kScrollPage}, kWheelGroup);
 }
 
-void SensitivityPage::Refresh() {}
+void SensitivityPage::Refresh() {
+    if (!skin_) return;
+    ShowDpiSteps();
+    skin_->SetButtonChecked(RateElement(Selected().reportRate), true);
+    RefreshDpiLevel(context_.window);
+    ShowPointerSettings();
+}
 
-void SensitivityPage::HandleElement(TSkin& /*skin*/, TSkinButton& /*button*/) {}
+void SensitivityPage::ShowDpiSteps() {
+    const ProfileRecord& record = Selected();
+    for (int level = 0; level < ProfileRecord::kLevelCount; ++level) {
+        skin_->SetSliderPosition(names::kDpiSlider[static_cast<std::size_t>(level)],
+                                 record.levels[static_cast<std::size_t>(level)].dpiStep);
+    }
+}
+
+void SensitivityPage::ShowPointerSettings() {
+    const PointerSettings& pointer = Selected().pointer;
+    skin_->SetButtonChecked(names::kEnhancePrecision, pointer.enhancePrecision != 0);
+    ShowSpinAndSlider(*skin_, names::kPointerSpeedSpin, names::kPointerSpeedSlider,
+                      PositionOfPointerSpeed(pointer.speed.Get()));
+    ShowSpinAndSlider(*skin_, names::kDoubleClickSpin, names::kDoubleClickSlider,
+                      PositionOfDoubleClick(pointer.doubleClickMs.Get()));
+    skin_->SetButtonChecked(pointer.onePagePerNotch ? names::kScrollPage : names::kScrollLines,
+                            true);
+    ShowSpinAndSlider(*skin_, names::kScrollSpin, names::kScrollSlider, pointer.wheelLines.Get());
+}
+
+void SensitivityPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
+    if (HandleDpiElement(button) || HandlePointerElement(button)) return;
+    for (const RateChoice& rate : kRates) {
+        if (button.Name == rate.element) Selected().reportRate = rate.code;
+    }
+}
+
+bool SensitivityPage::HandleDpiElement(const TSkinButton& button) {
+    ProfileRecord& record = Selected();
+    if (const int level = IndexOfName(button.Name, names::kDpiLevel); level >= 0) {
+        record.dpiLevel = static_cast<std::uint8_t>(level);
+        RefreshDpiLevel(context_.window);
+    } else if (const int checked = IndexOfName(button.Name, names::kDpiEnabled); checked >= 0) {
+        record.levels[static_cast<std::size_t>(checked)].checkFlag = button.Checked ? 1 : 0;
+        RefreshDpiLevel(context_.window);
+    } else if (const int slider = IndexOfName(button.Name, names::kDpiSlider); slider >= 0) {
+        record.levels[static_cast<std::size_t>(slider)].dpiStep =
+            static_cast<std::uint8_t>(button.SliderPosition);
+        ShowDpiSteps();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool SensitivityPage::HandlePointerElement(const TSkinButton& button) {
+    PointerSettings& pointer = Selected().pointer;
+    const std::string_view name = button.Name;
+    if (name == names::kEnhancePrecision) {
+        pointer.enhancePrecision = button.Checked ? 1 : 0;
+    } else if (name == names::kPointerSpeedSlider) {
+        pointer.speed.Set(PointerSpeedOfPosition(button.SliderPosition));
+        skin_->SetSpinValue(names::kPointerSpeedSpin, button.SliderPosition, QString());
+    } else if (name == names::kPointerSpeedSpin) {
+        pointer.speed.Set(PointerSpeedOfPosition(button.SpinValue));
+        skin_->SetSliderPosition(names::kPointerSpeedSlider, button.SpinValue);
+    } else if (name == names::kDoubleClickSpin) {
+        pointer.doubleClickMs.Set(DoubleClickOfPosition(button.SpinValue));
+        skin_->SetSliderPosition(names::kDoubleClickSlider, button.SpinValue);
+    } else if (name == names::kDoubleClickSlider) {
+        pointer.doubleClickMs.Set(DoubleClickOfPosition(button.SliderPosition));
+        skin_->SetSpinValue(names::kDoubleClickSpin, button.SliderPosition, QString());
+    } else if (name == names::kScrollPage || name == names::kScrollLines) {
+        pointer.onePagePerNotch = skin_->IsButtonChecked(names::kScrollPage) ? 1 : 0;
+    } else if (name == names::kScrollSlider) {
+        pointer.wheelLines.Set(button.SliderPosition);
+        skin_->SetSpinValue(names::kScrollSpin, button.SliderPosition, QString());
+    } else if (name == names::kScrollSpin) {
+        pointer.wheelLines.Set(button.SpinValue);
+        skin_->SetSliderPosition(names::kScrollSlider, button.SpinValue);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RefreshDpiLevel(MainWindow& window) {
+    const std::size_t level = window.Context().core.Store().Selected().dpiLevel;
+    // A level past the six (only a hand-made file brings one) checks nothing.
+    const bool known = level < skinnames::kDpiLevel.size();
+    if (TSkin* sensitivity = window.PageSkin(kSensitivityPage); sensitivity && known)
+        sensitivity->SetButtonChecked(skinnames::kDpiLevel[level], true);
+    TSkin* lighting = window.PageSkin(kLightingPage);
+    if (!lighting) return;
+    if (known) {
+        lighting->SetButtonChecked(skinnames::kDpiLevel[level], true);
+        lighting->SetButtonChecked(skinnames::lighting_page::kDpiColor[level], true);
+    }
+    window.PageAt(kLightingPage)->Refresh();
+}
 
 }  // namespace vornex
