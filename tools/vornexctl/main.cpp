@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "CommandLine.h"
+#include "DescriptorCommand.h"
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
@@ -24,6 +25,7 @@ constexpr CommandGroup kGroups[] = {
     {"macro", vornex::kMacroUsage, vornex::RunMacroCommand},
     {"devices", vornex::kDevicesUsage, vornex::RunDevicesCommand},
     {"download", vornex::kDownloadUsage, vornex::RunDownloadCommand},
+    {"descriptor", vornex::kDescriptorUsage, vornex::RunDescriptorCommand},
     {"skin", vornex::kSkinUsage, vornex::RunSkinCommand},
 };
 
