@@ -42,7 +42,7 @@ for name in "${targets[@]}"; do
         failed+=("$name")
         tail -n 40 "$build/fuzz-$name.log"
     fi
-    grep -E '^#[0-9]+ +DONE' "$build/fuzz-$name.log" | tail -n 1 || tail -n 3 "$build/fuzz-$name.log"
+    grep -E '^#[0-9]+[[:space:]]+DONE' "$build/fuzz-$name.log" | tail -n 1 || tail -n 3 "$build/fuzz-$name.log"
 done
 if [ ${#failed[@]} -gt 0 ]; then
     echo "findings in: ${failed[*]} (see $build/findings/)" >&2
