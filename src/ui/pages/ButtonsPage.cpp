@@ -1,15 +1,219 @@
 #include "ui/pages/ButtonsPage.h"
 
+#include <array>
+
+#include "app/languages/InterfaceTexts.h"
+#include "core/AppCore.h"
+#include "profiles/ActionTemplates.h"
 #include "skin/Skin.h"
+#include "skin/SkinMessage.h"
+#include "ui/macros/AssignmentCaption.h"
+#include "ui/macros/FormSetup.h"
+#include "ui/skinnames/ButtonsPage.h"
+#include "ui/skinnames/FireDialogs.h"
+#include "ui/skinnames/HotKeyDialog.h"
+#include "ui/skinnames/MacroManagerDialog.h"
+#include "ui/skinnames/MessageBoxes.h"
+#include "ui/skinnames/SelectMacroDialog.h"
 
 namespace vornex {
+namespace {
+
+namespace names = skinnames::buttons_page;
+
+// A menu item that opens the editor first.
+struct DialogItem {
+    std::string_view item;
+    EditorMode mode;
+    std::string_view skinFile;
+};
+
+constexpr std::array<DialogItem, 5> kDialogItems = {{
+    {"HotKey", EditorMode::HotKey, skinnames::hot_key_dialog::kFile},
+    {"MouseBtnRepeat", EditorMode::FireClick, skinnames::fire_dialog::kClickFile},
+    {"KeyboardRepeat", EditorMode::FireKey, skinnames::fire_dialog::kKeyFile},
+    {"MacroManagement", EditorMode::MacroManager, skinnames::macro_manager_dialog::kFile},
+    {"MacroSelect", EditorMode::MacroSelect, skinnames::select_macro_dialog::kFile},
+}};
+
+const DialogItem* DialogItemOf(std::string_view item) {
+    for (const DialogItem& dialog : kDialogItems) {
+        if (dialog.item == item) return &dialog;
+    }
+    return nullptr;
+}
+
+// The menu in order; a sub-menu lists its items after its name.
+struct MenuEntry {
+    std::string_view item;
+    std::array<std::string_view, 12> children{};
+};
+
+const std::array<MenuEntry, 18> kMenu = {{
+    {"Macro", {"MacroManagement", "MacroSelect"}},
+    {"MouseBtnLeft"},
+    {"MouseBtnRight"},
+    {"MouseBtnMid"},
+    {"MouseBtn5F"},
+    {"MouseBtn4B"},
+    {"DpiCycle"},
+    {"DpiInc"},
+    {"DpiDec"},
+    {"MouseBtnLDBClick"},
+    {"FireKey"},
+    {"MultiMedia",
+     {"MediaCenter", "PreviousTrack", "NextTrack", "PlayPause", "Stop", "Mute", "VolInc",
+      "VolDec"}},
+    {"Editor",
+     {"Copy", "Cut", "New", "Open", "Paste", "Print", "Repeat", "Save", "SelectAll", "Cancel"}},
+    {"Window",
+     {"MyComputer", "WindowMail", "ACHome", "WindowWebSearch", "CloseWindow", "Search", "Max",
+      "Min", "WindowFiles", "WindowGUI", "Desktop", "Execute"}},
+    {"MouseBtnRepeat"},
+    {"KeyboardRepeat"},
+    {"HotKey"},
+    {"KeyDisable"},
+}};
+
+// The labels' fonts (points) and the room left of a label's text for its number.
+constexpr int kButtonTextSize = 12;
+constexpr int kCalloutTextSize = 10;
+constexpr int kTextIndent = 30;
+
+constexpr int kDpiIncButton = 6;
+constexpr int kDpiDecButton = 5;
+
+QString ItemName(std::string_view item) {
+    return QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
+}
+
+}  // namespace
+
+ButtonsPage::ButtonsPage(PageContext& context) : context_(context) {
+    BuildAssignmentMenu();
+}
+
+QString ButtonsPage::CaptionOf(std::string_view item) const {
+    return InterfaceText(context_.texts, MenuCaptionIndex(item));
+}
+
+QAction* ButtonsPage::AddLeaf(QMenu& menu, std::string_view item) {
+    QAction* action = menu.addAction(CaptionOf(item));
+    action->setObjectName(ItemName(item));
+    return action;
+}
+
+QMenu* ButtonsPage::AddSubmenu(std::string_view item) {
+    QMenu* sub = menu_.addMenu(CaptionOf(item));
+    sub->menuAction()->setObjectName(ItemName(item));
+    return sub;
+}
+
+void ButtonsPage::BuildAssignmentMenu() {
+    for (const MenuEntry& entry : kMenu) {
+        if (entry.children.front().empty()) {
+            AddLeaf(menu_, entry.item);
+            continue;
+        }
+        QMenu* sub = AddSubmenu(entry.item);
+        for (const std::string_view child : entry.children) {
+            if (!child.empty()) AddLeaf(*sub, child);
+        }
+    }
+}
 
 void ButtonsPage::Prepare(TSkin& skin) {
     skin_ = &skin;
+    PrepareDropDownMenu(menu_, menuSize_, [this](QAction* item) { AssignmentMenuClick(item); });
+    for (int j = 0; j < 7; ++j) {
+        skin.LinkButton(names::kButton[j], names::kCallout[j], PartnerDisplay::Shown);
+        skin.LinkButton(names::kCallout[j], names::kButton[j], PartnerDisplay::Shown);
+    }
+    const int hover = static_cast<int>(MakeSkinColor(28, 168, 204));
+    for (int j = 0; j < 7; ++j) {
+        for (const std::string_view name : {names::kButton[j], names::kCallout[j]}) {
+            const TSkinButton* element = skin.FindButton(name);
+            if (!element) continue;
+            const int size = name == names::kButton[j] ? kButtonTextSize : kCalloutTextSize;
+            const FontChoice normal{size, static_cast<int>(kWhite), FontStyle::Bold};
+            const FontChoice over{size, hover, FontStyle::Bold};
+            TextOptions options;
+            options.align = TextAlign::Left;
+            const SkinRect& r = element->MainArea.rect;
+            options.textRect = {r.left + kTextIndent, r.top, r.right - 4, r.bottom};
+            skin.SetTextFonts(name, QString(), {normal, over, over}, options);
+        }
+    }
 }
 
-void ButtonsPage::Refresh() {}
+QString ButtonsPage::ButtonText(int button) const {
+    ButtonAssignment& assignment = context_.core.Store().Selected().buttons[button];
+    switch (static_cast<ActionCategory>(CategoryOf(assignment.action))) {
+        case ActionCategory::HotKey:
+            return AssignmentCaption(EditorMode::HotKey, assignment, context_.texts);
+        case ActionCategory::FireClick:
+            return AssignmentCaption(EditorMode::FireClick, assignment, context_.texts);
+        case ActionCategory::FireKey:
+            return AssignmentCaption(EditorMode::FireKey, assignment, context_.texts);
+        case ActionCategory::Macro:
+            return AssignmentCaption(EditorMode::MacroSelect, assignment, context_.texts);
+        default:
+            return InterfaceText(context_.texts, assignment.action.actionCode);
+    }
+}
 
-void ButtonsPage::HandleElement(TSkin& /*skin*/, TSkinButton& /*button*/) {}
+void ButtonsPage::RefreshButtons(int button) {
+    if (!skin_) return;
+    const int first = button < 0 ? 0 : button;
+    const int last = button < 0 ? 6 : button;
+    for (int j = first; j <= last; ++j) {
+        const QString text = ButtonText(j);
+        skin_->SetButtonText(names::kButton[j], text);
+        skin_->SetButtonText(names::kCallout[j], text);
+    }
+}
+
+void ButtonsPage::HandleElement(TSkin& skin, TSkinButton& button) {
+    int j = IndexOfName(button.Name, names::kButton);
+    if (j < 0) j = IndexOfName(button.Name, names::kCallout);
+    if (j < 0) return;
+    if (!context_.core.Store().AnotherLeftClick(j)) {
+        ShowSkinMessage(context_.messageBox, skinnames::message_box::kClickWarnFile);
+        return;
+    }
+    for (QAction* action : menu_.actions()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("DpiCycle")) action->setVisible(false);
+        if (name == QLatin1String("DpiInc")) action->setVisible(j == kDpiIncButton);
+        if (name == QLatin1String("DpiDec")) action->setVisible(j == kDpiDecButton);
+    }
+    menuButton_ = j;
+    PopupUnderButton(menu_, skin, button, menuSize_);
+    context_.window.ResetAllPointers();
+}
+
+void ButtonsPage::AssignmentMenuClick(QAction* item) {
+    if (!item) return;
+    const ActionRecord* actionTemplate = TemplateOfMenuItem(item->objectName().toStdString());
+    if (!actionTemplate || menuButton_ < 0) return;
+    if (AssignFromMenu(*item, menuButton_, *actionTemplate)) RefreshButtons(menuButton_);
+}
+
+bool ButtonsPage::AssignFromMenu(const QAction& item, int button,
+                                 const ActionRecord& actionTemplate) {
+    ButtonAssignment& assignment = context_.core.Store().Selected().buttons[button];
+    const DialogItem* dialog = DialogItemOf(item.objectName().toStdString());
+    if (!dialog) {
+        assignment.action = actionTemplate;
+        return true;
+    }
+    ButtonAssignment working = assignment;
+    if (actionTemplate.actionCode != working.action.actionCode) working.action = actionTemplate;
+    if (MacroEditorOf(context_).EditButtonAssignment(dialog->skinFile, dialog->mode, working) !=
+        kEditorOk)
+        return false;
+    assignment = working;
+    return true;
+}
 
 }  // namespace vornex

@@ -2,6 +2,7 @@
 // manager dialog.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace vornex::skinnames::macro_editor {
@@ -25,4 +26,11 @@ inline constexpr std::string_view kRecord = "BUTTON_Start_Record";
 inline constexpr std::string_view kImport = "ImPort";
 inline constexpr std::string_view kExport = "Export";
 
+inline constexpr std::array<std::string_view, 3> kDelayGroup = {kDelayRecorded, kDelayNone,
+                                                                kDelayFixed};
+inline constexpr std::array<std::string_view, 3> kRepeatGroup = {kLoopTimes, kLoopUntilPress,
+                                                                 kLoopUntilRelease};
+// The key-sequence rows' state pictures: five 16-pixel squares side by side
+// (key press, key release, unused, mouse press, mouse release).
+inline constexpr std::string_view kStatePicturesFile = "macro_state.bmp";
 }  // namespace vornex::skinnames::macro_editor

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vornex {
+
+// What the button and macro editor edits; the values are the dialog modes.
+enum class EditorMode {
+    HotKey = 0,        // modifiers and one key pressed together
+    FireClick = 1,     // a mouse button clicked a number of times
+    FireKey = 2,       // a keyboard key struck a number of times
+    MacroManager = 3,  // list, record, edit, import and export macros
+    MacroSelect = 4,   // pick a macro and its repeat mode
+};
+
+}  // namespace vornex

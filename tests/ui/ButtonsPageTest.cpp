@@ -1,0 +1,224 @@
+// The Buttons page and the hot-key and fire dialogs, driven through the real
+// skins: element clicks, menu choices and key events with native scan codes.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTest>
+
+#include "EditorDriving.h"
+#include "UiFixture.h"
+#include "macros/AssignmentEncoding.h"
+#include "profiles/ActionTemplates.h"
+#include "skin/Skin.h"
+#include "ui/macros/FormSetup.h"
+#include "ui/pages/ButtonsPage.h"
+#include "ui/skinnames/ButtonsPage.h"
+#include "ui/skinnames/FireDialogs.h"
+#include "ui/skinnames/HotKeyDialog.h"
+
+namespace vornex {
+namespace {
+
+namespace names = skinnames::buttons_page;
+namespace hot_key = skinnames::hot_key_dialog;
+namespace fire = skinnames::fire_dialog;
+using test::UiFixture;
+
+struct Event {
+    int code;
+    bool press;
+    friend bool operator==(const Event&, const Event&) = default;
+};
+
+std::vector<Event> EventsOf(const ButtonAssignment& record) {
+    std::vector<Event> events;
+    const EventList& list = record.action.events;
+    for (int i = 0; i < EventCount(list); ++i)
+        events.push_back({list.codes[static_cast<std::size_t>(i)], IsPressEvent(list, i)});
+    return events;
+}
+
+class ButtonsPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.PlugIn()); }
+
+    TSkin& Page() { return ui.PageSkin(kButtonsPage); }
+    ButtonsPage& Buttons() { return *static_cast<ButtonsPage*>(ui.Window().PageAt(kButtonsPage)); }
+    ButtonAssignment& Button(int j) { return ui.Core().Store().Selected().buttons[j]; }
+    TFormSetup& Editor() { return MacroEditorOf(ui.Window().Context()); }
+    QString Label(std::string_view name) { return Page().FindButton(name)->Text; }
+
+    // Opens the menu of button j and chooses `path`; `inDialog` then runs in
+    // the dialog that opens.
+    void Assign(int j, QStringList path, std::function<void(TFormSetup&)> inDialog = {}) {
+        if (inDialog) {
+            test::WhenActiveModal([inDialog](QWidget* modal) {
+                auto* editor = dynamic_cast<TFormSetup*>(modal);
+                ASSERT_NE(editor, nullptr);
+                inDialog(*editor);
+            });
+        }
+        test::ChooseMenuItem(std::move(path));
+        ui.ClickPage(kButtonsPage, names::kButton[j]);
+    }
+
+    UiFixture ui;
+};
+
+TEST_F(ButtonsPageTest, LabelsShowEveryButtonsFunction) {
+    const char* expected[] = {"Left Click", "Right Click", "Middle button", "Back",
+                              "Forward",    "DPI-",        "DPI+"};
+    for (int j = 0; j < 7; ++j) {
+        EXPECT_EQ(Label(names::kButton[j]), QString::fromLatin1(expected[j])) << j;
+        EXPECT_EQ(Label(names::kCallout[j]), QString::fromLatin1(expected[j])) << j;
+    }
+}
+
+TEST_F(ButtonsPageTest, DpiItemsAreOfferedOnlyToTheirButtons) {
+    for (int j = 1; j < 7; ++j) {
+        bool inc = false;
+        bool dec = false;
+        bool cycle = true;
+        test::ChooseMenuItem({}, [&](QMenu& menu) {
+            for (QAction* action : menu.actions()) {
+                if (action->objectName() == "DpiInc") inc = action->isVisible();
+                if (action->objectName() == "DpiDec") dec = action->isVisible();
+                if (action->objectName() == "DpiCycle") cycle = action->isVisible();
+            }
+        });
+        ui.ClickPage(kButtonsPage, names::kCallout[j]);
+        EXPECT_EQ(inc, j == 6) << j;
+        EXPECT_EQ(dec, j == 5) << j;
+        EXPECT_FALSE(cycle) << j;
+    }
+}
+
+TEST_F(ButtonsPageTest, TheOnlyLeftClickCannotBeReassigned) {
+    for (const std::string_view name : {names::kButton[0], names::kCallout[0]}) {
+        test::AnswerMessage(true);
+        ui.ClickPage(kButtonsPage, name);
+        EXPECT_EQ(Buttons().MenuButton(), -1) << name;
+    }
+    Assign(2, {"MouseBtnLeft"});
+    EXPECT_EQ(Label(names::kButton[2]), "Left Click");
+    Assign(0, {"KeyDisable"});
+    EXPECT_EQ(Label(names::kButton[0]), "Disable");
+    EXPECT_EQ(Label(names::kCallout[0]), "Disable");
+    EXPECT_EQ(CategoryOf(Button(0).action), static_cast<int>(ActionCategory::DpiOrDisable));
+}
+
+TEST_F(ButtonsPageTest, APlainChoiceCopiesItsTemplateAndKeepsTheDetail) {
+    Button(2).repeatCount = 7;
+    Assign(2, {"Editor", "Copy"});
+    EXPECT_EQ(0, std::memcmp(&Button(2).action, TemplateOfMenuItem("Copy"), sizeof(ActionRecord)));
+    EXPECT_EQ(Button(2).repeatCount, 7);
+    EXPECT_EQ(Label(names::kCallout[2]), "Copy");
+}
+
+TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
+    Assign(1, {"HotKey"}, [](TFormSetup& editor) {
+        test::ClickElement(*editor.Skin(), hot_key::kCtrl);
+        test::ClickElement(*editor.Skin(), hot_key::kAlt);
+        editor.KeyBox().setFocus();
+        test::TypeKey(test::kInputA, Qt::Key_A);
+        EXPECT_EQ(editor.KeyBox().text(), "A");
+        test::ClickElement(*editor.Skin(), hot_key::kOk);
+    });
+    const std::vector<Event> expected = {{127, true}, {131, true},  {1, true},
+                                         {1, false},  {131, false}, {127, false}};
+    EXPECT_EQ(EventsOf(Button(1)), expected);
+    EXPECT_EQ(CategoryOf(Button(1).action), static_cast<int>(ActionCategory::HotKey));
+    EXPECT_EQ(Label(names::kButton[1]), "Ctrl+Alt+A");
+    EXPECT_FALSE(Editor().Capture().Installed());
+}
+
+TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {
+    Assign(1, {"HotKey"}, [](TFormSetup& editor) {
+        test::ClickElement(*editor.Skin(), hot_key::kCtrl);
+        test::ClickElement(*editor.Skin(), hot_key::kNone);
+        editor.KeyBox().setFocus();
+        test::TypeKey(test::kInputF1, Qt::Key_F1);
+        test::ClickElement(*editor.Skin(), hot_key::kOk);
+    });
+    EXPECT_EQ(EventsOf(Button(1)), (std::vector<Event>{{69, true}, {69, false}}));
+    EXPECT_EQ(Label(names::kButton[1]), "F1");
+    EXPECT_EQ(Button(1).name[kHotKeyCtrlOffset], 1);  // kept, but not used
+
+    Assign(2, {"HotKey"}, [](TFormSetup& editor) {
+        test::ClickElement(*editor.Skin(), hot_key::kShift);
+        test::ClickElement(*editor.Skin(), hot_key::kOk);
+    });
+    EXPECT_EQ(EventsOf(Button(2)), (std::vector<Event>{{129, true}, {129, false}}));
+    EXPECT_EQ(Label(names::kButton[2]), "Shift");
+    // Reopened: Shift checked, the key box empty.
+    Assign(2, {"HotKey"}, [](TFormSetup& editor) {
+        EXPECT_TRUE(editor.Skin()->IsButtonChecked(hot_key::kShift));
+        EXPECT_TRUE(editor.KeyBox().text().isEmpty());
+        test::ClickElement(*editor.Skin(), hot_key::kCancel);
+    });
+}
+
+TEST_F(ButtonsPageTest, AHotKeyWithNothingChosenOrACancelChangesNothing) {
+    const ButtonAssignment before = Button(3);
+    Assign(3, {"HotKey"}, [](TFormSetup& editor) {
+        test::ClickElement(*editor.Skin(), hot_key::kOk);  // no key, no modifier
+    });
+    Assign(3, {"KeyboardRepeat"}, [](TFormSetup& editor) {
+        editor.KeyBox().setFocus();
+        test::TypeKey(test::kInputB, Qt::Key_B);
+        test::ClickElement(*editor.Skin(), fire::kCancel);
+    });
+    EXPECT_EQ(0, std::memcmp(&Button(3), &before, sizeof before));
+    EXPECT_EQ(Label(names::kButton[3]), "Back");
+    EXPECT_EQ(Label(names::kCallout[3]), "Back");
+}
+
+TEST_F(ButtonsPageTest, FireClickRightButtonThreeTimesAndMiddleHeld) {
+    Assign(3, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
+        test::ChooseMenuItem({"1"});
+        test::ClickElement(*editor.Skin(), fire::kWhat);
+        EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "RB");
+        editor.TimesBox().setText("3");
+        test::ClickElement(*editor.Skin(), fire::kOk);
+    });
+    EXPECT_EQ(
+        EventsOf(Button(3)),
+        (std::vector<Event>{
+            {136, true}, {136, false}, {136, true}, {136, false}, {136, true}, {136, false}}));
+    EXPECT_EQ(Button(3).action.singleKey, 0);
+    EXPECT_EQ(Button(3).repeatCount, 3);
+    EXPECT_EQ(Label(names::kButton[3]), "RB Click");
+
+    Assign(4, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
+        test::ChooseMenuItem({"2"});
+        test::ClickElement(*editor.Skin(), fire::kWhat);
+        editor.TimesBox().setText("0");
+        test::ClickElement(*editor.Skin(), fire::kOk);
+    });
+    EXPECT_EQ(Button(4).action.singleKey, kMouseMiddle);
+    EXPECT_EQ(Button(4).repeatCount, 0);
+    Assign(4, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
+        EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "MB");
+        EXPECT_EQ(editor.TimesBox().text(), "0");
+        test::ClickElement(*editor.Skin(), fire::kCancel);
+    });
+}
+
+TEST_F(ButtonsPageTest, FireKeyTimesAreLimitedAndLettersRefused) {
+    Assign(4, {"KeyboardRepeat"}, [](TFormSetup& editor) {
+        editor.KeyBox().setFocus();
+        test::TypeKey(test::kInputB, Qt::Key_B);
+        editor.TimesBox().clear();
+        editor.TimesBox().setFocus();
+        QTest::keyClicks(&editor.TimesBox(), "x2y5");
+        EXPECT_EQ(editor.TimesBox().text(), "20");
+        test::ClickElement(*editor.Skin(), fire::kOk);
+    });
+    EXPECT_EQ(Button(4).repeatCount, 20);
+    EXPECT_EQ(EventCount(Button(4).action.events), 40);
+    EXPECT_EQ(Button(4).action.events.codes[0], 2);  // B
+    EXPECT_EQ(Label(names::kButton[4]), "B");
+}
+
+}  // namespace
+}  // namespace vornex

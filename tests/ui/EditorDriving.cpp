@@ -1,0 +1,108 @@
+#include "EditorDriving.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "UiFixture.h"
+#include "platform/keyboard/NativeKeys.h"
+#include "skin/SkinMessage.h"
+
+namespace vornex::test {
+namespace {
+
+QAction* FindItem(const QMenu& menu, const QString& name) {
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == name) return action;
+    }
+    return nullptr;
+}
+
+void WalkMenu(QMenu* menu, QStringList path) {
+    if (path.isEmpty()) {
+        menu->close();
+        return;
+    }
+    QAction* item = FindItem(*menu, path.takeFirst());
+    if (!item) {
+        ADD_FAILURE() << "no menu item " << path.join('/').toStdString();
+        menu->close();
+        return;
+    }
+    menu->setActiveAction(item);
+    if (path.isEmpty()) {
+        QTest::keyClick(menu, Qt::Key_Return);
+        return;
+    }
+    QTest::keyClick(menu, Qt::Key_Right);
+    QMenu* sub = item->menu();
+    ASSERT_NE(sub, nullptr);
+    WalkMenu(sub, path);
+}
+
+}  // namespace
+
+void ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect) {
+    auto* timer = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, deadline, path = std::move(path), inspect = std::move(inspect)] {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!menu && !deadline->hasExpired()) return;
+                         timer->stop();
+                         timer->deleteLater();
+                         if (!menu) return;
+                         if (inspect) inspect(*menu);
+                         WalkMenu(menu, path);
+                     });
+    timer->start();
+}
+
+void SendKey(unsigned inputCode, bool press, int qtKey) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier,
+                    inputCode + kXkbKeycodeOffset, 0, 0);
+    QApplication::sendEvent(target, &event);
+}
+
+void TypeKey(unsigned inputCode, int qtKey) {
+    SendKey(inputCode, true, qtKey);
+    SendKey(inputCode, false, qtKey);
+}
+
+void WhenActiveModal(std::function<void(QWidget* modal)> act) {
+    WhenModal([act = std::move(act)](QWidget* modal) {
+        // A dialog that has just opened takes clicks only once it is the active window.
+        modal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, 5000));
+        act(modal);
+    });
+}
+
+void AnswerMessage(bool ok) {
+    WhenActiveModal([ok](QWidget* modal) {
+        auto* box = dynamic_cast<TFormHint*>(modal);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->MessageSkin(), nullptr);
+        ClickElement(*box->MessageSkin(), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
+    });
+}
+
+void RightClickRow(QWidget& list, int row) {
+    auto& view = static_cast<QListWidget&>(list);
+    const QRect rect = view.visualItemRect(view.item(row));
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, rect.center());
+}
+
+}  // namespace vornex::test

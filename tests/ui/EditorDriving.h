@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace vornex {
+class TFormSetup;
+}
+
+namespace vornex::test {
+
+// Chooses the item at `path` (object names, outer menu first) of the next
+// popup menu that opens, as a user does with the keyboard; an empty path
+// closes the menu. `inspect` sees the outer menu first.
+void ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect = {});
+
+// A key event with the native scan code of Linux input key `inputCode`, sent
+// to the focused widget (or the active window).
+void SendKey(unsigned inputCode, bool press, int qtKey = 0);
+// Press, then release.
+void TypeKey(unsigned inputCode, int qtKey = 0);
+
+// Right-clicks row `row` of `list`'s viewport.
+void RightClickRow(QWidget& list, int row);
+
+// WhenModal, once the modal widget is the active window.
+void WhenActiveModal(std::function<void(QWidget* modal)> act);
+// Answers the next skinned message box with "BUTTON_OK" (true) or "BUTTON_CANCEL".
+void AnswerMessage(bool ok);
+
+// Linux input key codes used by the tests.
+inline constexpr unsigned kInputA = 30;
+inline constexpr unsigned kInputB = 48;
+inline constexpr unsigned kInputC = 46;
+inline constexpr unsigned kInputF1 = 59;
+inline constexpr unsigned kInputLeftCtrl = 29;
+inline constexpr unsigned kInputRightCtrl = 97;
+inline constexpr unsigned kInputKeypadEnter = 96;
+inline constexpr unsigned kInputKeypad7 = 71;
+inline constexpr unsigned kInputF13 = 183;
+
+}  // namespace vornex::test

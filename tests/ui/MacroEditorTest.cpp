@@ -1,0 +1,400 @@
+// The macro manager: recording from native key events, editing the key
+// sequence, the macro list and library, the macro choice and the Macro page.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <fstream>
+
+#include "EditorDriving.h"
+#include "UiFixture.h"
+#include "macros/MacroLibraryFile.h"
+#include "macros/MacroModel.h"
+#include "macros/MacroRecord.h"
+#include "skin/Skin.h"
+#include "ui/macros/FormSetup.h"
+#include "ui/skinnames/ButtonsPage.h"
+#include "ui/skinnames/MacroManagerDialog.h"
+#include "ui/skinnames/MacroPage.h"
+#include "ui/skinnames/MainSkin.h"
+#include "ui/skinnames/SelectMacroDialog.h"
+
+namespace vornex {
+namespace {
+
+namespace manager = skinnames::macro_manager_dialog;
+namespace page = skinnames::macro_page;
+using test::UiFixture;
+
+struct Event {
+    int code;
+    bool press;
+    friend bool operator==(const Event&, const Event&) = default;
+};
+
+std::vector<Event> EventsOf(const ButtonAssignment& record) {
+    std::vector<Event> events;
+    const EventList& list = record.action.events;
+    for (int i = 0; i < EventCount(list); ++i)
+        events.push_back({list.codes[static_cast<std::size_t>(i)], IsPressEvent(list, i)});
+    return events;
+}
+
+std::vector<Event> RowsOf(TFormSetup& editor) {
+    std::vector<Event> events;
+    for (const SequenceEntry& row : editor.Rows().Entries())
+        events.push_back({CodeOfDataWord(row.dataWord), IsPressDataWord(row.dataWord)});
+    return events;
+}
+
+// The macro manager opened from a button's menu, driven inside its modal loop.
+class MacroEditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.PlugIn()); }
+
+    TFormSetup& Editor() { return MacroEditorOf(ui.Window().Context()); }
+    MacroModel& Macros() { return ui.Core().Macros(); }
+    ButtonAssignment& Button(int j) { return ui.Core().Store().Selected().buttons[j]; }
+
+    // A library of macros named "M0", "M1", ... with the events A press, A release.
+    void WriteLibrary(int count) {
+        MacroLibrary library;
+        library.SetCount(count);
+        for (int i = 0; i < count; ++i) {
+            ButtonAssignment macro = StockMacroRecord();
+            SetMacroName(macro, u"M" + std::u16string(QString::number(i).toStdU16String()));
+            AppendEvent(macro.action.events, kKeyA, true);
+            AppendEvent(macro.action.events, kKeyA, false);
+            library.Slot(i) = macro;
+        }
+        ASSERT_TRUE(WriteMacroLibraryFile(Macros().DefaultLibraryPath(), library));
+    }
+
+    // Opens button 1's menu item `item` and runs `inDialog` in the dialog.
+    int OpenDialog(const QString& item, const std::function<void(TFormSetup&)>& inDialog) {
+        bool opened = false;
+        test::WhenActiveModal([&](QWidget* modal) {
+            auto* editor = dynamic_cast<TFormSetup*>(modal);
+            ASSERT_NE(editor, nullptr);
+            opened = true;
+            inDialog(*editor);
+            if (editor->isVisible()) editor->reject();
+        });
+        test::ChooseMenuItem({"Macro", item});
+        ui.ClickPage(kButtonsPage, skinnames::buttons_page::kButton[1]);
+        return opened;
+    }
+
+    static void Click(TFormSetup& editor, std::string_view name) {
+        test::ClickElement(*editor.Skin(), name);
+    }
+
+    static void NameNewMacro(TFormSetup& editor, const QString& name) {
+        Click(editor, manager::kNew);
+        QTest::keyClicks(&editor.NameEdit(), name);
+        QTest::keyClick(&editor.NameEdit(), Qt::Key_Return);
+    }
+
+    UiFixture ui;
+};
+
+TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
+    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+        NameNewMacro(editor, "Copy");
+        Click(editor, manager::kRecord);
+        ASSERT_TRUE(editor.Recording());
+        test::SendKey(test::kInputLeftCtrl, true, Qt::Key_Control);
+        test::SendKey(test::kInputC, true, Qt::Key_C);
+        test::SendKey(test::kInputC, true, Qt::Key_C);  // auto-repeat
+        test::SendKey(test::kInputC, false, Qt::Key_C);
+        test::SendKey(test::kInputLeftCtrl, false, Qt::Key_Control);
+        EXPECT_EQ(editor.Rows().Count(), 4);
+        Click(editor, manager::kRecord);
+        EXPECT_FALSE(editor.Recording());
+        EXPECT_FALSE(editor.Capture().Installed());
+        Click(editor, manager::kOk);
+    });
+    const std::vector<Event> expected = {{127, true}, {3, true}, {3, false}, {127, false}};
+    EXPECT_EQ(EventsOf(Button(1)), expected);
+    EXPECT_EQ(ui.PageSkin(kButtonsPage).FindButton("Btn2")->Text, "Copy");
+    // The library file holds the macro.
+    MacroLibrary stored;
+    ASSERT_TRUE(ReadMacroLibraryFile(Macros().DefaultLibraryPath(), stored).Valid());
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_EQ(EventsOf(stored.Slot(0)), expected);
+
+    // OK sends the events in 'Q' chunks: slot, count, check byte, press mask,
+    // then the device codes of L-CTRL (3A) and C (30).
+    ui.TakeSentCommands();
+    ui.ClickMain(skinnames::main_skin::kApply);
+    const std::vector<std::string> sent = ui.TakeSentCommands();
+    const std::vector<std::string> chunks = {"51 00 01 04 A1 03", "51 04 00 00 00 00",
+                                             "51 08 3A 30 30 3A"};
+    auto first = std::search(sent.begin(), sent.end(), chunks.begin(), chunks.end());
+    EXPECT_NE(first, sent.end()) << ::testing::PrintToString(sent);
+}
+
+TEST_F(MacroEditorTest, SidesKeypadKeysAndUnknownKeys) {
+    WriteLibrary(1);
+    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+        Click(editor, manager::kRecord);
+        test::TypeKey(test::kInputRightCtrl, Qt::Key_Control);
+        test::TypeKey(test::kInputKeypadEnter, Qt::Key_Enter);
+        test::TypeKey(test::kInputKeypad7, Qt::Key_Home);  // Num Lock off
+        test::TypeKey(test::kInputF13, Qt::Key_F13);       // no index: not recorded
+        EXPECT_EQ(
+            RowsOf(editor),
+            (std::vector<Event>{
+                {128, true}, {128, false}, {108, true}, {108, false}, {100, true}, {100, false}}));
+        EXPECT_EQ(editor.Rows().DialogList().item(2)->text(), "NPAD Enter");
+        EXPECT_EQ(editor.Rows().DialogList().item(4)->text(), "NPAD 7");
+        Click(editor, manager::kRecord);
+    });
+}
+
+TEST_F(MacroEditorTest, RecordingStopsAtTheEventLimit) {
+    WriteLibrary(1);
+    struct Case {
+        bool delays;
+        int rows;
+    };
+    for (const Case c : {Case{true, 39}, Case{false, 40}}) {
+        OpenDialog("MacroManagement", [c](TFormSetup& editor) {
+            if (editor.Skin()->IsButtonChecked(manager::kDelayOnOff) != c.delays)
+                Click(editor, manager::kDelayOnOff);
+            Click(editor, manager::kRecord);
+            for (int i = 0; i < 25; ++i)
+                test::TypeKey(test::kInputA, Qt::Key_A);
+            EXPECT_FALSE(editor.Recording()) << c.delays;
+            EXPECT_EQ(editor.Rows().Count(), c.rows) << c.delays;
+            EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), c.rows);
+        });
+    }
+}
+
+TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
+    WriteLibrary(1);  // A press, A release
+    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+        test::ChooseMenuItem({"StartRecordAfter"});
+        test::RightClickRow(editor.Rows().Active(), 0);
+        ASSERT_TRUE(editor.Recording());
+        test::TypeKey(test::kInputB, Qt::Key_B);
+        test::TypeKey(test::kInputC, Qt::Key_C);
+        Click(editor, manager::kRecord);
+        const std::vector<Event> expected = {{1, true}, {2, true},  {2, false},
+                                             {3, true}, {3, false}, {1, false}};
+        EXPECT_EQ(EventsOf(editor.Macros().Library().Slot(0)), expected);
+        EXPECT_EQ(RowsOf(editor), expected);
+    });
+}
+
+TEST_F(MacroEditorTest, MouseClickInsertsPressAndReleaseBeforeTheRow) {
+    WriteLibrary(1);
+    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+        Click(editor, manager::kRecord);
+        test::TypeKey(test::kInputA, Qt::Key_A);
+        test::TypeKey(test::kInputB, Qt::Key_B);
+        Click(editor, manager::kRecord);
+        test::ChooseMenuItem({"InsertMouseEvent", "Left", "Click"});
+        test::RightClickRow(editor.Rows().Active(), 2);
+        const ButtonAssignment& stored = editor.Macros().Library().Slot(0);
+        EXPECT_EQ(EventsOf(stored),
+                  (std::vector<Event>{
+                      {1, true}, {1, false}, {135, true}, {135, false}, {2, true}, {2, false}}));
+        EXPECT_EQ(stored.action.events.pressMask[0], 0x15);
+        EXPECT_EQ(editor.Rows().DialogList().item(2)->text(), "Left");
+        // Deleting every row stores an empty list.
+        for (int i = 0; i < 6; ++i) {
+            test::ChooseMenuItem({"Delete"});
+            test::RightClickRow(editor.Rows().Active(), 0);
+        }
+        EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), 0);
+    });
+}
+
+TEST_F(MacroEditorTest, ThirtyNineRowsOfferOnlyDelete) {
+    WriteLibrary(1);
+    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+        Click(editor, manager::kRecord);  // delays on: stops at 39
+        for (int i = 0; i < 20; ++i)
+            test::TypeKey(test::kInputA, Qt::Key_A);
+        ASSERT_EQ(editor.Rows().Count(), 39);
+        QStringList visible;
+        test::ChooseMenuItem({}, [&](QMenu& menu) {
+            for (QAction* action : menu.actions()) {
+                if (action->isVisible()) visible << action->objectName();
+            }
+        });
+        test::RightClickRow(editor.Rows().Active(), 3);
+        EXPECT_EQ(visible, QStringList{"Delete"});
+        // More than 40 rows are never stored.
+        const ButtonAssignment before = editor.Macros().Library().Slot(0);
+        for (int i = 0; i < 2; ++i)
+            editor.Rows().InsertMouseRow(SequenceDataWord(kMouseLeft, true), true, false);
+        EXPECT_FALSE(editor.CommitWorkingRecord(false));
+        EXPECT_EQ(0, std::memcmp(&editor.Macros().Library().Slot(0), &before, sizeof before));
+    });
+}
+
+TEST_F(MacroEditorTest, CaptureFollowsTheApplicationsActivation) {
+    WriteLibrary(1);
+    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+        Click(editor, manager::kRecord);
+        KeyboardCapture& capture = editor.Capture();
+        ASSERT_TRUE(capture.Installed());
+        capture.ApplicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_FALSE(capture.Installed());
+        capture.ApplicationStateChanged(Qt::ApplicationActive);
+        EXPECT_TRUE(capture.Installed());
+        Click(editor, manager::kCancel);
+        EXPECT_FALSE(capture.Installed());
+        EXPECT_FALSE(capture.Wanted());
+    });
+}
+
+TEST_F(MacroEditorTest, NamingANewMacro) {
+    WriteLibrary(2);
+    OpenDialog("MacroManagement", [this](TFormSetup& editor) {
+        Click(editor, manager::kNew);
+        EXPECT_EQ(editor.MacroList().count(), 3);
+        QTest::keyClick(&editor.NameEdit(), Qt::Key_Escape);
+        EXPECT_EQ(editor.MacroList().count(), 2);
+        EXPECT_TRUE(editor.isVisible());
+
+        NameNewMacro(editor, "M1");  // an existing name selects that macro
+        EXPECT_EQ(editor.MacroList().count(), 2);
+        EXPECT_EQ(Macros().Selection(), 1);
+
+        NameNewMacro(editor, "Fresh");
+        EXPECT_EQ(editor.MacroList().count(), 3);
+        EXPECT_EQ(editor.MacroList().item(2)->text(), "Fresh");
+        EXPECT_FALSE(editor.NameEdit().isVisible());
+    });
+}
+
+TEST_F(MacroEditorTest, DeleteAsksFirst) {
+    WriteLibrary(2);
+    OpenDialog("MacroManagement", [this](TFormSetup& editor) {
+        test::AnswerMessage(false);
+        Click(editor, manager::kDelete);
+        EXPECT_EQ(Macros().Library().Count(), 2);
+        test::AnswerMessage(true);
+        Click(editor, manager::kDelete);
+        ASSERT_EQ(Macros().Library().Count(), 1);
+        EXPECT_EQ(editor.MacroList().item(0)->text(), "M1");
+    });
+}
+
+TEST_F(MacroEditorTest, DelayGroupAndNumberBoxes) {
+    WriteLibrary(1);
+    OpenDialog("MacroManagement", [this](TFormSetup& editor) {
+        const std::uint8_t& flags = Macros().WorkingRecord().delayFlags;
+        Click(editor, manager::kDelayFixed);
+        EXPECT_EQ(flags & 3, 3);
+        Click(editor, manager::kDelayFixed);
+        EXPECT_EQ(flags & 3, 1);
+        EXPECT_TRUE(editor.Skin()->IsButtonChecked(manager::kDelayRecorded));
+        Click(editor, manager::kDelayNone);
+        EXPECT_EQ(flags & 3, 0);
+        Click(editor, manager::kDelayNone);
+        EXPECT_EQ(flags & 3, 1);
+
+        struct Case {
+            NumberBox* box;
+            const char* typed;
+            const char* shown;
+        };
+        for (const Case& c :
+             {Case{&editor.FixedDelayBox(), "0", "1"},
+              Case{&editor.FixedDelayBox(), "5000", "1000"}, Case{&editor.TimesBox(), "0", "1"},
+              Case{&editor.TimesBox(), "300", "255"}}) {
+            c.box->setText(c.typed);
+            EXPECT_EQ(c.box->text(), c.shown) << c.typed;
+        }
+        EXPECT_EQ(Macros().WorkingRecord().fixedDelay.Get(), 1000);
+    });
+}
+
+TEST_F(MacroEditorTest, AnInvalidImportKeepsTheMacros) {
+    WriteLibrary(3);
+    const std::filesystem::path bad = ui.folder / "bad.ted";
+    std::ofstream(bad, std::ios::binary) << "not a library";
+    OpenDialog("MacroManagement", [&](TFormSetup& editor) {
+        test::ChooseFile(bad);
+        test::WhenActiveModal([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            box->accept();
+        });
+        Click(editor, manager::kImport);
+        EXPECT_EQ(Macros().Library().Count(), 3);
+        EXPECT_EQ(editor.MacroList().count(), 3);
+    });
+}
+
+TEST_F(MacroEditorTest, AFullLibraryDisablesNew) {
+    WriteLibrary(kMacroSlotCount);
+    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+        EXPECT_FALSE(editor.Skin()->FindButton(manager::kNew)->Enabled);
+        EXPECT_EQ(editor.MacroList().count(), kMacroSlotCount);
+    });
+}
+
+TEST_F(MacroEditorTest, SelectWithAnEmptyLibraryShowsNoWindow) {
+    ASSERT_TRUE(
+        WriteMacroLibraryFile(Macros().DefaultLibraryPath(), *std::make_unique<MacroLibrary>()));
+    const ButtonAssignment before = Button(1);
+    EXPECT_FALSE(OpenDialog("MacroSelect", [](TFormSetup&) {}));
+    EXPECT_EQ(0, std::memcmp(&Button(1), &before, sizeof before));
+}
+
+TEST_F(MacroEditorTest, SelectOpensOnTheButtonsMacroWithItsRepeatMode) {
+    WriteLibrary(3);
+    OpenDialog("MacroSelect", [](TFormSetup& editor) {
+        test::ChooseMenuItem({"2"});
+        Click(editor, skinnames::select_macro_dialog::kMacro);
+        Click(editor, skinnames::select_macro_dialog::kRepeat[2]);
+        Click(editor, skinnames::select_macro_dialog::kOk);
+    });
+    EXPECT_EQ(MacroName(Button(1)), u"M2");
+    EXPECT_EQ(Button(1).repeatUntilReleased, 1);
+    EXPECT_EQ(ui.PageSkin(kButtonsPage).FindButton("Btn2")->Text, "M2");
+    OpenDialog("MacroSelect", [this](TFormSetup& editor) {
+        EXPECT_EQ(Macros().Selection(), 2);
+        EXPECT_TRUE(editor.Skin()->IsButtonChecked(skinnames::select_macro_dialog::kRepeat[2]));
+        EXPECT_EQ(editor.Skin()->FindButton(skinnames::select_macro_dialog::kMacro)->Text, "M2");
+    });
+}
+
+TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
+    WriteLibrary(2);
+    ui.ClickMain(skinnames::main_skin::kMacroTab);
+    TFormSetup& editor = Editor();
+    ASSERT_TRUE(editor.Embedded());
+    QWidget& list = editor.Rows().Active();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.parentWidget(), ui.form.get());
+    EXPECT_EQ(editor.Rows().Count(), 2);
+    ui.ClickPage(kMacroPage, page::kRecord);
+    ASSERT_TRUE(editor.Recording());
+    test::TypeKey(test::kInputB, Qt::Key_B);
+    ui.ClickPage(kMacroPage, page::kRecord);
+    EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), (std::vector<Event>{{2, true}, {2, false}}));
+    ui.ClickPage(kMacroPage, page::kSave);
+    MacroLibrary stored;
+    ASSERT_TRUE(ReadMacroLibraryFile(Macros().DefaultLibraryPath(), stored).Valid());
+    EXPECT_EQ(EventsOf(stored.Slot(0)), (std::vector<Event>{{2, true}, {2, false}}));
+
+    // Revert reloads the file; leaving the page hides the list and stops capture.
+    ui.ClickPage(kMacroPage, page::kRecord);
+    test::TypeKey(test::kInputC, Qt::Key_C);
+    ui.ClickMain(skinnames::main_skin::kButtonsTab);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(editor.Capture().Installed());
+    EXPECT_FALSE(editor.Recording());
+}
+
+}  // namespace
+}  // namespace vornex
