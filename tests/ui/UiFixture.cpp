@@ -8,32 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/SimulatedSetup.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
 #include "skin/SkinView.h"
-#include "support/RunTool.h"
 
 namespace vornex::test {
-namespace {
-
-void LinkProgramData(const std::filesystem::path& folder) {
-    const std::filesystem::path shipped = ProgramFolder();
-    std::filesystem::create_directory_symlink(shipped / "skins", folder / "skins");
-    for (const char* file : {"config-set.ini", "Icon.ico", "IconUnplug.ico"}) {
-        std::filesystem::copy_file(shipped / file, folder / file);
-    }
-}
-
-}  // namespace
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
 
 void WhenModal(std::function<void(QWidget* modal)> act) {
     auto* timer = new QTimer;
@@ -85,24 +64,8 @@ void ClickElement(TSkin& skin, std::string_view name) {
     QTest::mouseClick(skin.View(), Qt::LeftButton, {}, centre);
 }
 
-UiFixture::UiFixture(StartMode mode) {
-    LinkProgramData(folder.path());
-    auto core = std::make_unique<AppCore>(folder.path(), SimulatedBackends(receiver));
-    receiver.SetIdentity(core->Config().vid, core->Config().pid);
-    form = std::make_unique<MainForm>(
-        std::move(core),
-        ShellOptions{mode, folder.path(), QString::fromStdString(folder.path().string())});
-}
-
-UiFixture::~UiFixture() {
-    form.reset();
-}
-
 void UiFixture::PlugIn() {
-    const int before = receiver.CommandCount();
-    receiver.Plug();
-    ASSERT_TRUE(WaitUntil([&] { return Core().Connected() && !Core().Busy(); }));
-    ASSERT_GT(receiver.CommandCount(), before);
+    ASSERT_TRUE(OffscreenProgram::PlugIn());
     if (form->isVisible()) {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -110,8 +73,7 @@ void UiFixture::PlugIn() {
 }
 
 void UiFixture::Unplug() {
-    receiver.Unplug();
-    ASSERT_TRUE(WaitUntil([&] { return !Core().Connected(); }));
+    ASSERT_TRUE(OffscreenProgram::Unplug());
 }
 
 void UiFixture::ClickMain(std::string_view name) {
@@ -120,15 +82,6 @@ void UiFixture::ClickMain(std::string_view name) {
 
 void UiFixture::ClickPage(int page, std::string_view name) {
     ClickElement(PageSkin(page), name);
-}
-
-std::vector<std::string> UiFixture::TakeSentCommands() {
-    std::vector<std::string> sent;
-    for (const std::string& line : receiver.Trace()) {
-        if (line.starts_with("out 05 ")) sent.push_back(line.substr(7));
-    }
-    receiver.ClearTrace();
-    return sent;
 }
 
 }  // namespace vornex::test

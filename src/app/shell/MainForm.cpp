@@ -227,7 +227,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
     CloseDialogs();
     if (exitMark_) {
         event->accept();
-        QCoreApplication::quit();
+        // exit(), not quit(): this may run before the event loop or inside a
+        // download's wait, where quit() would be ignored.
+        QCoreApplication::exit(0);
         return;
     }
     core_->Link().Battery().ForgetLastShown();

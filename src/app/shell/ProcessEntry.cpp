@@ -13,14 +13,19 @@ namespace vornex {
 int RunProcess(QApplication& app, const ProcessSetup& setup) {
     app.setQuitOnLastWindowClosed(false);
     try {
+        // Caught from the start, so that a signal during start-up still ends
+        // the program through the main form's destroy path.
+        TerminationSignals termination;
         const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
         auto core = std::make_unique<AppCore>(folder, setup.makeBackends());
         MainForm form(std::move(core), {setup.mode, folder, setup.instanceFolder});
         if (!form.StartupComplete()) return 0;
-        TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &form,
                          &MainForm::ExitClick);
-        if (setup.afterStartup) setup.afterStartup(form);
+        if (termination.Requested()) form.ExitClick();
+        if (setup.afterStartup && !form.ExitMark()) setup.afterStartup(form);
+        // Exit may already have been chosen in an event handled before the loop runs.
+        if (form.ExitMark()) return 0;
         return QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QString::fromUtf8(kProgramTitle),

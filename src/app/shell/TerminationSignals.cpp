@@ -55,7 +55,9 @@ void TerminationSignals::Drain() {
     int last = 0;
     while (::read(readEnd_, &byte, 1) == 1)
         last = byte;
-    if (last != 0) emit terminationRequested(last);
+    if (last == 0) return;
+    requested_ = true;
+    emit terminationRequested(last);
 }
 
 }  // namespace vornex

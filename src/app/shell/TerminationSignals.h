@@ -19,6 +19,9 @@ class TerminationSignals : public QObject {
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+    // Whether a signal came, also before anyone was connected.
+    [[nodiscard]] bool Requested() const { return requested_; }
+
   signals:
     void terminationRequested(int signalNumber);
 
@@ -27,6 +30,7 @@ class TerminationSignals : public QObject {
 
     int readEnd_ = -1;
     int writeEnd_ = -1;
+    bool requested_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -1,0 +1,53 @@
+// The main window in this process: showing it and switching pages.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include "BenchApp.h"
+#include "support/OffscreenProgram.h"
+#include "ui/window/MainWindow.h"
+
+namespace vornex::bench {
+namespace {
+
+// The program with the mouse connected and the window shown.
+test::OffscreenProgram& ShownProgram() {
+    App();
+    static test::OffscreenProgram program;
+    static const bool plugged = program.PlugIn();
+    static_cast<void>(plugged);
+    return program;
+}
+
+void BM_SwitchPage(benchmark::State& state) {
+    MainWindow& window = *ShownProgram().form->Window();
+    int page = 0;
+    for (auto _ : state) {
+        page = (page + 1) % kPageCount;
+        window.SelectPage(page);
+        QCoreApplication::processEvents();  // the repaint of the page brought to front
+    }
+}
+BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMicrosecond);
+
+// The window opened from the tray: profiles reloaded, pages refreshed, shown.
+void BM_ShowConfigWindow(benchmark::State& state) {
+    MainForm& form = *ShownProgram().form;
+    for (auto _ : state) {
+        form.hide();
+        form.ShowConfigWindow(true, false);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowConfigWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshPages(benchmark::State& state) {
+    MainWindow& window = *ShownProgram().form->Window();
+    for (auto _ : state) {
+        window.RefreshPages();
+    }
+}
+BENCHMARK(BM_RefreshPages)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vornex::bench

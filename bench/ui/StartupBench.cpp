@@ -1,0 +1,159 @@
+// The real program as a process: start-up until it listens for a second
+// start (start-up complete), its CPU time by then, and, idle, its resident
+// memory and how often its threads wake up.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/BenchFolder.h"
+
+extern char** environ;
+
+namespace vornex::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Sum over the process's threads of a per-thread figure from /proc.
+template <typename Read>
+double SumOverThreads(pid_t pid, Read read) {
+    double sum = 0;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        sum += read(task.path());
+    }
+    return sum;
+}
+
+double CpuSeconds(pid_t pid) {
+    return SumOverThreads(pid, [](const fs::path& task) {
+        std::ifstream in(task / "schedstat");
+        double ns = 0;
+        in >> ns;
+        return ns / 1e9;
+    });
+}
+
+double ContextSwitches(pid_t pid) {
+    return SumOverThreads(pid, [](const fs::path& task) {
+        std::ifstream in(task / "status");
+        std::string line;
+        double switches = 0;
+        while (std::getline(in, line)) {
+            if (line.find("ctxt_switches:") != std::string::npos) {
+                switches += std::stod(line.substr(line.find(':') + 1));
+            }
+        }
+        return switches;
+    });
+}
+
+double ResidentMegabytes(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// vornex-demo started in the tray with a runtime folder of its own.
+class DemoProcess {
+  public:
+    explicit DemoProcess(const fs::path& runtime) {
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+        socket_ = runtime / "vornex-demo" / "VORNEX-wireless-mouse-Semaphore.socket";
+        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
+                                        "XDG_RUNTIME_DIR=" + runtime.string()};
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (!entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("XDG_RUNTIME_DIR=")) {
+                env.push_back(entry);
+            }
+        }
+        std::vector<char*> envp;
+        for (std::string& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = VORNEX_BENCH_PROGRAM_DIR "/vornex-demo";
+        std::string hide = "--hide";
+        char* argv[] = {program.data(), hide.data(), nullptr};
+        started_ = Clock::now();
+        posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, envp.data());
+    }
+    ~DemoProcess() {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    DemoProcess(const DemoProcess&) = delete;
+    DemoProcess& operator=(const DemoProcess&) = delete;
+
+    // Seconds until the instance listens, or a negative value after 10 s.
+    double WaitForStartupComplete() const {
+        while (!fs::exists(socket_)) {
+            if (Clock::now() - started_ > std::chrono::seconds(10)) return -1;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return std::chrono::duration<double>(Clock::now() - started_).count();
+    }
+    [[nodiscard]] pid_t Pid() const { return pid_; }
+
+  private:
+    pid_t pid_ = 0;
+    fs::path socket_;
+    Clock::time_point started_;
+};
+
+void BM_StartupToComplete(benchmark::State& state) {
+    double cpu = 0;
+    for (auto _ : state) {
+        BenchFolder runtime;
+        DemoProcess demo(runtime.path());
+        const double wall = demo.WaitForStartupComplete();
+        if (wall < 0) {
+            state.SkipWithError("the program did not complete its start-up");
+            return;
+        }
+        cpu += CpuSeconds(demo.Pid());
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu_ms"] =
+        benchmark::Counter(cpu * 1000 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_StartupToComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Resident memory and thread wake-ups of the program idle in the tray with
+// the mouse connected.
+void BM_IdleProgram(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchFolder runtime;
+        DemoProcess demo(runtime.path());
+        if (demo.WaitForStartupComplete() < 0) {
+            state.SkipWithError("the program did not complete its start-up");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // the first download settles
+        const double before = ContextSwitches(demo.Pid());
+        constexpr int kIdleSeconds = 3;
+        std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+        state.counters["wakeups_per_s"] = (ContextSwitches(demo.Pid()) - before) / kIdleSeconds;
+        state.counters["rss_MB"] = ResidentMegabytes(demo.Pid());
+    }
+}
+BENCHMARK(BM_IdleProgram)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vornex::bench

@@ -1,0 +1,65 @@
+#include "support/OffscreenProgram.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include "core/SimulatedSetup.h"
+#include "support/RunTool.h"
+
+namespace vornex::test {
+namespace {
+
+void LinkProgramData(const std::filesystem::path& folder) {
+    const std::filesystem::path shipped = ProgramFolder();
+    std::filesystem::create_directory_symlink(shipped / "skins", folder / "skins");
+    for (const char* file : {"config-set.ini", "Icon.ico", "IconUnplug.ico"}) {
+        std::filesystem::copy_file(shipped / file, folder / file);
+    }
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
+
+OffscreenProgram::OffscreenProgram(StartMode mode) {
+    LinkProgramData(folder.path());
+    auto core = std::make_unique<AppCore>(folder.path(), SimulatedBackends(receiver));
+    receiver.SetIdentity(core->Config().vid, core->Config().pid);
+    const QString instanceFolder = QString::fromStdString(folder.path().string());
+    form = std::make_unique<MainForm>(std::move(core),
+                                      ShellOptions{mode, folder.path(), instanceFolder});
+}
+
+OffscreenProgram::~OffscreenProgram() {
+    form.reset();
+}
+
+bool OffscreenProgram::PlugIn() {
+    const int before = receiver.CommandCount();
+    receiver.Plug();
+    AppCore& core = form->Core();
+    return WaitUntil([&] { return core.Connected() && !core.Busy(); }) &&
+           receiver.CommandCount() > before;
+}
+
+bool OffscreenProgram::Unplug() {
+    receiver.Unplug();
+    return WaitUntil([&] { return !form->Core().Connected(); });
+}
+
+std::vector<std::string> OffscreenProgram::TakeSentCommands() {
+    std::vector<std::string> sent;
+    for (const std::string& line : receiver.Trace()) {
+        if (line.starts_with("out 05 ")) sent.push_back(line.substr(7));
+    }
+    receiver.ClearTrace();
+    return sent;
+}
+
+}  // namespace vornex::test

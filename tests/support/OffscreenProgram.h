@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/MainForm.h"
+#include "sim/SimReceiver.h"
+#include "support/TempFolder.h"
+
+namespace vornex::test {
+
+// Runs the event loop until `done` holds or `timeoutMs` passes.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+
+// The program in this process: a program folder of its own (the build's skins
+// and icons, the shipped config-set.ini), the simulated receiver and in-memory
+// pointer settings, and the main form after start-up. For tests and benchmarks.
+class OffscreenProgram {
+  public:
+    explicit OffscreenProgram(StartMode mode = StartMode::Normal);
+    ~OffscreenProgram();
+    OffscreenProgram(const OffscreenProgram&) = delete;
+    OffscreenProgram& operator=(const OffscreenProgram&) = delete;
+
+    // Plugs the receiver in; true once the arrival's download is done.
+    bool PlugIn();
+    // True once the link has let go of the receiver.
+    bool Unplug();
+    // The commands the mouse received since the last call, "53 00 FF A5 B5 00" each.
+    std::vector<std::string> TakeSentCommands();
+
+    TempFolder folder;
+    SimReceiver receiver{0, 0, 0x0123};
+    std::unique_ptr<MainForm> form;
+};
+
+}  // namespace vornex::test
