@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "config/IniSettings.h"
 #include "config/ReceiverIds.h"
@@ -25,6 +27,22 @@ BatteryThresholds ComputeBatteryThresholds(int minVoltage, int maxVoltage, int d
     thresholds.low = BatteryThreshold(minVoltage, detectPercent);
     thresholds.high = std::max(BatteryThreshold(maxVoltage, detectPercent), thresholds.low);
     return thresholds;
+}
+
+std::string ReceiverIdError(int vid, int pid) {
+    // ReadIntSetting takes up to eight hex digits as a 32-bit pattern.
+    const auto fits = [](int value) { return static_cast<unsigned>(value) <= 0xFFFF; };
+    const auto hex = [](int value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
+        return std::string(text);
+    };
+    if (fits(vid) && fits(pid)) return {};
+    std::string values;
+    if (!fits(vid)) values = "VID " + hex(vid);
+    if (!fits(pid)) values += (values.empty() ? "PID " : " and PID ") + hex(pid);
+    const char* verb = fits(vid) || fits(pid) ? " does" : " do";
+    return "config.ini: " + values + verb + " not fit 16 bits; no device is taken for the receiver";
 }
 
 SettingsFiles::SettingsFiles(fs::path programFolder) : folder_(std::move(programFolder)) {}
@@ -57,8 +75,11 @@ ConfigSettings SettingsFiles::ReadConfigOrWriteDefaults() const {
         return ReadIntSettingOrWriteDefault(config, kSettingSection, key, defaultValue, hex);
     };
     ConfigSettings s;
-    s.vid = static_cast<std::uint16_t>(readInt("VID", kDefaultReceiverVid, true));
-    s.pid = static_cast<std::uint16_t>(readInt("PID", kDefaultReceiverPid, true));
+    const int vid = readInt("VID", kDefaultReceiverVid, true);
+    const int pid = readInt("PID", kDefaultReceiverPid, true);
+    s.vid = static_cast<std::uint16_t>(vid);
+    s.pid = static_cast<std::uint16_t>(pid);
+    s.receiverIdError = ReceiverIdError(vid, pid);
     s.currentProfile = readInt("CurrentProfile", 0);
     if (s.currentProfile < 0 || s.currentProfile >= kProfileCount) s.currentProfile = 0;
     s.www = ReadTextSettingOrWriteDefault(config, kSettingSection, "WWW", "");

@@ -21,10 +21,17 @@ struct BatteryThresholds {
 int BatteryThreshold(int voltage, int detectPercent);
 BatteryThresholds ComputeBatteryThresholds(int minVoltage, int maxVoltage, int detectPercent);
 
+// The configuration error of a "VID" or "PID" that does not fit 16 bits (the
+// values as read, 32-bit patterns); empty when both fit.
+std::string ReceiverIdError(int vid, int pid);
+
 // What config.ini holds, read once at process entry.
 struct ConfigSettings {
     std::uint16_t vid = 0;
     std::uint16_t pid = 0;
+    // Why no device can be the receiver: a "VID" or "PID" that does not fit 16
+    // bits (cut to 16 bits it could name another device). Empty when both fit.
+    std::string receiverIdError;
     int currentProfile = 0;
     std::string www;
     std::string online;

@@ -1,5 +1,6 @@
 #include "core/AppCore.h"
 
+#include <QtGlobal>
 #include <exception>
 
 #include "platform/hid/HidTrace.h"
@@ -32,8 +33,10 @@ AppCore::AppCore(std::filesystem::path programFolder, CoreBackends backends)
       macros_(folder_),
       pointer_(std::move(backends.pointer)),
       controller_(Traced(std::move(backends.hid), std::move(backends.trace))),
-      link_(controller_, {config_.vid, config_.pid}, CalibrationOf(config_),
-            {store_, files_, *pointer_}) {
+      link_(controller_, {config_.vid, config_.pid, config_.receiverIdError.empty()},
+            CalibrationOf(config_), {store_, files_, *pointer_}) {
+    // Reported once, where the program's log goes; the link matches no device.
+    if (!config_.receiverIdError.empty()) qWarning("%s", config_.receiverIdError.c_str());
     palette_.Load(PaletteFileName(folder_));
     store_.SetActiveIndex(config_.currentProfile);
     store_.Select(store_.ActiveIndex());

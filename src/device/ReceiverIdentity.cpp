@@ -15,7 +15,8 @@ bool HasReport5(const HidDevice& device, HidReportType type) {
 ReceiverCheck CheckReceiver(const HidDevice& device, ReceiverIds ids) {
     if (!device.PluggedIn()) return ReceiverCheck::NotPluggedIn;
     const HidAttributes& attributes = device.Attributes();
-    if (attributes.vendorId != ids.vendorId || attributes.productId != ids.productId) {
+    if (!ids.valid || attributes.vendorId != ids.vendorId ||
+        attributes.productId != ids.productId) {
         return ReceiverCheck::OtherVendorOrProduct;
     }
     const HidCaps& caps = device.GetCaps();

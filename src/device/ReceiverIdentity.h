@@ -12,6 +12,8 @@ namespace vornex {
 struct ReceiverIds {
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
+    // False when config.ini's values do not fit 16 bits: then no device matches.
+    bool valid = true;
 };
 
 // The first test a device fails on its way to being the receiver, in the

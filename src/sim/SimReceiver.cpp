@@ -134,7 +134,8 @@ void SimReceiver::Commit() {
 
 void SimReceiver::AddTrace(const char* direction, std::span<const std::uint8_t> report) {
     trace_.push_back(HidTraceLine(direction, report));
-    if (onTrace) onTrace(trace_.back());
+    // A copy: a listener that sends a report extends the trace under its feet.
+    if (onTrace) onTrace(std::string(trace_.back()));
 }
 
 }  // namespace vornex

@@ -118,6 +118,29 @@ TEST_F(SettingsFilesTest, HandEditedQuotedValuesReadAsTheirContent) {
     EXPECT_NE(folder.Read("config.ini").find("VID=\"2f68\"\r\n"), std::string::npos);
 }
 
+TEST_F(SettingsFilesTest, ReceiverIdsThatDoNotFitSixteenBitsAreAConfigurationError) {
+    const struct {
+        const char* vid;
+        const char* pid;
+        const char* error;
+    } cases[] = {
+        {"FFFF", "0", ""},
+        {"12F68", "0A05",
+         "config.ini: VID 12F68 does not fit 16 bits; no device is taken for the receiver"},
+        {"2F68", "FFFFFFFF",
+         "config.ini: PID FFFFFFFF does not fit 16 bits; no device is taken for the receiver"},
+        {"10000", "10000",
+         "config.ini: VID 10000 and PID 10000 do not fit 16 bits; no device is taken for the "
+         "receiver"},
+    };
+    for (const auto& c : cases) {
+        folder.Write("config.ini",
+                     std::string("[Setting]\nVID=") + c.vid + "\nPID=" + c.pid + "\n");
+        EXPECT_EQ(files.ReadConfigOrWriteDefaults().receiverIdError, c.error)
+            << c.vid << " " << c.pid;
+    }
+}
+
 TEST_F(SettingsFilesTest, ChangedTemplateIsNotCopiedAgain) {
     folder.Write("config-set.ini", "[Setting]\nVID=1111\n");
     ASSERT_EQ(files.ReadConfigOrWriteDefaults().vid, 0x1111);

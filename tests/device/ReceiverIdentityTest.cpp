@@ -142,6 +142,24 @@ TEST(ReceiverIdentityTest, FailedValueCapabilityQueryRejects) {
     EXPECT_EQ(CheckReceiver(HidDevice(info), {kVid, kPid}), ReceiverCheck::NoOutputReport5);
 }
 
+TEST(ReceiverIdentityTest, IdsThatDoNotFitSixteenBitsMatchNoDevice) {
+    const HidDevice device = DeviceFromDescriptor(ReceiverDescriptor(), kVid, kPid);
+    EXPECT_EQ(CheckReceiver(device, {kVid, kPid}), ReceiverCheck::Receiver);
+    EXPECT_EQ(CheckReceiver(device, {kVid, kPid, false}), ReceiverCheck::OtherVendorOrProduct);
+
+    // VID=12F68 in config.ini: cut to 16 bits it would name our receiver.
+    TempFolder folder;
+    folder.Write("config.ini", "[Setting]\nVID=12F68\nPID=0A05\n");
+    SimulatedSetup setup(folder.path());
+    EXPECT_EQ(setup.Core().Config().receiverIdError,
+              "config.ini: VID 12F68 does not fit 16 bits; no device is taken for the receiver");
+    setup.Core().StartDeviceLink();
+    setup.Receiver().SetIdentity(kVid, kPid);
+    setup.Receiver().Plug();
+    RunFor(50);
+    EXPECT_FALSE(setup.Core().Connected());
+}
+
 TEST(ReceiverIdentityTest, FirmwareVersionText) {
     const std::pair<std::uint16_t, const char*> cases[] = {
         {0x0123, "1.23"},  {0x1234, "12.34"}, {0x00A0, "0.A0"},  {0x0100, "1.00"},

@@ -67,6 +67,10 @@ class Session {
     std::unique_ptr<AppCore> real_;
 };
 
+ReceiverIds IdsOf(const ConfigSettings& config) {
+    return {config.vid, config.pid, config.receiverIdError.empty()};
+}
+
 void PrintDevice(const HidDevice& device, ReceiverIds ids) {
     const HidDeviceInfo& info = device.Info();
     const ReceiverCheck check = CheckReceiver(device, ids);
@@ -125,7 +129,7 @@ bool TakeReceiver(AppCore& core) {
     core.Controller().Rescan();
     if (core.Link().CheckOutReceiver()) return true;
     std::fprintf(stderr, "vornexctl: no receiver found\n");
-    const ReceiverIds ids{core.Config().vid, core.Config().pid};
+    const ReceiverIds ids = IdsOf(core.Config());
     for (const HidDevicePtr& device : core.Controller().Devices()) {
         if (!IsReceiver(*device, ids)) continue;
         const std::string& reason = device->OpenFailure();
@@ -170,9 +174,11 @@ int RunDevicesCommand(std::span<char*> args) {
     if (!core) return kExitFailed;
     core->Controller().Rescan();
     const auto& devices = core->Controller().Devices();
+    if (!core->Config().receiverIdError.empty())
+        std::printf("%s\n", core->Config().receiverIdError.c_str());
     if (devices.empty()) std::printf("no HID devices\n");
     for (const HidDevicePtr& device : devices)
-        PrintDevice(*device, {core->Config().vid, core->Config().pid});
+        PrintDevice(*device, IdsOf(core->Config()));
     return kExitOk;
 }
 

@@ -1,0 +1,223 @@
+// A full download broken at every command, and a mouse that sends what it
+// likes: the download ends, the interface comes back, no file is lost, and the
+// next arrival downloads cleanly.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "device/DeviceTestSupport.h"
+#include "profiles/KeyCodes.h"
+
+namespace vornex::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The default profile with a 40-event macro on each of the seven buttons.
+void PrepareFullDownload(LinkFixture& f) {
+    for (ButtonAssignment& button : f.store.Selected().buttons) {
+        ActionRecord& record = button.action;
+        record.singleKey = kKeyNone;
+        ClearEvents(record.events);
+        for (int i = 0; i < 40; ++i)
+            AppendEvent(record.events, static_cast<std::uint8_t>(kKeyA + i % 26), i % 2 == 0);
+    }
+}
+
+Lines DownloadOutLines(LinkFixture& f) {
+    f.receiver.ClearTrace();
+    (void)f.core.DownloadProfile(true);
+    return OutLines(f.receiver.Trace());
+}
+
+// Each profile file holds its store record, checksum and all.
+void ExpectFilesIntact(LinkFixture& f, const std::string& label) {
+    for (int index = 0; index < 5; ++index) {
+        ProfileRecord stored;
+        ASSERT_EQ(ReadRecordFile(f.files.StoreFileName(index), stored), RecordFileStatus::Valid)
+            << label << " profile " << index;
+        EXPECT_EQ(std::memcmp(&stored, &f.store.Record(index), sizeof stored), 0)
+            << label << " profile " << index;
+    }
+}
+
+// The 100 ms pause after each button's echo is the mouse's time, not what these
+// tests are about: it is cut short so that every position of a long download can
+// be broken in turn. `also` still sees every trace line.
+void SkipSettlePauses(LinkFixture& f, std::function<void(const std::string&)> also = {}) {
+    f.receiver.onTrace = [&f, also = std::move(also)](const std::string& line) {
+        if (line.rfind("in 05 52", 0) == 0 || line.rfind("in 05 53", 0) == 0) {
+            QTimer& ack = f.link->Channel().TimerDevAck();
+            QTimer::singleShot(0, &ack, [&f, &ack] {
+                if (!f.link->Channel().AckPending()) ack.stop();
+            });
+        }
+        if (also) also(line);
+    };
+}
+
+enum class Fault { Removal, NoEcho, RefusedWrite };
+
+// Arms `fault` for the `n`th command (1-based) the host writes from now on.
+void ArmFault(LinkFixture& f, Fault fault, int n) {
+    switch (fault) {
+        case Fault::Removal:
+            f.receiver.Faults().removeAtCommand = f.receiver.CommandCount() + n;
+            break;
+        case Fault::NoEcho: {
+            f.receiver.Faults().echoLimit = f.receiver.CommandCount() + n - 1;
+            auto written = std::make_shared<int>(0);
+            SkipSettlePauses(f, [&f, n, written](const std::string& line) {
+                if (line.rfind("out ", 0) == 0 && ++*written == n) {
+                    QTimer& ack = f.link->Channel().TimerDevAck();
+                    QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
+                }
+            });
+            return;
+        }
+        case Fault::RefusedWrite: {
+            auto written = std::make_shared<int>(0);
+            SkipSettlePauses(f, [&f, n, written](const std::string& line) {
+                if (line.rfind("out ", 0) == 0 && ++*written == n - 1)
+                    f.receiver.Faults().refuseWrite = true;
+            });
+            if (n == 1) f.receiver.Faults().refuseWrite = true;
+            return;
+        }
+    }
+    SkipSettlePauses(f);
+}
+
+// Breaks a full download at each of its commands in turn with `fault`.
+void BreakEveryCommand(Fault fault, const std::string& name) {
+    LinkFixture reference;
+    reference.PlugAndCheckOut();
+    PrepareFullDownload(reference);
+    SkipSettlePauses(reference);
+    const Lines full = DownloadOutLines(reference);
+    ASSERT_GT(full.size(), 80u) << "seven buttons of 11 commands, levels and mode";
+
+    for (std::size_t n = 1; n <= full.size(); ++n) {
+        const std::string label = name + " at command " + std::to_string(n);
+        LinkFixture f;
+        f.PlugAndCheckOut();
+        PrepareFullDownload(f);
+        ArmFault(f, fault, static_cast<int>(n));
+        const Lines out = DownloadOutLines(f);
+        f.receiver.Faults() = {};
+        // Sent up to the failing command, never past it.
+        const std::size_t sent = fault == Fault::RefusedWrite ? n - 1 : n;
+        EXPECT_EQ(out, Lines(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(sent)))
+            << label;
+        RunUntil([&] { return !f.receiver.PluggedIn() || fault != Fault::Removal; }, 1000);
+        EXPECT_FALSE(f.core.Busy()) << label;
+        EXPECT_FALSE(f.store.Busy()) << label;
+        EXPECT_EQ(f.uiEnabledCalls.back(), true) << label;
+        EXPECT_FALSE(f.link->Downloader().LastDownloadSucceeded()) << label;
+        ExpectFilesIntact(f, label);
+
+        // The next arrival downloads the stored profile in full.
+        SkipSettlePauses(f);
+        f.receiver.Unplug();
+        f.receiver.ClearTrace();
+        f.PlugAndArrive();
+        RunUntil([&] { return !f.core.Busy() && f.link->Connected(); }, 3000);
+        f.receiver.onTrace = nullptr;
+        EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded()) << label;
+        EXPECT_EQ(OutLines(f.receiver.Trace()).size(), full.size()) << label;
+        EXPECT_FALSE(f.core.Busy()) << label;
+        ExpectFilesIntact(f, label + ", after the next arrival");
+        if (::testing::Test::HasFailure()) return;  // one broken position tells enough
+    }
+}
+
+TEST(DeviceFaultTest, RemovalAtEveryCommandOfAFullDownload) {
+    BreakEveryCommand(Fault::Removal, "removal");
+}
+
+TEST(DeviceFaultTest, MissingEchoAtEveryCommandOfAFullDownload) {
+    BreakEveryCommand(Fault::NoEcho, "no echo");
+}
+
+TEST(DeviceFaultTest, RefusedWriteAtEveryCommandOfAFullDownload) {
+    BreakEveryCommand(Fault::RefusedWrite, "refused write");
+}
+
+TEST(DeviceFaultTest, ReportsOfEveryLengthAndIdAreIgnoredOrTaken) {
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    for (int length = 0; length <= 64; ++length) {
+        for (const std::uint8_t id : {0, 5, 6, 255}) {
+            std::vector<std::uint8_t> report(static_cast<std::size_t>(length), 0x75);
+            if (length > 0) report[0] = id;
+            f.receiver.SendInput(report);
+        }
+    }
+    EXPECT_TRUE(f.link->Connected());
+    EXPECT_FALSE(f.core.Busy());
+    // The link still downloads as before.
+    const Lines out = DownloadOutLines(f);
+    EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded());
+    EXPECT_FALSE(out.empty());
+}
+
+TEST(DeviceFaultTest, EchoesOfTheWrongCommandDoNotAcknowledgeTheWaitingOne) {
+    LinkFixture reference;
+    reference.PlugAndCheckOut();
+    const Lines full = DownloadOutLines(reference);
+
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    // Before each command's own echo, an echo of every other command byte.
+    Lines seen;
+    f.receiver.onTrace = [&f, &seen](const std::string& line) {
+        if (line.rfind("out ", 0) != 0) return;
+        const int sent = std::stoi(line.substr(7, 2), nullptr, 16);
+        for (const int other : {int{'S'}, int{'Q'}, int{'R'}, int{'1'}, 0xB2}) {
+            if (other != sent)
+                f.receiver.SendInput({5, static_cast<std::uint8_t>(other), 0, 0, 0, 0});
+        }
+        // The line stays readable after the sends that grew the trace.
+        seen.push_back(line.substr(4));
+    };
+    const Lines out = DownloadOutLines(f);
+    f.receiver.onTrace = nullptr;
+    EXPECT_EQ(out, full);
+    EXPECT_EQ(seen, full);
+    EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded());
+    EXPECT_FALSE(f.core.Busy());
+}
+
+TEST(DeviceFaultTest, AFloodOfBatteryEventsLeavesTheEventLoopRunning) {
+    LinkFixture f;
+    f.PlugAndCheckOut();
+    int ticks = 0;
+    QTimer ui;  // stands for the interface's own timers and repaints
+    QObject::connect(&ui, &QTimer::timeout, [&] { ++ticks; });
+    ui.start(10);
+    long events = 0;
+    QTimer flood;  // ten readings a millisecond: 10,000 a second
+    QObject::connect(&flood, &QTimer::timeout, [&] {
+        for (int i = 0; i < 10; ++i, ++events)
+            f.receiver.SendBattery(static_cast<std::uint8_t>(200 + events % 50));
+    });
+    flood.setTimerType(Qt::PreciseTimer);
+    flood.start(1);
+    RunFor(3000);
+    flood.stop();
+    ui.stop();
+    EXPECT_GT(events, 3000) << "the flood ran";
+    EXPECT_GT(ticks, 60) << "the interface's timers kept running through " << events
+                         << " battery events";
+    EXPECT_TRUE(f.link->Connected());
+    EXPECT_GE(f.link->Battery().Level(), 0);
+    EXPECT_LE(f.link->Battery().Level(), 255);
+    EXPECT_TRUE(f.core.BatteryPercent() >= 1 && f.core.BatteryPercent() <= 100);
+}
+
+}  // namespace
+}  // namespace vornex::test
