@@ -82,6 +82,7 @@ void SensitivityPage::Prepare(TSkin& skin) {
 void SensitivityPage::Refresh() {
     if (!skin_) return;
     ShowDpiSteps();
+    ShowDpiChecks();
     skin_->SetButtonChecked(RateElement(Selected().reportRate), true);
     RefreshDpiLevel(context_.window);
     ShowPointerSettings();
@@ -93,6 +94,13 @@ void SensitivityPage::ShowDpiSteps() {
         skin_->SetSliderPosition(names::kDpiSlider[static_cast<std::size_t>(level)],
                                  record.levels[static_cast<std::size_t>(level)].dpiStep);
     }
+}
+
+// The toggles show the flags they store, so that a click turns the shown state over.
+void SensitivityPage::ShowDpiChecks() {
+    const ProfileRecord& record = Selected();
+    for (std::size_t level = 0; level < record.levels.size(); ++level)
+        skin_->SetButtonChecked(names::kDpiEnabled[level], record.levels[level].checkFlag != 0);
 }
 
 void SensitivityPage::ShowPointerSettings() {

@@ -20,6 +20,7 @@ class SensitivityPage : public Page {
   private:
     [[nodiscard]] ProfileRecord& Selected() const;
     void ShowDpiSteps();
+    void ShowDpiChecks();
     void ShowPointerSettings();
     bool HandleDpiElement(const TSkinButton& button);
     bool HandlePointerElement(const TSkinButton& button);

@@ -6,21 +6,13 @@
 #include <QPolygon>
 #include <algorithm>
 
+#include "skin/SkinTypes.h"
 #include "ui/widgets/PickerColorSpace.h"
 
 namespace vornex {
 namespace {
 
 constexpr int kPageStep = 32;
-
-int Scale(int a, int b, int c) {
-    return (a * b + c / 2) / c;
-}
-
-QRgb ToRgb(std::uint32_t bgr) {
-    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -55,19 +47,21 @@ void ColorBar::SetHueSaturation(int hue, int saturation) {
 int ColorBar::ValueAt(int y) const {
     const QRect strip = StripRect();
     const int last = strip.height() - 1;
-    return kPickerLevelMax - Scale(std::clamp(y - strip.top(), 0, last), kPickerLevelMax, last);
+    return kPickerLevelMax -
+           ScaleRounded(std::clamp(y - strip.top(), 0, last), kPickerLevelMax, last);
 }
 
 int ColorBar::YOfValue(int value) const {
     const QRect strip = StripRect();
-    return strip.top() + Scale(kPickerLevelMax - value, strip.height() - 1, kPickerLevelMax);
+    return strip.top() + ScaleRounded(kPickerLevelMax - value, strip.height() - 1, kPickerLevelMax);
 }
 
 void ColorBar::RenderShades() {
     const QRect strip = StripRect();
     shades_ = QImage(strip.size(), QImage::Format_RGB32);
     for (int y = 0; y < shades_.height(); ++y) {
-        const QRgb shade = ToRgb(ColorOfHsv({hue_, saturation_, ValueAt(strip.top() + y)}));
+        const QRgb shade =
+            ToQColor(ColorOfHsv({hue_, saturation_, ValueAt(strip.top() + y)})).rgb();
         auto* row = reinterpret_cast<QRgb*>(shades_.scanLine(y));
         std::fill(row, row + shades_.width(), shade);
     }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "skin/SkinTypes.h"
 #include "ui/widgets/PickerColorSpace.h"
 
 namespace vornex {
@@ -12,16 +13,6 @@ namespace {
 
 constexpr int kArm = 6;  // cross-hair arm length from its centre
 constexpr int kGap = 2;  // clear pixels around the centre
-
-// a * b / c rounded to nearest, all non-negative, c > 0.
-int Scale(int a, int b, int c) {
-    return (a * b + c / 2) / c;
-}
-
-QRgb ToRgb(std::uint32_t bgr) {
-    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -44,17 +35,18 @@ void ColorField::SetHueSaturation(int hue, int saturation) {
 
 int ColorField::HueAt(int x) const {
     const int last = std::max(1, width() - 1);
-    return Scale(std::clamp(x, 0, last), kPickerHueSteps - 1, last);
+    return ScaleRounded(std::clamp(x, 0, last), kPickerHueSteps - 1, last);
 }
 
 int ColorField::SaturationAt(int y) const {
     const int last = std::max(1, height() - 1);
-    return kPickerLevelMax - Scale(std::clamp(y, 0, last), kPickerLevelMax, last);
+    return kPickerLevelMax - ScaleRounded(std::clamp(y, 0, last), kPickerLevelMax, last);
 }
 
 QPoint ColorField::CrossHair() const {
-    return {Scale(hue_, std::max(1, width() - 1), kPickerHueSteps - 1),
-            Scale(kPickerLevelMax - saturation_, std::max(1, height() - 1), kPickerLevelMax)};
+    return {
+        ScaleRounded(hue_, std::max(1, width() - 1), kPickerHueSteps - 1),
+        ScaleRounded(kPickerLevelMax - saturation_, std::max(1, height() - 1), kPickerLevelMax)};
 }
 
 QRect ColorField::CrossHairRect() const {
@@ -68,7 +60,7 @@ void ColorField::resizeEvent(QResizeEvent* /*event*/) {
         auto* row = reinterpret_cast<QRgb*>(field_.scanLine(y));
         const int saturation = SaturationAt(y);
         for (int x = 0; x < field_.width(); ++x)
-            row[x] = ToRgb(ColorOfHsv({HueAt(x), saturation, kPickerLevelMax}));
+            row[x] = ToQColor(ColorOfHsv({HueAt(x), saturation, kPickerLevelMax})).rgb();
     }
 }
 

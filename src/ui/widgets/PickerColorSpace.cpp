@@ -24,18 +24,13 @@ std::uint32_t Pack(int r, int g, int b) {
            (static_cast<std::uint32_t>(b) << 16);
 }
 
-// a * b / c rounded to nearest, all non-negative.
-int MulDivRound(int a, int b, int c) {
-    return (a * b + c / 2) / c;
-}
-
 // The saturation that gives `low` as the smallest channel under `high`.
 int SaturationFor(int high, int low, int hint) {
     if (high == 0) return hint;
-    const int guess = kPickerLevelMax - MulDivRound(low, kPickerLevelMax, high);
+    const int guess = kPickerLevelMax - ScaleRounded(low, kPickerLevelMax, high);
     for (const int s : {guess, guess - 1, guess + 1, guess - 2, guess + 2}) {
         if (s < 0 || s > kPickerLevelMax) continue;
-        if (MulDivRound(high, kPickerLevelMax - s, kPickerLevelMax) == low) return s;
+        if (ScaleRounded(high, kPickerLevelMax - s, kPickerLevelMax) == low) return s;
     }
     return std::clamp(guess, 0, kPickerLevelMax);
 }
@@ -62,8 +57,8 @@ std::uint32_t ColorOfHsv(PickerHsv hsv) {
     const int hue = ((hsv.hue % kPickerHueSteps) + kPickerHueSteps) % kPickerHueSteps;
     const int high = std::clamp(hsv.value, 0, kPickerLevelMax);
     const int s = std::clamp(hsv.saturation, 0, kPickerLevelMax);
-    const int low = MulDivRound(high, kPickerLevelMax - s, kPickerLevelMax);
-    const int step = MulDivRound(high - low, hue % kSector, kSector);
+    const int low = ScaleRounded(high, kPickerLevelMax - s, kPickerLevelMax);
+    const int step = ScaleRounded(high - low, hue % kSector, kSector);
     const int rising = low + step;
     const int falling = high - step;
     switch (hue / kSector) {

@@ -19,6 +19,11 @@ struct PickerHsv {
 inline constexpr int kPickerLevelMax = 255;
 inline constexpr int kPickerHueSteps = 6 * kPickerLevelMax;
 
+// a * b / c rounded to the nearest integer; a, b >= 0 and c > 0.
+[[nodiscard]] constexpr int ScaleRounded(int a, int b, int c) {
+    return (a * b + c / 2) / c;
+}
+
 // The 0x00BBGGRR colour at `hsv`; coordinates outside their ranges are clamped
 // (the hue wraps).
 [[nodiscard]] std::uint32_t ColorOfHsv(PickerHsv hsv);

@@ -1,0 +1,40 @@
+#include "PageClicks.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "skin/Skin.h"
+#include "skin/SkinView.h"
+
+namespace vornex::test {
+
+void ClickAt(TSkin& skin, QPoint at) {
+    QWidget* window = skin.View()->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    QTest::mouseClick(skin.View(), Qt::LeftButton, {}, at);
+}
+
+void ClickSlider(TSkin& skin, std::string_view name, int position) {
+    const TSkinButton* slider = skin.FindButton(name);
+    ASSERT_NE(slider, nullptr) << name;
+    ASSERT_EQ(slider->Kind, ButtonKind::Slider) << name;
+    const SkinRect& track = slider->TrackArea.rect;
+    const int range = slider->SliderMax - slider->SliderMin;
+    const int steps =
+        slider->Reversed ? slider->SliderMax - position : position - slider->SliderMin;
+    const int x = track.left + (steps * track.Width() + range / 2) / range;
+    ClickAt(skin, QPoint(std::min(x, track.right - 1), (track.top + track.bottom) / 2));
+}
+
+void ClickSpin(TSkin& skin, std::string_view name, bool up) {
+    const TSkinButton* spin = skin.FindButton(name);
+    ASSERT_NE(spin, nullptr) << name;
+    const SkinRect& half = up ? spin->SpinUpArea.rect : spin->SpinDownArea.rect;
+    ClickAt(skin, QPoint((half.left + half.right) / 2, (half.top + half.bottom) / 2));
+}
+
+}  // namespace vornex::test

@@ -1,0 +1,176 @@
+// The profile editor opened with "Create" and "Edit" on the main window, its
+// boxes, its file dialog and what OK and Cancel leave in the selected profile.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <cstring>
+#include <fstream>
+
+#include "UiFixture.h"
+#include "skin/Skin.h"
+#include "ui/dialogs/ProfileEditor.h"
+#include "ui/skinnames/MainSkin.h"
+#include "ui/skinnames/ProfileDialog.h"
+
+namespace vornex {
+namespace {
+
+namespace names = skinnames::profile_dialog;
+using test::UiFixture;
+
+// What the editor showed when it opened.
+struct Opened {
+    QString name;
+    QString path;
+    bool nameFocused = false;
+    bool nameSelected = false;
+    bool centred = false;
+};
+
+class ProfileEditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ui.PlugIn());
+        ProfileRecord& record = Selected();
+        SetProfileName(record, u"Racing");
+        SetGamePath(record, u"/opt/games/racer");
+    }
+    ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
+
+    // Opens the editor with `command` and runs `act` on it once it is up.
+    void Run(std::string_view command, std::function<void(TFormEdit&)> act) {
+        test::WhenModal([this, act = std::move(act)](QWidget* modal) {
+            auto* form = dynamic_cast<TFormEdit*>(modal);
+            ASSERT_NE(form, nullptr);
+            ASSERT_NE(form->DialogSkin(), nullptr);
+            opened.name = form->NameEdit()->text();
+            opened.path = form->PathEdit()->text();
+            opened.nameFocused = form->focusWidget() == form->NameEdit();
+            opened.nameSelected = form->NameEdit()->selectedText() == form->NameEdit()->text();
+            opened.centred =
+                (form->geometry().center() - ui.form->geometry().center()).manhattanLength() <= 2;
+            // A dialog that has just opened takes clicks only once it is the active window.
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([form] { return form->isActiveWindow(); }, 5000));
+            act(*form);
+        });
+        ui.ClickMain(command);
+    }
+
+    UiFixture ui;
+    Opened opened;
+};
+
+TEST_F(ProfileEditorTest, CreateStartsEmptyAndOkStoresWhatWasTyped) {
+    Run(skinnames::main_skin::kCreate, [](TFormEdit& form) {
+        QTest::keyClicks(form.NameEdit(), QStringLiteral("Shooter"));
+        test::ClickElement(*form.DialogSkin(), names::kOk);
+    });
+    EXPECT_EQ(opened.name, QString());
+    EXPECT_EQ(opened.path, QString());
+    EXPECT_TRUE(opened.centred);
+    EXPECT_EQ(ProfileName(Selected()), u"Shooter");
+    EXPECT_EQ(GamePath(Selected()), u"");
+}
+
+TEST_F(ProfileEditorTest, CreateWithOkAndNothingTypedClearsNameAndPath) {
+    Run(skinnames::main_skin::kCreate,
+        [](TFormEdit& form) { test::ClickElement(*form.DialogSkin(), names::kOk); });
+    EXPECT_EQ(ProfileName(Selected()), u"");
+    EXPECT_EQ(GamePath(Selected()), u"");
+    for (const std::uint8_t byte : Selected().name)
+        EXPECT_EQ(byte, 0);
+}
+
+TEST_F(ProfileEditorTest, EditShowsTheProfileWithTheNameSelected) {
+    Run(skinnames::main_skin::kEdit,
+        [](TFormEdit& form) { test::ClickElement(*form.DialogSkin(), names::kCancel); });
+    EXPECT_EQ(opened.name, QStringLiteral("Racing"));
+    EXPECT_EQ(opened.path, QStringLiteral("/opt/games/racer"));
+    EXPECT_TRUE(opened.nameFocused);
+    EXPECT_TRUE(opened.nameSelected);
+}
+
+TEST_F(ProfileEditorTest, CancelAndExitKeepTheProfile) {
+    for (const std::string_view close : {names::kCancel, names::kExit}) {
+        const ProfileRecord before = Selected();
+        Run(skinnames::main_skin::kEdit, [close](TFormEdit& form) {
+            form.NameEdit()->setText(QStringLiteral("Changed"));
+            form.PathEdit()->setText(QStringLiteral("/elsewhere"));
+            test::ClickElement(*form.DialogSkin(), close);
+        });
+        EXPECT_EQ(std::memcmp(&before, &Selected(), sizeof(ProfileRecord)), 0) << close;
+    }
+}
+
+TEST_F(ProfileEditorTest, LongNamesAreCutAtTwentyTypedOrPasted) {
+    const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25
+    Run(skinnames::main_skin::kCreate, [&longName](TFormEdit& form) {
+        QTest::keyClicks(form.NameEdit(), longName);
+        EXPECT_EQ(form.NameEdit()->text(), longName.left(20));
+        test::ClickElement(*form.DialogSkin(), names::kOk);
+    });
+    EXPECT_EQ(ProfileName(Selected()), u"ABCDEFGHIJKLMNOPQRST");
+
+    Run(skinnames::main_skin::kEdit, [&longName](TFormEdit& form) {
+        QApplication::clipboard()->setText(longName);
+        form.NameEdit()->selectAll();
+        form.NameEdit()->paste();
+        const QString path(600, QLatin1Char('p'));
+        QApplication::clipboard()->setText(path);
+        form.PathEdit()->paste();
+        test::ClickElement(*form.DialogSkin(), names::kOk);
+    });
+    EXPECT_EQ(ProfileName(Selected()), u"ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(GamePath(Selected()).size(), 520u);
+    EXPECT_EQ(Selected().gamePath[1040], 0);
+    EXPECT_EQ(Selected().gamePath[1041], 0);
+}
+
+TEST_F(ProfileEditorTest, BrowseFillsThePathWithTheChosenFile) {
+    const std::filesystem::path game = ui.folder.path() / "game-bin";
+    std::ofstream(game) << "#!/bin/sh\n";
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    QString startFolder;
+    Run(skinnames::main_skin::kEdit, [&](TFormEdit& form) {
+        test::WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            startFolder = dialog->directory().absolutePath();
+            EXPECT_EQ(dialog->nameFilters().size(), 2);
+            dialog->selectFile(QString::fromStdString(game.string()));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        form.PathEdit()->setText(QString::fromStdString(ui.folder.path().string()) +
+                                 QStringLiteral("/missing-game"));
+        test::ClickElement(*form.DialogSkin(), names::kBrowse);
+        test::ClickElement(*form.DialogSkin(), names::kOk);
+    });
+    EXPECT_EQ(startFolder, QString::fromStdString(ui.folder.path().string()));
+    EXPECT_EQ(GamePath(Selected()), QString::fromStdString(game.string()).toStdU16String());
+    EXPECT_EQ(ProfileName(Selected()), u"Racing");
+}
+
+TEST_F(ProfileEditorTest, BrowseCancelledKeepsThePath) {
+    Run(skinnames::main_skin::kEdit, [](TFormEdit& form) {
+        test::ChooseFile({});
+        test::ClickElement(*form.DialogSkin(), names::kBrowse);
+        test::ClickElement(*form.DialogSkin(), names::kOk);
+    });
+    EXPECT_EQ(GamePath(Selected()), u"/opt/games/racer");
+}
+
+TEST_F(ProfileEditorTest, MissingSkinShowsNothingAndCancels) {
+    TFormEdit form(ui.form.get(), ui.folder.path() / "skins");
+    EXPECT_EQ(form.ShowProfileEditor("skin_missing.ini", QStringLiteral("x"), std::nullopt),
+              kProfileEditorCancel);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.DialogSkin(), nullptr);
+}
+
+}  // namespace
+}  // namespace vornex
