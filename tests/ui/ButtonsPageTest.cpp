@@ -117,12 +117,12 @@ TEST_F(ButtonsPageTest, APlainChoiceCopiesItsTemplateAndKeepsTheDetail) {
 
 TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
     Assign(1, {"HotKey"}, [](TFormSetup& editor) {
-        test::ClickElement(*editor.Skin(), hot_key::kCtrl);
-        test::ClickElement(*editor.Skin(), hot_key::kAlt);
+        test::UserClick(*editor.Skin(), hot_key::kCtrl);
+        test::UserClick(*editor.Skin(), hot_key::kAlt);
         editor.KeyBox().setFocus();
         test::TypeKey(test::kInputA, Qt::Key_A);
         EXPECT_EQ(editor.KeyBox().text(), "A");
-        test::ClickElement(*editor.Skin(), hot_key::kOk);
+        test::UserClick(*editor.Skin(), hot_key::kOk);
     });
     const std::vector<Event> expected = {{127, true}, {131, true},  {1, true},
                                          {1, false},  {131, false}, {127, false}};
@@ -134,19 +134,19 @@ TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
 
 TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {
     Assign(1, {"HotKey"}, [](TFormSetup& editor) {
-        test::ClickElement(*editor.Skin(), hot_key::kCtrl);
-        test::ClickElement(*editor.Skin(), hot_key::kNone);
+        test::UserClick(*editor.Skin(), hot_key::kCtrl);
+        test::UserClick(*editor.Skin(), hot_key::kNone);
         editor.KeyBox().setFocus();
         test::TypeKey(test::kInputF1, Qt::Key_F1);
-        test::ClickElement(*editor.Skin(), hot_key::kOk);
+        test::UserClick(*editor.Skin(), hot_key::kOk);
     });
     EXPECT_EQ(EventsOf(Button(1)), (std::vector<Event>{{69, true}, {69, false}}));
     EXPECT_EQ(Label(names::kButton[1]), "F1");
     EXPECT_EQ(Button(1).name[kHotKeyCtrlOffset], 1);  // kept, but not used
 
     Assign(2, {"HotKey"}, [](TFormSetup& editor) {
-        test::ClickElement(*editor.Skin(), hot_key::kShift);
-        test::ClickElement(*editor.Skin(), hot_key::kOk);
+        test::UserClick(*editor.Skin(), hot_key::kShift);
+        test::UserClick(*editor.Skin(), hot_key::kOk);
     });
     EXPECT_EQ(EventsOf(Button(2)), (std::vector<Event>{{129, true}, {129, false}}));
     EXPECT_EQ(Label(names::kButton[2]), "Shift");
@@ -154,19 +154,19 @@ TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {
     Assign(2, {"HotKey"}, [](TFormSetup& editor) {
         EXPECT_TRUE(editor.Skin()->IsButtonChecked(hot_key::kShift));
         EXPECT_TRUE(editor.KeyBox().text().isEmpty());
-        test::ClickElement(*editor.Skin(), hot_key::kCancel);
+        test::UserClick(*editor.Skin(), hot_key::kCancel);
     });
 }
 
 TEST_F(ButtonsPageTest, AHotKeyWithNothingChosenOrACancelChangesNothing) {
     const ButtonAssignment before = Button(3);
     Assign(3, {"HotKey"}, [](TFormSetup& editor) {
-        test::ClickElement(*editor.Skin(), hot_key::kOk);  // no key, no modifier
+        test::UserClick(*editor.Skin(), hot_key::kOk);  // no key, no modifier
     });
     Assign(3, {"KeyboardRepeat"}, [](TFormSetup& editor) {
         editor.KeyBox().setFocus();
         test::TypeKey(test::kInputB, Qt::Key_B);
-        test::ClickElement(*editor.Skin(), fire::kCancel);
+        test::UserClick(*editor.Skin(), fire::kCancel);
     });
     EXPECT_EQ(0, std::memcmp(&Button(3), &before, sizeof before));
     EXPECT_EQ(Label(names::kButton[3]), "Back");
@@ -176,10 +176,10 @@ TEST_F(ButtonsPageTest, AHotKeyWithNothingChosenOrACancelChangesNothing) {
 TEST_F(ButtonsPageTest, FireClickRightButtonThreeTimesAndMiddleHeld) {
     Assign(3, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
         test::ChooseMenuItem({"1"});
-        test::ClickElement(*editor.Skin(), fire::kWhat);
+        test::UserClick(*editor.Skin(), fire::kWhat);
         EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "RB");
         editor.TimesBox().setText("3");
-        test::ClickElement(*editor.Skin(), fire::kOk);
+        test::UserClick(*editor.Skin(), fire::kOk);
     });
     EXPECT_EQ(
         EventsOf(Button(3)),
@@ -191,16 +191,16 @@ TEST_F(ButtonsPageTest, FireClickRightButtonThreeTimesAndMiddleHeld) {
 
     Assign(4, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
         test::ChooseMenuItem({"2"});
-        test::ClickElement(*editor.Skin(), fire::kWhat);
+        test::UserClick(*editor.Skin(), fire::kWhat);
         editor.TimesBox().setText("0");
-        test::ClickElement(*editor.Skin(), fire::kOk);
+        test::UserClick(*editor.Skin(), fire::kOk);
     });
     EXPECT_EQ(Button(4).action.singleKey, kMouseMiddle);
     EXPECT_EQ(Button(4).repeatCount, 0);
     Assign(4, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
         EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "MB");
         EXPECT_EQ(editor.TimesBox().text(), "0");
-        test::ClickElement(*editor.Skin(), fire::kCancel);
+        test::UserClick(*editor.Skin(), fire::kCancel);
     });
 }
 
@@ -212,7 +212,7 @@ TEST_F(ButtonsPageTest, FireKeyTimesAreLimitedAndLettersRefused) {
         editor.TimesBox().setFocus();
         QTest::keyClicks(&editor.TimesBox(), "x2y5");
         EXPECT_EQ(editor.TimesBox().text(), "20");
-        test::ClickElement(*editor.Skin(), fire::kOk);
+        test::UserClick(*editor.Skin(), fire::kOk);
     });
     EXPECT_EQ(Button(4).repeatCount, 20);
     EXPECT_EQ(EventCount(Button(4).action.events), 40);

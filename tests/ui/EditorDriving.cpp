@@ -14,7 +14,9 @@
 
 #include "UiFixture.h"
 #include "platform/keyboard/NativeKeys.h"
+#include "skin/Skin.h"
 #include "skin/SkinMessage.h"
+#include "skin/SkinView.h"
 
 namespace vornex::test {
 namespace {
@@ -81,11 +83,21 @@ void TypeKey(unsigned inputCode, int qtKey) {
     SendKey(inputCode, false, qtKey);
 }
 
+void MakeActive(QWidget& window) {
+    window.activateWindow();
+    if (QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 1000)) return;
+    // The offscreen platform sometimes leaves a window inactive after a nested modal loop.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(&window);
+    QT_WARNING_POP
+    ASSERT_TRUE(window.isActiveWindow());
+}
+
 void WhenActiveModal(std::function<void(QWidget* modal)> act) {
     WhenModal([act = std::move(act)](QWidget* modal) {
         // A dialog that has just opened takes clicks only once it is the active window.
-        modal->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, 5000));
+        MakeActive(*modal);
         act(modal);
     });
 }
@@ -97,6 +109,16 @@ void AnswerMessage(bool ok) {
         ASSERT_NE(box->MessageSkin(), nullptr);
         ClickElement(*box->MessageSkin(), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
     });
+}
+
+void UserClick(TSkin& skin, std::string_view name) {
+    skin.ResetPointer();
+    MakeActive(*skin.View()->window());
+    ClickElement(skin, name);
+}
+
+void Activate(QWidget& window) {
+    MakeActive(window);
 }
 
 void RightClickRow(QWidget& list, int row) {

@@ -7,9 +7,12 @@
 class QMenu;
 class QWidget;
 
+#include <string_view>
+
 namespace vornex {
 class TFormSetup;
-}
+class TSkin;
+}  // namespace vornex
 
 namespace vornex::test {
 
@@ -23,6 +26,13 @@ void ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect = {});
 void SendKey(unsigned inputCode, bool press, int qtKey = 0);
 // Press, then release.
 void TypeKey(unsigned inputCode, int qtKey = 0);
+
+// A user's click on an element: the pointer comes from outside the element
+// first, as it always does on a screen.
+void UserClick(TSkin& skin, std::string_view name);
+
+// Makes `window` the active window again (a closed menu leaves none).
+void Activate(QWidget& window);
 
 // Right-clicks row `row` of `list`'s viewport.
 void RightClickRow(QWidget& list, int row);

@@ -2,7 +2,8 @@
 // sequence, the macro list and library, the macro choice and the Macro page.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -74,21 +75,21 @@ class MacroEditorTest : public ::testing::Test {
 
     // Opens button 1's menu item `item` and runs `inDialog` in the dialog.
     int OpenDialog(const QString& item, const std::function<void(TFormSetup&)>& inDialog) {
-        bool opened = false;
-        test::WhenActiveModal([&](QWidget* modal) {
+        auto opened = std::make_shared<bool>(false);
+        test::WhenActiveModal([opened, inDialog](QWidget* modal) {
             auto* editor = dynamic_cast<TFormSetup*>(modal);
             ASSERT_NE(editor, nullptr);
-            opened = true;
+            *opened = true;
             inDialog(*editor);
             if (editor->isVisible()) editor->reject();
         });
         test::ChooseMenuItem({"Macro", item});
         ui.ClickPage(kButtonsPage, skinnames::buttons_page::kButton[1]);
-        return opened;
+        return *opened;
     }
 
     static void Click(TFormSetup& editor, std::string_view name) {
-        test::ClickElement(*editor.Skin(), name);
+        test::UserClick(*editor.Skin(), name);
     }
 
     static void NameNewMacro(TFormSetup& editor, const QString& name) {
@@ -154,24 +155,27 @@ TEST_F(MacroEditorTest, SidesKeypadKeysAndUnknownKeys) {
     });
 }
 
-TEST_F(MacroEditorTest, RecordingStopsAtTheEventLimit) {
+// Types A until recording stops by itself; delays on keep one event free.
+void RecordToTheLimit(TFormSetup& editor, bool delays, int rows) {
+    if (editor.Skin()->IsButtonChecked(manager::kDelayOnOff) != delays)
+        test::UserClick(*editor.Skin(), manager::kDelayOnOff);
+    ASSERT_EQ(editor.Macros().WorkingRecord().delayFlags & kDelayOn, delays ? 1 : 0);
+    test::UserClick(*editor.Skin(), manager::kRecord);
+    for (int i = 0; i < 25; ++i)
+        test::TypeKey(test::kInputA, Qt::Key_A);
+    EXPECT_FALSE(editor.Recording());
+    EXPECT_EQ(editor.Rows().Count(), rows);
+    EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), rows);
+}
+
+TEST_F(MacroEditorTest, RecordingWithDelaysStopsAt39Events) {
     WriteLibrary(1);
-    struct Case {
-        bool delays;
-        int rows;
-    };
-    for (const Case c : {Case{true, 39}, Case{false, 40}}) {
-        OpenDialog("MacroManagement", [c](TFormSetup& editor) {
-            if (editor.Skin()->IsButtonChecked(manager::kDelayOnOff) != c.delays)
-                Click(editor, manager::kDelayOnOff);
-            Click(editor, manager::kRecord);
-            for (int i = 0; i < 25; ++i)
-                test::TypeKey(test::kInputA, Qt::Key_A);
-            EXPECT_FALSE(editor.Recording()) << c.delays;
-            EXPECT_EQ(editor.Rows().Count(), c.rows) << c.delays;
-            EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), c.rows);
-        });
-    }
+    OpenDialog("MacroManagement", [](TFormSetup& editor) { RecordToTheLimit(editor, true, 39); });
+}
+
+TEST_F(MacroEditorTest, RecordingWithoutDelaysStopsAt40Events) {
+    WriteLibrary(1);
+    OpenDialog("MacroManagement", [](TFormSetup& editor) { RecordToTheLimit(editor, false, 40); });
 }
 
 TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
@@ -180,6 +184,7 @@ TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
         test::ChooseMenuItem({"StartRecordAfter"});
         test::RightClickRow(editor.Rows().Active(), 0);
         ASSERT_TRUE(editor.Recording());
+        test::Activate(editor);  // the menu has closed
         test::TypeKey(test::kInputB, Qt::Key_B);
         test::TypeKey(test::kInputC, Qt::Key_C);
         Click(editor, manager::kRecord);
@@ -322,11 +327,16 @@ TEST_F(MacroEditorTest, AnInvalidImportKeepsTheMacros) {
     const std::filesystem::path bad = ui.folder / "bad.ted";
     std::ofstream(bad, std::ios::binary) << "not a library";
     OpenDialog("MacroManagement", [&](TFormSetup& editor) {
-        test::ChooseFile(bad);
-        test::WhenActiveModal([](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            box->accept();
+        test::WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            // Then the message that the file cannot be used.
+            test::WhenModal([](QWidget* box) {
+                EXPECT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+                box->close();
+            });
+            dialog->selectFile(QString::fromStdString(bad.string()));
+            static_cast<QDialog*>(dialog)->accept();
         });
         Click(editor, manager::kImport);
         EXPECT_EQ(Macros().Library().Count(), 3);
