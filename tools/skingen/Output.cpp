@@ -7,6 +7,7 @@
 
 #include "Icons.h"
 #include "ModelPictures.h"
+#include "SequenceStates.h"
 #include "SkinPictures.h"
 #include "Thumbs.h"
 #include "platform/file/AtomicFile.h"
@@ -65,6 +66,7 @@ std::string WriteProgramFiles(const fs::path& programFolder) {
     std::vector<NamedImage> images = PaintSliderThumbs();
     for (NamedImage& picture : PaintModelPictures())
         images.push_back(std::move(picture));
+    images.push_back(PaintSequenceStates());
     for (const NamedImage& picture : images) {
         if (std::string failure = WriteImage(skins / picture.fileName.toStdString(), picture.image);
             !failure.empty()) {

@@ -76,9 +76,12 @@ const std::array<MenuEntry, 18> kMenu = {{
 }};
 
 // The labels' fonts (points) and the room left of a label's text for its number.
-constexpr int kButtonTextSize = 12;
-constexpr int kCalloutTextSize = 10;
-constexpr int kTextIndent = 30;
+// Long names (German function names, hot keys with several modifiers) wrap onto
+// a second line, which these sizes leave room for.
+constexpr int kButtonTextSize = 10;
+constexpr int kCalloutTextSize = 8;
+constexpr int kButtonTextIndent = 30;
+constexpr int kCalloutTextIndent = 26;
 
 constexpr int kDpiIncButton = 6;
 constexpr int kDpiDecButton = 5;
@@ -140,7 +143,9 @@ void ButtonsPage::Prepare(TSkin& skin) {
             TextOptions options;
             options.align = TextAlign::Left;
             const SkinRect& r = element->MainArea.rect;
-            options.textRect = {r.left + kTextIndent, r.top, r.right - 4, r.bottom};
+            const int indent = name == names::kButton[j] ? kButtonTextIndent : kCalloutTextIndent;
+            options.textRect = {r.left + indent, r.top, r.right - 4, r.bottom};
+            options.wrap = true;
             skin.SetTextFonts(name, QString(), {normal, over, over}, options);
         }
     }

@@ -22,10 +22,11 @@ Decoration Leader(const QRect& callout, int button, bool leftSide) {
 
 SkinDescription ButtonsPageSkin() {
     SkinDescription skin{buttons_page::kFile, "main_control", kPageSize, false};
-    // Callouts in button order; buttons 1, 4 and 5 on the left of the drawing.
+    // Callouts in button order; buttons 1, 4 and 5 on the left of the drawing. Two
+    // lines high, so that long function names and hot keys wrap instead of being cut.
     const QRect callouts[] = {
-        {4, 60, 136, 26},  {290, 80, 138, 26},  {290, 40, 138, 26},  {4, 140, 136, 26},
-        {4, 100, 136, 26}, {290, 160, 138, 26}, {290, 120, 138, 26},
+        {4, 55, 136, 36}, {290, 75, 138, 36},  {290, 35, 138, 36},  {4, 135, 136, 36},
+        {4, 95, 136, 36}, {290, 155, 138, 36}, {290, 115, 138, 36},
     };
     const bool leftSide[] = {true, false, false, true, true, false, false};
     skin.decorations = {
