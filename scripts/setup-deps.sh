@@ -12,6 +12,7 @@ packages=(
     xauth xvfb fonts-dejavu-core
     gsettings-desktop-schemas
     clang libclang-rt-dev
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 missing=()

@@ -45,13 +45,17 @@ std::string ReceiverIdError(int vid, int pid) {
     return "config.ini: " + values + verb + " not fit 16 bits; no device is taken for the receiver";
 }
 
-SettingsFiles::SettingsFiles(fs::path programFolder) : folder_(std::move(programFolder)) {}
+SettingsFiles::SettingsFiles(fs::path programFolder)
+    : folder_(std::move(programFolder)), templateFolder_(folder_) {}
+
+SettingsFiles::SettingsFiles(const ProgramFolders& folders)
+    : folder_(folders.dataFolder), templateFolder_(folders.programFolder) {}
 
 fs::path SettingsFiles::ConfigPath() const {
     return folder_ / "config.ini";
 }
 fs::path SettingsFiles::TemplatePath() const {
-    return folder_ / "config-set.ini";
+    return templateFolder_ / "config-set.ini";
 }
 fs::path SettingsFiles::LanguagePath() const {
     return folder_ / "language.ini";

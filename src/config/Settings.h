@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "config/ProgramFolders.h"
+
 namespace vornex {
 
 inline constexpr const char* kSettingSection = "Setting";
@@ -47,8 +49,10 @@ struct ConfigSettings {
 // ConvertError or IniWriteError; process entry shows them and ends.
 class SettingsFiles {
   public:
-    // `programFolder` is the executable's folder.
+    // `programFolder` is the executable's folder and holds the template too.
     explicit SettingsFiles(std::filesystem::path programFolder);
+    // The files in the data folder, seeded from the program folder's template.
+    explicit SettingsFiles(const ProgramFolders& folders);
 
     [[nodiscard]] std::filesystem::path ConfigPath() const;
     [[nodiscard]] std::filesystem::path TemplatePath() const;
@@ -68,6 +72,7 @@ class SettingsFiles {
 
   private:
     std::filesystem::path folder_;
+    std::filesystem::path templateFolder_;
 };
 
 }  // namespace vornex

@@ -24,20 +24,23 @@ CoreBackends SystemBackends(CoreTraceSink trace) {
     return {MakeSystemHidBackend(), MakeDesktopPointerBackend(), std::move(trace)};
 }
 
-AppCore::AppCore(std::filesystem::path programFolder, CoreBackends backends)
-    : folder_(std::move(programFolder)),
-      settings_(folder_),
+AppCore::AppCore(const std::filesystem::path& programFolder, CoreBackends backends)
+    : AppCore(ProgramFolders{programFolder, programFolder}, std::move(backends)) {}
+
+AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
+    : folders_(std::move(folders)),
+      settings_(folders_),
       language_(settings_.ReadLanguageOrWriteDefault()),
       config_(settings_.ReadConfigOrWriteDefaults()),
-      files_(folder_),
-      macros_(folder_),
+      files_(folders_.dataFolder),
+      macros_(folders_.dataFolder),
       pointer_(std::move(backends.pointer)),
       controller_(Traced(std::move(backends.hid), std::move(backends.trace))),
       link_(controller_, {config_.vid, config_.pid, config_.receiverIdError.empty()},
             CalibrationOf(config_), {store_, files_, *pointer_}) {
     // Reported once, where the program's log goes; the link matches no device.
     if (!config_.receiverIdError.empty()) qWarning("%s", config_.receiverIdError.c_str());
-    palette_.Load(PaletteFileName(folder_));
+    palette_.Load(PaletteFileName(folders_.dataFolder));
     store_.SetActiveIndex(config_.currentProfile);
     store_.Select(store_.ActiveIndex());
     WireStore();

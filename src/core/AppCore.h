@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "config/ProgramFolders.h"
 #include "config/Settings.h"
 #include "device/DeviceLink.h"
 #include "device/DownloadResult.h"
@@ -49,12 +50,19 @@ class AppCore : public QObject {
   public:
     // Reads language.ini, then config.ini (seeded from config-set.ini), as at
     // process entry: throws ConvertError or IniWriteError like those reads.
-    AppCore(std::filesystem::path programFolder, CoreBackends backends);
+    // The files it writes go to the data folder.
+    AppCore(ProgramFolders folders, CoreBackends backends);
+    // One folder for the shipped data and the written files.
+    AppCore(const std::filesystem::path& programFolder, CoreBackends backends);
     ~AppCore() override;
     AppCore(const AppCore&) = delete;
     AppCore& operator=(const AppCore&) = delete;
 
-    [[nodiscard]] const std::filesystem::path& ProgramFolder() const { return folder_; }
+    [[nodiscard]] const std::filesystem::path& ProgramFolder() const {
+        return folders_.programFolder;
+    }
+    // Holds the settings files and config/ (profiles, macro library, palette).
+    [[nodiscard]] const std::filesystem::path& DataFolder() const { return folders_.dataFolder; }
     SettingsFiles& Settings() { return settings_; }
     [[nodiscard]] const ConfigSettings& Config() const { return config_; }
     // language.ini's "Language", -1 when the system language decides.
@@ -106,7 +114,7 @@ class AppCore : public QObject {
     void WriteSetting(const std::function<void()>& write);
     void ReportBattery(int percent);
 
-    std::filesystem::path folder_;
+    ProgramFolders folders_;
     SettingsFiles settings_;
     int language_;
     ConfigSettings config_;

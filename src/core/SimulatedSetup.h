@@ -17,7 +17,8 @@ namespace vornex {
 // plug it, unplug it and send its events through Receiver().
 class SimulatedSetup {
   public:
-    explicit SimulatedSetup(std::filesystem::path programFolder, CoreTraceSink trace = {});
+    explicit SimulatedSetup(const std::filesystem::path& programFolder, CoreTraceSink trace = {});
+    explicit SimulatedSetup(ProgramFolders folders, CoreTraceSink trace = {});
     SimulatedSetup(const SimulatedSetup&) = delete;
     SimulatedSetup& operator=(const SimulatedSetup&) = delete;
 

@@ -1,7 +1,8 @@
-// Tray icons, and the ICO container written by hand so that one file carries
+// Tray and application icons, and the ICO container written by hand so that one file carries
 // every size with its alpha.
 #include "Icons.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdint>
@@ -121,6 +122,14 @@ QByteArray PaintTrayIcon(bool connected) {
     for (int size : kIconSizes)
         images.push_back(PaintIcon(size, connected));
     return EncodeIco(images);
+}
+
+QByteArray PaintAppIconPng(int size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PaintIcon(size, true).save(&buffer, "PNG");
+    return bytes;
 }
 
 }  // namespace vornex::skingen

@@ -80,4 +80,19 @@ std::string WriteProgramFiles(const fs::path& programFolder) {
     return WriteBytes(programFolder / "IconUnplug.ico", PaintTrayIcon(false));
 }
 
+std::string WriteAppIcons(const fs::path& themeFolder) {
+    for (const int size : kAppIconSizes) {
+        const fs::path folder =
+            themeFolder / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) return folder.string() + ": " + error.message();
+        if (std::string failure = WriteBytes(folder / "vornex.png", PaintAppIconPng(size));
+            !failure.empty()) {
+            return failure;
+        }
+    }
+    return {};
+}
+
 }  // namespace vornex::skingen

@@ -10,4 +10,8 @@ namespace vornex::skingen {
 // empty text on success, else what failed.
 std::string WriteProgramFiles(const std::filesystem::path& programFolder);
 
+// Writes the application icon as "<N>x<N>/apps/vornex.png" for every hicolor
+// size into `themeFolder`. Same result convention.
+std::string WriteAppIcons(const std::filesystem::path& themeFolder);
+
 }  // namespace vornex::skingen

@@ -1,5 +1,7 @@
-// skingen: draws the skins folder and the tray icons into the program folder.
-// Usage: skingen <program folder>. Runs at build time on the offscreen platform.
+// skingen: draws the skins folder and the tray icons into the program folder,
+// and with a second folder the application icon in the hicolor sizes there.
+// Usage: skingen <program folder> [<icon theme folder>]. Runs at build time
+// on the offscreen platform.
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
@@ -7,8 +9,8 @@
 #include "Output.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: skingen <program folder>\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: skingen <program folder> [<icon theme folder>]\n", stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,7 +23,8 @@ int main(int argc, char** argv) {
     });
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    const std::string failure = vornex::skingen::WriteProgramFiles(argv[1]);
+    std::string failure = vornex::skingen::WriteProgramFiles(argv[1]);
+    if (failure.empty() && argc == 3) failure = vornex::skingen::WriteAppIcons(argv[2]);
     if (!failure.empty()) {
         std::fprintf(stderr, "skingen: %s\n", failure.c_str());
         return 1;

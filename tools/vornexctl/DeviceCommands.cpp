@@ -10,16 +10,13 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "Folders.h"
 #include "core/AppCore.h"
 #include "core/SimulatedSetup.h"
 #include "device/ReceiverIdentity.h"
 
 namespace vornex {
 namespace {
-
-constexpr const char* kUdevRuleHint =
-    "the udev rule 70-vornex-receiver.rules (from the build's packaging folder) grants it: copy "
-    "it into /etc/udev/rules.d and plug the receiver in again";
 
 int Usage(const char* problem, std::string_view usage) {
     return UsageError(problem, usage);
@@ -33,10 +30,6 @@ std::unique_ptr<QCoreApplication> MakeApplication() {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-std::filesystem::path ProgramFolder() {
-    return QCoreApplication::applicationDirPath().toStdString();
-}
-
 void PrintTraceLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -46,14 +39,19 @@ void PrintTraceLine(const std::string& line) {
 // (with the reason printed) when the settings files cannot be read.
 class Session {
   public:
-    Session(const std::filesystem::path& folder, bool sim, bool trace) {
+    Session(bool sim, bool trace) {
         const CoreTraceSink sink = trace ? CoreTraceSink(PrintTraceLine) : CoreTraceSink();
+        const Result<ProgramFolders> folders = ToolDataFolders();
+        if (!folders) {
+            std::fprintf(stderr, "vornexctl: %s\n", folders.Reason().c_str());
+            return;
+        }
         try {
             if (sim) {
-                sim_ = std::make_unique<SimulatedSetup>(folder, sink);
+                sim_ = std::make_unique<SimulatedSetup>(folders.Value(), sink);
                 sim_->Receiver().Plug();
             } else {
-                real_ = std::make_unique<AppCore>(folder, SystemBackends(sink));
+                real_ = std::make_unique<AppCore>(folders.Value(), SystemBackends(sink));
             }
         } catch (const std::exception& error) {
             std::fprintf(stderr, "vornexctl: %s\n", error.what());
@@ -82,7 +80,7 @@ void PrintDevice(const HidDevice& device, ReceiverIds ids) {
     if (!info.accessible) {
         std::printf(" (no permission to open it%s%s)",
                     check == ReceiverCheck::OtherVendorOrProduct ? "" : ": ",
-                    check == ReceiverCheck::OtherVendorOrProduct ? "" : kUdevRuleHint);
+                    check == ReceiverCheck::OtherVendorOrProduct ? "" : UdevRuleHint().c_str());
     }
     std::printf("\n");
 }
@@ -136,7 +134,8 @@ bool TakeReceiver(AppCore& core) {
         if (device->Info().accessible && reason.empty()) continue;
         std::fprintf(stderr, "vornexctl: %s is the receiver but cannot be opened: %s%s%s\n",
                      device->Info().path.c_str(), reason.empty() ? "" : reason.c_str(),
-                     reason.empty() ? "" : "; ", device->Info().accessible ? "" : kUdevRuleHint);
+                     reason.empty() ? "" : "; ",
+                     device->Info().accessible ? "" : UdevRuleHint().c_str());
     }
     return false;
 }
@@ -169,7 +168,7 @@ int ReportDownload(const DownloadResult& result) {
 int RunDevicesCommand(std::span<char*> args) {
     if (!args.empty()) return Usage("devices takes no arguments", kDevicesUsage);
     const auto app = MakeApplication();
-    Session session(ProgramFolder(), false, false);
+    Session session(false, false);
     AppCore* core = session.Core();
     if (!core) return kExitFailed;
     core->Controller().Rescan();
@@ -188,7 +187,7 @@ int RunDownloadCommand(std::span<char*> args) {
     if (!options) return Usage(problem, kDownloadUsage);
 
     const auto app = MakeApplication();
-    Session session(ProgramFolder(), options->sim, options->trace);
+    Session session(options->sim, options->trace);
     AppCore* core = session.Core();
     if (!core) return kExitFailed;
     if (const Status loaded = core->LoadProfiles(); !loaded) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "Folders.h"
 #include "platform/file/AtomicFile.h"
 #include "skin/SkinCheck.h"
 #include "ui/KnownSkins.h"
@@ -26,8 +27,7 @@ struct SkinLocation {
 SkinLocation Locate(const char* argument) {
     const std::filesystem::path file(argument);
     if (file.has_parent_path()) return {file.parent_path(), file.filename().string()};
-    const std::filesystem::path program(QCoreApplication::applicationDirPath().toStdString());
-    return {program / "skins", file.string()};
+    return {ToolFolders().programFolder / "skins", file.string()};
 }
 
 const char* StatusText(const PictureEntry& entry) {

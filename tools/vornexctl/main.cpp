@@ -1,5 +1,6 @@
 // vornexctl: scripting and troubleshooting for the VORNEX utility.
 // Exit codes: 0 success, 1 invalid file or failed operation, 2 usage error.
+#include <QCoreApplication>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "CommandLine.h"
 #include "DescriptorCommand.h"
 #include "DeviceCommands.h"
+#include "Folders.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
 #include "SkinCommands.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     const std::string_view command = args.front();
     if (command == "--help" || command == "help") {
         PrintUsage(stdout);
+        const QCoreApplication app(argc, argv);  // the folders are found from the executable's
+        vornex::PrintFolders(stdout);
         return vornex::kExitOk;
     }
     for (const CommandGroup& group : kGroups) {

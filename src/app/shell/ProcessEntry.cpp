@@ -7,8 +7,18 @@
 
 #include "app/shell/MainForm.h"
 #include "app/shell/TerminationSignals.h"
+#include "config/ProgramFolders.h"
 
 namespace vornex {
+
+namespace {
+
+int ShowStartupError(const char* message) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(kProgramTitle), QString::fromUtf8(message));
+    return 1;
+}
+
+}  // namespace
 
 int RunProcess(QApplication& app, const ProcessSetup& setup) {
     app.setQuitOnLastWindowClosed(false);
@@ -16,9 +26,11 @@ int RunProcess(QApplication& app, const ProcessSetup& setup) {
         // Caught from the start, so that a signal during start-up still ends
         // the program through the main form's destroy path.
         TerminationSignals termination;
-        const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
-        auto core = std::make_unique<AppCore>(folder, setup.makeBackends());
-        MainForm form(std::move(core), {setup.mode, folder, setup.instanceFolder});
+        const Result<ProgramFolders> folders = ResolveProgramFolders(
+            QCoreApplication::applicationDirPath().toStdString(), CurrentUserEnvironment());
+        if (!folders) return ShowStartupError(folders.Reason().c_str());
+        auto core = std::make_unique<AppCore>(folders.Value(), setup.makeBackends());
+        MainForm form(std::move(core), {setup.mode, folders->programFolder, setup.instanceFolder});
         if (!form.StartupComplete()) return 0;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &form,
                          &MainForm::ExitClick);
@@ -28,9 +40,7 @@ int RunProcess(QApplication& app, const ProcessSetup& setup) {
         if (form.ExitMark()) return 0;
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QString::fromUtf8(kProgramTitle),
-                              QString::fromUtf8(error.what()));
-        return 1;
+        return ShowStartupError(error.what());
     }
 }
 

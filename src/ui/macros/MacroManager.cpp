@@ -265,7 +265,7 @@ void TFormSetup::ImportLibrary() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(FromView(kLibraryFilter));
     dialog.setDefaultSuffix(QStringLiteral("ted"));
-    dialog.setDirectory(QString::fromStdString((core_.ProgramFolder() / "config").string()));
+    dialog.setDirectory(QString::fromStdString((core_.DataFolder() / "config").string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
     MacroModel& macros = Macros();
@@ -287,7 +287,7 @@ void TFormSetup::ExportLibrary() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(FromView(kLibraryFilter));
     dialog.setDefaultSuffix(QStringLiteral("ted"));
-    dialog.setDirectory(QString::fromStdString((core_.ProgramFolder() / "config").string()));
+    dialog.setDirectory(QString::fromStdString((core_.DataFolder() / "config").string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
     if (!Macros().ExportMacroLibrary(path)) {

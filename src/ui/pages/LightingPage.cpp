@@ -187,7 +187,7 @@ void LightingPage::AppendToUser() {
 // The colour stays in the palette for this run either way; a user whose file
 // cannot be written is told that it will be gone after a restart.
 void LightingPage::SavePalette() {
-    const std::filesystem::path file = PaletteFileName(context_.core.ProgramFolder());
+    const std::filesystem::path file = PaletteFileName(context_.core.DataFolder());
     const std::error_code error = context_.core.Palette().Save(file);
     if (!error) return;
     QMessageBox::warning(&context_.window.Form(), QString(),

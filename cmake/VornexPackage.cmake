@@ -1,0 +1,53 @@
+# The Debian package: cpack -G DEB in a build configured with
+# -DCMAKE_INSTALL_PREFIX=/usr. Dependencies come from the linked shared
+# libraries; Qt's platform plugins are loaded at run time, so they are named.
+# A reserved domain until the project names a real contact.
+set(VORNEX_PACKAGE_MAINTAINER "VORNEX utility developers <packaging@vornex.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vornex)
+set(CPACK_PACKAGE_VENDOR VORNEX)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration utility of the VORNEX wireless trackball")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The tray utility of the VORNEX wireless trackball mouse. It finds the mouse's USB\n"
+    "receiver, keeps five profiles (button functions, macros, DPI levels with their LED\n"
+    "colours, report rate, lighting, pointer settings) and writes the selected one into\n"
+    "the mouse. vornexctl scripts and troubleshoots it from the command line.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A package revision of its own: not a Debian-native package.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORNEX_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# logind hands the receiver to the seat's user through the rule's uaccess tag.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd | elogind")
+
+# The autostart entry is the one file under /etc: dpkg keeps a user's change to it.
+set(VORNEX_PACKAGE_CONTROL_DIR ${CMAKE_BINARY_DIR}/packaging/control)
+file(MAKE_DIRECTORY ${VORNEX_PACKAGE_CONTROL_DIR})
+file(WRITE ${VORNEX_PACKAGE_CONTROL_DIR}/conffiles "${VORNEX_AUTOSTART_DIR}/vornex.desktop\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${VORNEX_PACKAGING_DIR}/postinst ${VORNEX_PACKAGING_DIR}/postrm
+    ${VORNEX_PACKAGE_CONTROL_DIR}/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Debian wants a copyright file and a compressed changelog in the doc folder.
+set(VORNEX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vornex)
+set(VORNEX_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+add_custom_command(OUTPUT ${VORNEX_CHANGELOG_GZ}
+    COMMAND gzip -9nc ${VORNEX_PACKAGING_DIR}/changelog > ${VORNEX_CHANGELOG_GZ}
+    DEPENDS ${VORNEX_PACKAGING_DIR}/changelog
+    COMMENT "Compressing the package changelog")
+add_custom_target(vornex_package_changelog ALL DEPENDS ${VORNEX_CHANGELOG_GZ})
+install(FILES ${VORNEX_PACKAGING_DIR}/copyright ${VORNEX_CHANGELOG_GZ}
+    DESTINATION ${VORNEX_DOC_DIR})
+
+include(CPack)

@@ -1,0 +1,59 @@
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <system_error>
+
+namespace vornex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRuleName = "70-vornex-receiver.rules";
+constexpr const char* kReload =
+    "then run 'udevadm control --reload' as root and plug the receiver in again";
+
+fs::path ExecutableFolder() {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+}  // namespace
+
+ProgramFolders ToolFolders() {
+    return LocateProgramFolders(ExecutableFolder(), CurrentUserEnvironment());
+}
+
+Result<ProgramFolders> ToolDataFolders() {
+    return ResolveProgramFolders(ExecutableFolder(), CurrentUserEnvironment());
+}
+
+void PrintFolders(std::FILE* out) {
+    const ProgramFolders folders = ToolFolders();
+    std::fprintf(out,
+                 "\nfolders:\n"
+                 "  program folder (skins, icons, config-set.ini): %s\n"
+                 "  data folder (settings, config/ with profiles, macros, palette): %s\n",
+                 folders.programFolder.string().c_str(),
+                 folders.dataFolder.empty() ? "none: neither XDG_CONFIG_HOME nor HOME is set"
+                                            : folders.dataFolder.string().c_str());
+}
+
+std::string UdevRuleHint() {
+    const fs::path executable = ExecutableFolder();
+    const fs::path installed =
+        (executable / ".." / "lib" / "udev" / "rules.d" / kRuleName).lexically_normal();
+    if (Exists(installed)) {
+        return "the udev rule " + installed.string() +
+               " grants it once udev has read it: " + kReload;
+    }
+    const fs::path built = (executable / ".." / "packaging" / kRuleName).lexically_normal();
+    const std::string source = Exists(built) ? built.string() : std::string(kRuleName);
+    return "the udev rule " + source + " grants it: install the package (it puts the rule in " +
+           VORNEX_INSTALLED_RULES_DIR + ") or copy the rule into /etc/udev/rules.d, " + kReload;
+}
+
+}  // namespace vornex
