@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "device/DeviceTestSupport.h"
 #include "device/PointerApply.h"
 #include "platform/pointer/GSettingsPointerBackend.h"
@@ -60,15 +62,30 @@ TEST(PointerTest, EachSettingIsWrittenOnlyWhenValidAndDifferent) {
 }
 
 TEST(PointerTest, DesktopSpeedMapping) {
-    EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(1), -1.0);
-    EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(20), 1.0);
+    // The two halves meet at the defaults: the profile's 10 is the desktop's 0.
+    struct Case {
+        int speed;
+        double desktop;
+    };
+    for (const Case& c : {Case{1, -1.0}, Case{4, -2.0 / 3.0}, Case{10, 0.0}, Case{11, 0.1},
+                          Case{15, 0.5}, Case{20, 1.0}}) {
+        EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(c.speed), c.desktop) << c.speed;
+    }
     for (int speed = 1; speed <= 20; ++speed) {
         EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(
                       GSettingsPointerBackend::SpeedToDesktop(speed)),
                   speed);
     }
-    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(0.0), 11);
+    // An untouched desktop reads as the profile's default.
+    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(0.0), 10);
+    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(-0.05), 10);
+    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(0.04), 10);
     EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(-5.0), 1);
+    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(5.0), 20);
+    EXPECT_EQ(GSettingsPointerBackend::SpeedFromDesktop(std::nan("")), 10);
+    // Out-of-range speeds are clamped, never sent past the desktop's range.
+    EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(0), -1.0);
+    EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(21), 1.0);
 }
 
 TEST(PointerTest, GSettingsBackendRoundTripsInMemory) {

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kSchema = "org.gnome.desktop.peripherals.mouse";
 constexpr int kMinSpeed = 1;
 constexpr int kMaxSpeed = 20;
+constexpr int kDefaultSpeed = 10;
 
 }  // namespace
 
@@ -44,14 +45,18 @@ bool GSettingsPointerBackend::Available() const {
     return settings_->handle != nullptr;
 }
 
+// Two linear halves meeting at the defaults: the profile's 10 is the desktop's
+// 0, so applying an untouched profile leaves an untouched desktop alone.
 double GSettingsPointerBackend::SpeedToDesktop(int speed) {
     const int s = std::clamp(speed, kMinSpeed, kMaxSpeed);
-    return -1.0 + 2.0 * (s - kMinSpeed) / (kMaxSpeed - kMinSpeed);
+    if (s <= kDefaultSpeed) return -1.0 + double(s - kMinSpeed) / (kDefaultSpeed - kMinSpeed);
+    return double(s - kDefaultSpeed) / (kMaxSpeed - kDefaultSpeed);
 }
 
 int GSettingsPointerBackend::SpeedFromDesktop(double value) {
-    const double v = std::clamp(value, -1.0, 1.0);
-    return static_cast<int>(std::lround((v + 1.0) / 2.0 * (kMaxSpeed - kMinSpeed))) + kMinSpeed;
+    const double v = std::isnan(value) ? 0.0 : std::clamp(value, -1.0, 1.0);
+    const double span = v <= 0.0 ? kDefaultSpeed - kMinSpeed : kMaxSpeed - kDefaultSpeed;
+    return kDefaultSpeed + static_cast<int>(std::lround(v * span));
 }
 
 std::optional<int> GSettingsPointerBackend::Speed() {

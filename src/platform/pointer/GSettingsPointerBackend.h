@@ -7,8 +7,8 @@
 namespace vornex {
 
 // The desktop's mouse settings through GSettings
-// (org.gnome.desktop.peripherals.mouse). Speed 1..20 maps onto -1..1, the
-// acceleration onto the acceleration profile. The desktop keeps no
+// (org.gnome.desktop.peripherals.mouse). Speed 1..10 maps onto -1..0 and
+// 10..20 onto 0..1, the acceleration onto the acceleration profile. The desktop keeps no
 // wheel-lines value, so that read always fails. Without the schema every
 // read fails and nothing is written.
 class GSettingsPointerBackend : public PointerBackend {
@@ -29,7 +29,7 @@ class GSettingsPointerBackend : public PointerBackend {
     std::optional<int> WheelScrollLines() override;
     bool SetWheelScrollLines(int lines) override;
 
-    // The mapping between the speed 1..20 and the desktop's -1..1.
+    // The mapping between the speed 1..20 and the desktop's -1..1; 10 is 0.
     static double SpeedToDesktop(int speed);
     static int SpeedFromDesktop(double value);
 
