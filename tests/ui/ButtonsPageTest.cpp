@@ -2,19 +2,23 @@
 // skins: element clicks, menu choices and key events with native scan codes.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
 
 #include "EditorDriving.h"
 #include "UiFixture.h"
+#include "app/languages/StringTables.h"
 #include "macros/AssignmentEncoding.h"
 #include "profiles/ActionTemplates.h"
+#include "profiles/KeyCodes.h"
 #include "skin/Skin.h"
 #include "ui/macros/FormSetup.h"
 #include "ui/pages/ButtonsPage.h"
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/FireDialogs.h"
 #include "ui/skinnames/HotKeyDialog.h"
+#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 namespace {
@@ -71,6 +75,43 @@ TEST_F(ButtonsPageTest, LabelsShowEveryButtonsFunction) {
     for (int j = 0; j < 7; ++j) {
         EXPECT_EQ(Label(names::kButton[j]), QString::fromLatin1(expected[j])) << j;
         EXPECT_EQ(Label(names::kCallout[j]), QString::fromLatin1(expected[j])) << j;
+    }
+}
+
+// Every function name of every language, and a hot key with all four modifiers and
+// the widest key name, fit the labels when wrapped.
+TEST_F(ButtonsPageTest, EveryFunctionNameAndTheLongestHotKeyFitTheLabels) {
+    for (const Language language : {Language::English, Language::German,
+                                    Language::SimplifiedChinese, Language::TraditionalChinese}) {
+        const StringTable& table = StringTableOf(language);
+        for (const std::string_view name : {names::kButton[0], names::kCallout[0]}) {
+            const TSkinButton& label = *Page().FindButton(name);
+            QFont font(QString::fromUtf8(table[kFontNameIndex].data(),
+                                         static_cast<qsizetype>(table[kFontNameIndex].size())));
+            font.setPixelSize(PixelSizeOfPoints(label.NormalFont.Size));
+            font.setBold(true);
+            const QFontMetrics metrics(font);
+            QStringList texts;
+            for (const ActionTemplate& entry : ActionTemplates()) {
+                const std::string_view text = table[entry.record.actionCode];
+                texts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            }
+            QString widestKey;
+            for (int key = 1; key <= kLastKeyboardKey; ++key) {
+                const QString keyName = QString::fromLatin1(
+                    KeyName(key).data(), static_cast<qsizetype>(KeyName(key).size()));
+                if (metrics.horizontalAdvance(keyName) > metrics.horizontalAdvance(widestKey))
+                    widestKey = keyName;
+            }
+            texts << "Ctrl+Shift+Alt+Win+" + widestKey;
+            const QRect room(0, 0, label.TextRect.Width(), label.TextRect.Height());
+            for (const QString& text : texts) {
+                const QRect needed =
+                    metrics.boundingRect(room, Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+                EXPECT_LE(needed.height(), room.height())
+                    << name << " " << text.toStdString() << " " << static_cast<int>(language);
+            }
+        }
     }
 }
 
