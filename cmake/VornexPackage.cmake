@@ -11,10 +11,11 @@ set(CPACK_PACKAGE_VENDOR VORNEX)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration utility of the VORNEX wireless trackball")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The tray utility of the VORNEX wireless trackball mouse. It finds the mouse's USB\n"
-    "receiver, keeps five profiles (button functions, macros, DPI levels with their LED\n"
-    "colours, report rate, lighting, pointer settings) and writes the selected one into\n"
-    "the mouse. vornexctl scripts and troubleshoots it from the command line.")
+    "The tray utility of the VORNEX wireless trackball mouse. It finds the\n"
+    "mouse's USB receiver, keeps five profiles (button functions, macros, DPI\n"
+    "levels with their LED colours, report rate, lighting, pointer settings)\n"
+    "and writes the selected one into the mouse. vornexctl scripts and\n"
+    "troubleshoots it from the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
