@@ -10,6 +10,8 @@ packages=(
     libjpeg62-turbo-dev libhidapi-dev libudev-dev libglib2.0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb fonts-dejavu-core
+    # the Chinese tables' glyphs; a real X server's windows, clicks and screenshots
+    fonts-wqy-microhei xdotool imagemagick
     gsettings-desktop-schemas
     clang libclang-rt-dev
     desktop-file-utils appstream lintian dpkg-dev file

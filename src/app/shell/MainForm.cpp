@@ -227,6 +227,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
     CloseDialogs();
     if (exitMark_) {
         event->accept();
+        // A download in progress stops at its next wait; the destroy path still
+        // sends the held-back report-rate command.
+        core_->Link().SetTerminating(true);
         // exit(), not quit(): this may run before the event loop or inside a
         // download's wait, where quit() would be ignored.
         QCoreApplication::exit(0);
