@@ -48,7 +48,8 @@ class XServer {
         // Xvfb writes its display number and a newline once it accepts clients.
         std::string number;
         char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
         if (!number.empty()) display_ = ":" + number;
     }
