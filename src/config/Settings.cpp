@@ -12,11 +12,11 @@ namespace vornex {
 namespace fs = std::filesystem;
 
 int BatteryThreshold(int voltage, int detectPercent) {
-    // V * P fits 64 bits; times 255 it may not. Any V * P above the cap already
-    // gives far more than 255, so capping first keeps the result and the arithmetic.
+    // V * P fits 64 bits; times 255 it may not. Any V * P beyond the cap gives 255
+    // or 0 all the same, so holding it there keeps the result and the arithmetic.
     constexpr std::int64_t kProductCap = 1'000'000;
     const std::int64_t product = std::int64_t{voltage} * detectPercent;
-    const std::int64_t numerator = std::min(product, kProductCap) * 255;
+    const std::int64_t numerator = std::clamp(product, -kProductCap, kProductCap) * 255;
     if (numerator <= 0) return 0;
     const std::int64_t below = (numerator - 1) / 18000;  // strictly below numerator / 18000
     return static_cast<int>(std::min<std::int64_t>(below, 255));
