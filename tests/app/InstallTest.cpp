@@ -122,12 +122,14 @@ TEST_F(InstalledProgram, ShipsTheProgramAndItsDataUnderThePrefix) {
           "usr/share/vornex/config-set.ini", "usr/share/vornex/Icon.ico",
           "usr/share/vornex/IconUnplug.ico", "usr/share/vornex/skins/skin_config.ini",
           "usr/share/applications/vornex.desktop", "usr/share/icons/hicolor/48x48/apps/vornex.png",
-          "usr/share/icons/hicolor/256x256/apps/vornex.png", "etc/xdg/autostart/vornex.desktop",
+          "usr/share/icons/hicolor/256x256/apps/vornex.png",
           "usr/lib/udev/rules.d/70-vornex-receiver.rules"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
-    EXPECT_NE(ReadText(root / "etc/xdg/autostart/vornex.desktop").find("Exec=vornex Hide\n"),
-              std::string::npos);
+    // An absolute folder, chosen when the build was configured (/etc/xdg/autostart for /usr).
+    const fs::path autostart =
+        root / fs::path(VORNEX_TEST_AUTOSTART_DIR).relative_path() / "vornex.desktop";
+    EXPECT_NE(ReadText(autostart).find("Exec=vornex Hide\n"), std::string::npos) << autostart;
     EXPECT_NE(
         ReadText(root / "usr/lib/udev/rules.d/70-vornex-receiver.rules").find("TAG+=\"uaccess\""),
         std::string::npos);

@@ -23,12 +23,13 @@ int ShowStartupError(const char* message) {
 int RunProcess(QApplication& app, const ProcessSetup& setup) {
     app.setQuitOnLastWindowClosed(false);
     try {
-        // Caught from the start, so that a signal during start-up still ends
-        // the program through the main form's destroy path.
-        TerminationSignals termination;
+        // Before the signals are caught: a signal still ends its error box.
         const Result<ProgramFolders> folders = ResolveProgramFolders(
             QCoreApplication::applicationDirPath().toStdString(), CurrentUserEnvironment());
         if (!folders) return ShowStartupError(folders.Reason().c_str());
+        // Caught from the start, so that a signal during start-up still ends
+        // the program through the main form's destroy path.
+        TerminationSignals termination;
         auto core = std::make_unique<AppCore>(folders.Value(), setup.makeBackends());
         MainForm form(std::move(core), {setup.mode, folders->programFolder, setup.instanceFolder});
         if (!form.StartupComplete()) return 0;
