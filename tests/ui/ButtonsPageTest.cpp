@@ -28,19 +28,8 @@ namespace hot_key = skinnames::hot_key_dialog;
 namespace fire = skinnames::fire_dialog;
 using test::UiFixture;
 
-struct Event {
-    int code;
-    bool press;
-    friend bool operator==(const Event&, const Event&) = default;
-};
-
-std::vector<Event> EventsOf(const ButtonAssignment& record) {
-    std::vector<Event> events;
-    const EventList& list = record.action.events;
-    for (int i = 0; i < EventCount(list); ++i)
-        events.push_back({list.codes[static_cast<std::size_t>(i)], IsPressEvent(list, i)});
-    return events;
-}
+using test::Event;
+using test::EventsOf;
 
 class ButtonsPageTest : public ::testing::Test {
   protected:

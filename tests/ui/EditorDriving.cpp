@@ -19,6 +19,14 @@
 #include "skin/SkinView.h"
 
 namespace vornex::test {
+
+std::vector<Event> EventsOf(const ButtonAssignment& record) {
+    std::vector<Event> events;
+    const EventList& list = record.action.events;
+    for (int i = 0; i < EventCount(list); ++i)
+        events.push_back({list.codes[static_cast<std::size_t>(i)], IsPressEvent(list, i)});
+    return events;
+}
 namespace {
 
 QAction* FindItem(const QMenu& menu, const QString& name) {

@@ -8,6 +8,9 @@ class QMenu;
 class QWidget;
 
 #include <string_view>
+#include <vector>
+
+#include "profiles/ActionRecord.h"
 
 namespace vornex {
 class TFormSetup;
@@ -15,6 +18,14 @@ class TSkin;
 }  // namespace vornex
 
 namespace vornex::test {
+
+// One event of a button's or a macro's list, as the tests compare them.
+struct Event {
+    int code;
+    bool press;
+    friend bool operator==(const Event&, const Event&) = default;
+};
+std::vector<Event> EventsOf(const ButtonAssignment& record);
 
 // Chooses the item at `path` (object names, outer menu first) of the next
 // popup menu that opens, as a user does with the keyboard; an empty path

@@ -29,19 +29,8 @@ namespace manager = skinnames::macro_manager_dialog;
 namespace page = skinnames::macro_page;
 using test::UiFixture;
 
-struct Event {
-    int code;
-    bool press;
-    friend bool operator==(const Event&, const Event&) = default;
-};
-
-std::vector<Event> EventsOf(const ButtonAssignment& record) {
-    std::vector<Event> events;
-    const EventList& list = record.action.events;
-    for (int i = 0; i < EventCount(list); ++i)
-        events.push_back({list.codes[static_cast<std::size_t>(i)], IsPressEvent(list, i)});
-    return events;
-}
+using test::Event;
+using test::EventsOf;
 
 std::vector<Event> RowsOf(TFormSetup& editor) {
     std::vector<Event> events;
