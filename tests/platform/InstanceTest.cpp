@@ -272,7 +272,9 @@ TEST_F(InstanceServerTest, PeerOfAnotherUserIsIgnored) {
     });
     int status = -1;
     ASSERT_TRUE(PumpUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the other user's request did not go out";
+    // The server may hang up on the other user before the bytes are written.
+    ASSERT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 5)
+        << "the other user could not connect: " << WEXITSTATUS(status);
     SendMarkerAndSettle();
     EXPECT_EQ(closes_.count(), 0);
 }
