@@ -149,6 +149,8 @@ TEST(VornexctlTest, DownloadIntoTheSimulatedReceiverPrintsTheTrace) {
     ASSERT_TRUE(exists(tool));
     TempFolder folder;
     copy_file(tool, folder / "vornexctl");
+    // A portable copy: the settings template beside the program keeps its files there.
+    copy_file(tool.parent_path() / "config-set.ini", folder / "config-set.ini");
     QProcess process;
     process.start(QString::fromStdString((folder / "vornexctl").string()),
                   {"download", "--sim", "--trace", "--profile", "2"});
