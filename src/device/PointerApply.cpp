@@ -3,10 +3,6 @@
 namespace vornex {
 namespace {
 
-constexpr int kMinSpeed = 1;
-constexpr int kMaxSpeed = 20;
-constexpr int kMinDoubleClickMs = 200;
-constexpr int kMaxDoubleClickMs = 900;
 constexpr int kMinWheelLines = 1;
 constexpr int kMaxWheelLines = 10;
 constexpr int kOnePage = -1;
@@ -25,7 +21,7 @@ void ApplyPointerSettings(const PointerSettings& settings, PointerBackend& backe
     }
 
     const int speed = settings.speed.Get();
-    if (InRange(speed, kMinSpeed, kMaxSpeed)) {
+    if (InRange(speed, kMinPointerSpeed, kMaxPointerSpeed)) {
         if (const auto current = backend.Speed(); current && *current != speed) {
             backend.SetSpeed(speed);
         }

@@ -27,6 +27,12 @@ static_assert(offsetof(DpiLevelEntry, colorSelector) == 2);
 static_assert(offsetof(DpiLevelEntry, customColor) == 6);
 static_assert(sizeof(DpiLevelEntry) == 10);
 
+// The ranges of the desktop pointer settings a profile carries.
+inline constexpr int kMinPointerSpeed = 1;
+inline constexpr int kMaxPointerSpeed = 20;
+inline constexpr int kMinDoubleClickMs = 200;
+inline constexpr int kMaxDoubleClickMs = 900;
+
 // The desktop pointer settings a profile carries.
 struct PointerSettings {
     LeI32 speed;  // 1..20

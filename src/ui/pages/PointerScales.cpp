@@ -1,40 +1,38 @@
 #include "ui/pages/PointerScales.h"
 
+#include "profiles/ProfileRecord.h"
+
 namespace vornex {
 namespace {
 
-constexpr int kSpeedMin = 1;
-constexpr int kSpeedMax = 20;
 constexpr int kSpeedCentre = 10;
 constexpr int kSpeedPerPosition = 2;
-constexpr int kDoubleClickMin = 200;
-constexpr int kDoubleClickMax = 900;
 constexpr int kMsPerPosition = 70;
 
 }  // namespace
 
 int PointerSpeedOfPosition(int position) {
-    if (position <= kPointerSpeedPositionMin) return kSpeedMin;
-    if (position >= kPointerSpeedPositionMax) return kSpeedMax;
+    if (position <= kPointerSpeedPositionMin) return kMinPointerSpeed;
+    if (position >= kPointerSpeedPositionMax) return kMaxPointerSpeed;
     return kSpeedPerPosition * position + kSpeedCentre;
 }
 
 int PositionOfPointerSpeed(int speed) {
-    if (speed <= kSpeedMin) return kPointerSpeedPositionMin;
-    if (speed >= kSpeedMax) return kPointerSpeedPositionMax;
+    if (speed <= kMinPointerSpeed) return kPointerSpeedPositionMin;
+    if (speed >= kMaxPointerSpeed) return kPointerSpeedPositionMax;
     return (speed - kSpeedCentre) / kSpeedPerPosition;
 }
 
 int DoubleClickOfPosition(int position) {
-    if (position <= kDoubleClickPositionMin) return kDoubleClickMin;
-    if (position >= kDoubleClickPositionMax) return kDoubleClickMax;
-    return kMsPerPosition * position + kDoubleClickMin;
+    if (position <= kDoubleClickPositionMin) return kMinDoubleClickMs;
+    if (position >= kDoubleClickPositionMax) return kMaxDoubleClickMs;
+    return kMsPerPosition * position + kMinDoubleClickMs;
 }
 
 int PositionOfDoubleClick(int milliseconds) {
-    if (milliseconds <= kDoubleClickMin) return kDoubleClickPositionMin;
-    if (milliseconds >= kDoubleClickMax) return kDoubleClickPositionMax;
-    return (milliseconds - kDoubleClickMin) / kMsPerPosition;
+    if (milliseconds <= kMinDoubleClickMs) return kDoubleClickPositionMin;
+    if (milliseconds >= kMaxDoubleClickMs) return kDoubleClickPositionMax;
+    return (milliseconds - kMinDoubleClickMs) / kMsPerPosition;
 }
 
 }  // namespace vornex

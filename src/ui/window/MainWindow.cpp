@@ -240,15 +240,21 @@ void MainWindow::ResetWithConfirmation() {
     Download(false);
 }
 
-void MainWindow::LoadProfileFile() {
+// The ".pro" file to load or save, starting in config/; empty when cancelled.
+std::filesystem::path MainWindow::AskProfileFile(int acceptMode) {
     QFileDialog dialog(&form_);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
+    if (acceptMode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromUtf8(kProfileFileFilter.data()));
     dialog.setDefaultSuffix(QStringLiteral("pro"));
     dialog.setDirectory(PathText(context_.core.Files().ConfigFolder()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void MainWindow::LoadProfileFile() {
+    const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptOpen);
+    if (path.empty()) return;
     const RecordFileStatus status = ImportIntoSelected(context_.core.Store(), path);
     if (status == RecordFileStatus::Valid) {
         RefreshPages();
@@ -261,13 +267,8 @@ void MainWindow::LoadProfileFile() {
 }
 
 void MainWindow::SaveProfileFile() {
-    QFileDialog dialog(&form_);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromUtf8(kProfileFileFilter.data()));
-    dialog.setDefaultSuffix(QStringLiteral("pro"));
-    dialog.setDirectory(PathText(context_.core.Files().ConfigFolder()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
+    const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptSave);
+    if (path.empty()) return;
     if (const std::error_code error = ExportSelected(context_.core.Store(), path)) {
         QMessageBox::warning(
             &form_, QString(),

@@ -84,6 +84,7 @@ class MainWindow {
     void MainWindowHandler(TSkin* skin, TSkinButton* button);
     void RunCommand(std::string_view name);
     void ResetWithConfirmation();
+    std::filesystem::path AskProfileFile(int acceptMode);
     void LoadProfileFile();
     void SaveProfileFile();
     void Download(bool closeAfter);
