@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "config/ProgramFolders.h"
 #include "config/Settings.h"
@@ -56,14 +58,32 @@ TEST(ProgramFolders, InstallTreeReadsShareAndWritesTheConfigHome) {
     EXPECT_FALSE(fs::exists(tree.temp / "config")) << "locating creates nothing";
 }
 
+// Runs `check` in a child process that is not root (root writes to any
+// folder); true when it held.
+bool HoldsForAnUnprivilegedUser(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 TEST(ProgramFolders, ReadOnlyProgramFolderKeepsItsDataInTheConfigHome) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write to any folder";
     TempFolder program;
     program.Write("config-set.ini", "[Setting]\n");
-    fs::permissions(program.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const ProgramFolders folders = LocateProgramFolders(program.path(), {"/x/config", ""});
-    EXPECT_EQ(folders.programFolder, program.path());
-    EXPECT_EQ(folders.dataFolder, fs::path("/x/config/vornex"));
+    // Readable by everyone, writable by nobody.
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(program.path(), readOnly);
+    EXPECT_TRUE(HoldsForAnUnprivilegedUser([&] {
+        const ProgramFolders folders = LocateProgramFolders(program.path(), {"/x/config", ""});
+        return folders.programFolder == program.path() &&
+               folders.dataFolder == fs::path("/x/config/vornex");
+    }));
 }
 
 TEST(ProgramFolders, ResolveCreatesAPrivateDataFolderAndConfigHome) {

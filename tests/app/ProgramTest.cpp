@@ -115,9 +115,12 @@ class ProgramTest : public ::testing::Test {
 
     // Windows mapped on the X server whose title matches `pattern`.
     std::vector<std::string> VisibleWindows(const std::string& pattern) const {
-        const test::ToolResult result = test::RunTool(
-            "/usr/bin/env", "DISPLAY=" + SharedXServer().Display() +
-                                " xdotool search --onlyvisible --name '" + pattern + "'");
+        return WindowIds("--name '" + pattern + "'");
+    }
+    std::vector<std::string> WindowIds(const std::string& condition) const {
+        const test::ToolResult result =
+            test::RunTool("/usr/bin/env", "DISPLAY=" + SharedXServer().Display() +
+                                              " xdotool search --onlyvisible " + condition);
         std::vector<std::string> ids;
         std::istringstream lines(result.out);
         for (std::string line; std::getline(lines, line);) {
@@ -128,6 +131,10 @@ class ProgramTest : public ::testing::Test {
         return ids;
     }
     bool MainWindowShown() const { return !VisibleWindows(kTitle).empty(); }
+    // Windows mapped on the X server by `process`.
+    std::vector<std::string> WindowsOf(const ChildProcess& process) const {
+        return WindowIds("--pid " + std::to_string(process.Pid()));
+    }
 
     // Sends raw bytes to a running instance's socket, as any local program could.
     void SendRaw(const char* executable, const std::vector<std::uint8_t>& bytes) const {
@@ -232,24 +239,25 @@ TEST_F(ProgramTest, WithoutSkinsTheStartEndsAfterItsMessageAndASecondStartIsIgno
     std::vector<std::string> boxes;
     ASSERT_TRUE(PollUntil(
         [&] {
-            boxes = VisibleWindows(".*");
+            boxes = WindowsOf(*first);
             return !boxes.empty();
         },
-        10000));
+        10000))
+        << first->Output();
+    EXPECT_NE(first->Output().find("The skins could not be made"), std::string::npos)
+        << first->Output();
     // Start-up has not completed: nothing listens, a second start just ends.
     EXPECT_FALSE(fs::exists(SocketOf("vornex-demo")));
     auto second = Start("vornex-demo", {});
-    EXPECT_EQ(second->WaitForExit(5000), 0);
-    EXPECT_TRUE(first->Running());
+    EXPECT_EQ(second->WaitForExit(5000), 0) << second->Output();
+    EXPECT_TRUE(first->Running()) << first->Output();
 
     const std::string display = "DISPLAY=" + SharedXServer().Display();
     for (const std::string& box : boxes) {
         test::RunTool("/usr/bin/env", display + " xdotool windowfocus --sync " + box +
                                           " key --clearmodifiers Return");
     }
-    EXPECT_EQ(first->WaitForExit(5000), 0);
-    EXPECT_NE(first->Output().find("The skins could not be made"), std::string::npos)
-        << first->Output();
+    EXPECT_EQ(first->WaitForExit(5000), 0) << first->Output();
 }
 
 TEST_F(ProgramTest, RequestsWithWrongValuesOrGarbageAreIgnored) {

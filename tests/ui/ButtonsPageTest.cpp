@@ -45,7 +45,7 @@ class ButtonsPageTest : public ::testing::Test {
     // the dialog that opens.
     void Assign(int j, QStringList path, std::function<void(TFormSetup&)> inDialog = {}) {
         if (inDialog) {
-            test::WhenActiveModal([inDialog](QWidget* modal) {
+            test::WhenModal([inDialog](QWidget* modal) {
                 auto* editor = dynamic_cast<TFormSetup*>(modal);
                 ASSERT_NE(editor, nullptr);
                 inDialog(*editor);
@@ -125,7 +125,7 @@ TEST_F(ButtonsPageTest, DpiItemsAreOfferedOnlyToTheirButtons) {
 
 TEST_F(ButtonsPageTest, TheOnlyLeftClickCannotBeReassigned) {
     for (const std::string_view name : {names::kButton[0], names::kCallout[0]}) {
-        test::AnswerMessage(true);
+        test::AnswerSkinMessage(true);
         ui.ClickPage(kButtonsPage, name);
         EXPECT_EQ(Buttons().MenuButton(), -1) << name;
     }

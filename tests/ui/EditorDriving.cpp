@@ -91,42 +91,9 @@ void TypeKey(unsigned inputCode, int qtKey) {
     SendKey(inputCode, false, qtKey);
 }
 
-void MakeActive(QWidget& window) {
-    window.activateWindow();
-    if (QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 1000)) return;
-    // The offscreen platform sometimes leaves a window inactive after a nested modal loop.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(&window);
-    QT_WARNING_POP
-    ASSERT_TRUE(window.isActiveWindow());
-}
-
-void WhenActiveModal(std::function<void(QWidget* modal)> act) {
-    WhenModal([act = std::move(act)](QWidget* modal) {
-        // A dialog that has just opened takes clicks only once it is the active window.
-        MakeActive(*modal);
-        act(modal);
-    });
-}
-
-void AnswerMessage(bool ok) {
-    WhenActiveModal([ok](QWidget* modal) {
-        auto* box = dynamic_cast<TFormHint*>(modal);
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->MessageSkin(), nullptr);
-        ClickElement(*box->MessageSkin(), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
-    });
-}
-
 void UserClick(TSkin& skin, std::string_view name) {
     skin.ResetPointer();
-    MakeActive(*skin.View()->window());
     ClickElement(skin, name);
-}
-
-void Activate(QWidget& window) {
-    MakeActive(window);
 }
 
 void RightClickRow(QWidget& list, int row) {

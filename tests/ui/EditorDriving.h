@@ -42,16 +42,8 @@ void TypeKey(unsigned inputCode, int qtKey = 0);
 // first, as it always does on a screen.
 void UserClick(TSkin& skin, std::string_view name);
 
-// Makes `window` the active window again (a closed menu leaves none).
-void Activate(QWidget& window);
-
 // Right-clicks row `row` of `list`'s viewport.
 void RightClickRow(QWidget& list, int row);
-
-// WhenModal, once the modal widget is the active window.
-void WhenActiveModal(std::function<void(QWidget* modal)> act);
-// Answers the next skinned message box with "BUTTON_OK" (true) or "BUTTON_CANCEL".
-void AnswerMessage(bool ok);
 
 // Linux input key codes used by the tests.
 inline constexpr unsigned kInputA = 30;

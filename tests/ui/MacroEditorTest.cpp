@@ -65,7 +65,7 @@ class MacroEditorTest : public ::testing::Test {
     // Opens button 1's menu item `item` and runs `inDialog` in the dialog.
     int OpenDialog(const QString& item, const std::function<void(TFormSetup&)>& inDialog) {
         auto opened = std::make_shared<bool>(false);
-        test::WhenActiveModal([opened, inDialog](QWidget* modal) {
+        test::WhenModal([opened, inDialog](QWidget* modal) {
             auto* editor = dynamic_cast<TFormSetup*>(modal);
             ASSERT_NE(editor, nullptr);
             *opened = true;
@@ -271,10 +271,10 @@ TEST_F(MacroEditorTest, NamingANewMacro) {
 TEST_F(MacroEditorTest, DeleteAsksFirst) {
     WriteLibrary(2);
     OpenDialog("MacroManagement", [this](TFormSetup& editor) {
-        test::AnswerMessage(false);
+        test::AnswerSkinMessage(false);
         Click(editor, manager::kDelete);
         EXPECT_EQ(Macros().Library().Count(), 2);
-        test::AnswerMessage(true);
+        test::AnswerSkinMessage(true);
         Click(editor, manager::kDelete);
         ASSERT_EQ(Macros().Library().Count(), 1);
         EXPECT_EQ(editor.MacroList().item(0)->text(), "M1");
@@ -316,16 +316,12 @@ TEST_F(MacroEditorTest, AnInvalidImportKeepsTheMacros) {
     const std::filesystem::path bad = ui.folder / "bad.ted";
     std::ofstream(bad, std::ios::binary) << "not a library";
     OpenDialog("MacroManagement", [&](TFormSetup& editor) {
-        test::WhenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
+        test::ChooseFile(bad, [](QFileDialog&) {
             // Then the message that the file cannot be used.
             test::WhenModal([](QWidget* box) {
                 EXPECT_NE(qobject_cast<QMessageBox*>(box), nullptr);
                 box->close();
             });
-            dialog->selectFile(QString::fromStdString(bad.string()));
-            static_cast<QDialog*>(dialog)->accept();
         });
         Click(editor, manager::kImport);
         EXPECT_EQ(Macros().Library().Count(), 3);

@@ -4,17 +4,15 @@
 
 #include <QTest>
 
+#include "UiFixture.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
 
 namespace vornex::test {
 
 void ClickAt(TSkin& skin, QPoint at) {
-    QWidget* window = skin.View()->window();
-    if (!window->isActiveWindow()) {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
+    // A user's click activates the window first; a closed dialog leaves it inactive here.
+    ASSERT_NO_FATAL_FAILURE(Activate(*skin.View()->window()));
     QTest::mouseClick(skin.View(), Qt::LeftButton, {}, at);
 }
 

@@ -137,13 +137,9 @@ TEST_F(ProfileEditorTest, BrowseFillsThePathWithTheChosenFile) {
     std::filesystem::permissions(game, std::filesystem::perms::owner_all);
     QString startFolder;
     Run(skinnames::main_skin::kEdit, [&](TFormEdit& form) {
-        test::WhenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            startFolder = dialog->directory().absolutePath();
-            EXPECT_EQ(dialog->nameFilters().size(), 2);
-            dialog->selectFile(QString::fromStdString(game.string()));
-            static_cast<QDialog*>(dialog)->accept();
+        test::ChooseFile(game, [&](QFileDialog& dialog) {
+            startFolder = dialog.directory().absolutePath();
+            EXPECT_EQ(dialog.nameFilters().size(), 2);
         });
         form.PathEdit()->setText(QString::fromStdString(ui.folder.path().string()) +
                                  QStringLiteral("/missing-game"));

@@ -5,14 +5,30 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "PageClicks.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
 #include "skin/SkinView.h"
 
 namespace vornex::test {
+
+void Activate(QWidget& window) {
+    if (window.isActiveWindow()) return;
+    window.activateWindow();
+    // The offscreen platform reports a window active before the widgets hear
+    // of it, so wait for the widget's own view.
+    if (QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 1000)) return;
+    // It sometimes leaves a window inactive after a nested modal loop.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(&window);
+    QT_WARNING_POP
+    ASSERT_TRUE(window.isActiveWindow());
+}
 
 void WhenModal(std::function<void(QWidget* modal)> act) {
     auto* timer = new QTimer;
@@ -23,7 +39,10 @@ void WhenModal(std::function<void(QWidget* modal)> act) {
         if (!modal && !deadline->hasExpired()) return;
         timer->stop();
         timer->deleteLater();
-        if (modal) act(modal);
+        if (!modal) return;
+        // A dialog that has just opened takes clicks only once it is active.
+        Activate(*modal);
+        act(modal);
     });
     timer->start();
 }
@@ -37,16 +56,22 @@ void AnswerSkinMessage(bool ok) {
     });
 }
 
-void ChooseFile(const std::filesystem::path& file) {
-    WhenModal([file](QWidget* modal) {
+void ChooseFile(const std::filesystem::path& file, std::function<void(QFileDialog&)> look) {
+    WhenModal([file, look = std::move(look)](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
+        if (look) look(*dialog);
         if (file.empty()) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(QString::fromStdString(file.string()));
-        static_cast<QDialog*>(dialog)->accept();  // validates as the dialog does
+        // As a user does: go to the folder, then type the name into the focused
+        // name box (selectFile leaves a focused box alone).
+        dialog->setDirectory(QString::fromStdString(file.parent_path().string()));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(file.filename().string()));
+        static_cast<QDialog*>(dialog)->accept();  // virtual: validates as its button does
     });
 }
 
@@ -54,21 +79,13 @@ void ClickElement(TSkin& skin, std::string_view name) {
     const TSkinButton* button = skin.FindButton(name);
     ASSERT_NE(button, nullptr) << name;
     const SkinRect& area = button->MainArea.rect;
-    const QPoint centre((area.left + area.right) / 2, (area.top + area.bottom) / 2);
-    // A user's click activates the window first; a closed dialog leaves it inactive here.
-    QWidget* window = skin.View()->window();
-    if (!window->isActiveWindow()) {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    QTest::mouseClick(skin.View(), Qt::LeftButton, {}, centre);
+    ClickAt(skin, QPoint((area.left + area.right) / 2, (area.top + area.bottom) / 2));
 }
 
 void UiFixture::PlugIn() {
     ASSERT_TRUE(OffscreenProgram::PlugIn());
     if (form->isVisible()) {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_NO_FATAL_FAILURE(Activate(*form));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -11,13 +12,16 @@
 
 namespace vornex::test {
 
+// Makes `window` the active window, as a user's click does.
+void Activate(QWidget& window);
 // Runs `act` on the next modal widget (dialog, message box, file dialog) that
-// opens within a few seconds, from the event loop of that widget.
+// opens within a few seconds, from the event loop of that widget, once it is active.
 void WhenModal(std::function<void(QWidget* modal)> act);
 // Answers the next skinned message box with "BUTTON_OK" (true) or "BUTTON_CANCEL".
 void AnswerSkinMessage(bool ok);
-// Picks `file` in the next file dialog, or cancels it when empty.
-void ChooseFile(const std::filesystem::path& file);
+// Picks `file` in the next file dialog, or cancels it when empty; `look` sees
+// the dialog as it opened.
+void ChooseFile(const std::filesystem::path& file, std::function<void(QFileDialog&)> look = {});
 
 // Clicks the element `name` of `skin` at the centre of its main area.
 void ClickElement(TSkin& skin, std::string_view name);
