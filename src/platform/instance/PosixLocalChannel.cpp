@@ -55,18 +55,27 @@ void CloseSocket(Handle handle) {
 }
 
 Result<Socket> Listen(const std::string& path) {
-    const auto address = UnixAddressOf<sockaddr_un>(path);
-    if (!address) return Failure{"socket path too long: " + path};
+    // Bound under a name of its own and renamed once it listens, so whoever sees
+    // `path` can connect, and nobody sees it with a wider mode.
+    const std::string pending = path + ".new";
+    const auto address = UnixAddressOf<sockaddr_un>(pending);
+    if (!address) return Failure{"socket path too long: " + pending};
     if (Status cleared = ClearStaleSocket(path); !cleared) return Failure{cleared.Reason()};
+    if (Status cleared = ClearStaleSocket(pending); !cleared) return Failure{cleared.Reason()};
     Result<Socket> socket = NewSocket();
     if (!socket) return socket;
     const int fd = static_cast<int>(socket->Get());
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
-        return SystemFailure("bind " + path);
+        return SystemFailure("bind " + pending);
     }
-    // Before listen() nobody can connect, so the mode is set before anyone can.
-    if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0) return SystemFailure("chmod " + path);
-    if (::listen(fd, 8) != 0) return SystemFailure("listen " + path);
+    const auto failed = [&pending](const std::string& what) {
+        Failure failure = SystemFailure(what);
+        ::unlink(pending.c_str());
+        return failure;
+    };
+    if (::chmod(pending.c_str(), S_IRUSR | S_IWUSR) != 0) return failed("chmod " + pending);
+    if (::listen(fd, 8) != 0) return failed("listen " + pending);
+    if (::rename(pending.c_str(), path.c_str()) != 0) return failed("rename to " + path);
     return socket;
 }
 
