@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/file/AtomicFile.h"
+#include "skin/PlainBitmap.h"
 
 namespace vornex {
 namespace {
@@ -89,6 +90,13 @@ bool DeclaresZeroSize(const std::string& bytes) {
 
 PictureStatus DecodeBitmap(const std::string& bytes, std::int64_t maxArea, QImage& out) {
     if (DeclaresZeroSize(bytes)) return PictureStatus::Absent;
+    if (std::optional<QImage> plain = DecodePlainBitmap(bytes)) {
+        if (!SizeAcceptable(plain->width(), plain->height(), maxArea)) {
+            return PictureStatus::Undecodable;
+        }
+        out = std::move(*plain);
+        return PictureStatus::Loaded;
+    }
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

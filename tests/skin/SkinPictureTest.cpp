@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include "SkinFixture.h"
 #include "skin/SkinData.h"
 #include "skin/SkinPicture.h"
@@ -42,6 +46,68 @@ TEST(LoadSkinPicture, DecodesBitmapsOfEveryDepthTo24Bits) {
         EXPECT_EQ(load.image.format(), QImage::Format_RGB888);
         EXPECT_EQ(PixelColor(load.image, 0, 0), MakeSkinColor(10, 20, 30));
         EXPECT_EQ(PixelColor(load.image, 2, 1), MakeSkinColor(250, 0, 5));
+    }
+}
+
+// An uncompressed 24-bit bitmap written byte by byte: rows bottom-up when
+// `height` is positive, top-down when negative, each padded to four bytes.
+std::string Bitmap24(int width, int height, std::uint32_t infoSize = 40) {
+    const int rows = std::abs(height);
+    const int stride = (3 * width + 3) & ~3;
+    const std::uint32_t offset = 14 + infoSize;
+    std::string bytes(offset + static_cast<std::size_t>(stride) * rows, '\0');
+    const auto put32 = [&bytes](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(bytes.size()));
+    put32(10, offset);
+    put32(14, infoSize);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    bytes[26] = 1;   // planes
+    bytes[28] = 24;  // bits per pixel
+    for (int row = 0; row < rows; ++row) {
+        const int y = height > 0 ? rows - 1 - row : row;
+        for (int x = 0; x < width; ++x) {
+            char* pixel = bytes.data() + offset + static_cast<std::size_t>(row) * stride + 3 * x;
+            pixel[0] = static_cast<char>(x * 40);       // blue
+            pixel[1] = static_cast<char>(y * 50);       // green
+            pixel[2] = static_cast<char>(200 + x + y);  // red
+        }
+    }
+    return bytes;
+}
+
+TEST(LoadSkinPicture, PlainBitmapsComeOutAsTheGeneralReaderSeesThem) {
+    TempFolder folder;
+    struct Case {
+        int width, height;
+        std::uint32_t infoSize;
+    } const cases[] = {{1, 1, 40}, {2, 3, 40},  {3, 2, 40}, {4, 4, 40},
+                       {5, 3, 40}, {5, -3, 40}, {3, 2, 124}};
+    for (const Case& c : cases) {
+        const std::string bytes = Bitmap24(c.width, c.height, c.infoSize);
+        folder.Write("p.bmp", bytes);
+        const PictureLoad load = LoadSkinPicture(folder / "p.bmp");
+        ASSERT_EQ(load.status, PictureStatus::Loaded) << c.width << "x" << c.height;
+        EXPECT_EQ(load.image.format(), QImage::Format_RGB888);
+        const QImage expected = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()), "BMP");
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(load.image, expected.convertToFormat(QImage::Format_RGB888))
+            << c.width << "x" << c.height << " header " << c.infoSize;
+    }
+    // Without the padding of its last row it is whole; without part of its
+    // pixels it is left to the general reader, which takes the rows it finds.
+    const std::string whole = Bitmap24(5, 3);
+    for (std::size_t cut : {1, 4}) {
+        folder.Write("short.bmp", whole.substr(0, whole.size() - cut));
+        const PictureLoad load = LoadSkinPicture(folder / "short.bmp");
+        EXPECT_EQ(load.status, PictureStatus::Loaded) << cut;
+        EXPECT_EQ(load.image.size(), QSize(5, 3)) << cut;
     }
 }
 

@@ -67,6 +67,15 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t ma
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string content;
+    // Read a regular file at once into its final buffer (skins are megabytes,
+    // read at every start); what the size did not tell follows in chunks.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > 0 && size <= maxBytes) {
+        content.resize(static_cast<std::size_t>(size));
+        in.read(content.data(), static_cast<std::streamsize>(size));
+        content.resize(static_cast<std::size_t>(in.gcount()));
+    }
     char chunk[64 * 1024];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         const auto got = static_cast<std::size_t>(in.gcount());

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/file/AtomicFile.h"
+#include "support/TempFolder.h"
+
+namespace vornex {
+namespace {
+
+using test::TempFolder;
+
+TEST(ReadWholeFile, ReadsEveryByteUpToTheLimit) {
+    TempFolder folder;
+    std::string large(300 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 31 + i / 997);
+    const struct Case {
+        const char* name;
+        std::string content;
+        std::uintmax_t limit;
+        bool read;
+    } cases[] = {
+        {"empty", "", 10, true},
+        {"small", std::string("abc\r\n\0x", 7), 10, true},
+        {"large", large, large.size(), true},
+        {"over", large, large.size() - 1, false},
+    };
+    for (const Case& c : cases) {
+        folder.Write(c.name, c.content);
+        const std::optional<std::string> bytes = ReadWholeFile(folder / c.name, c.limit);
+        ASSERT_EQ(bytes.has_value(), c.read) << c.name;
+        if (c.read) {
+            EXPECT_TRUE(*bytes == c.content) << c.name;
+        }
+    }
+    EXPECT_FALSE(ReadWholeFile(folder / "missing"));
+}
+
+TEST(ReadWholeFile, FilesWhoseSizeIsNotKnownAreReadToTheirEnd) {
+    // Kernel files report no size, or more than they hold.
+    std::string status;
+    std::getline(std::ifstream("/proc/self/status"), status);
+    const std::optional<std::string> bytes = ReadWholeFile("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->starts_with(status)) << *bytes;
+    EXPECT_NE(bytes->find("VmRSS"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vornex
