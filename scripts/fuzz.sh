@@ -9,13 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
-build=${VORNEX_FUZZ_BUILD:-$root/build-fuzz}
-
-"$root/scripts/setup-deps.sh"
-if [ ! -f "$build/build.ninja" ]; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DVORNEX_FUZZ=ON \
-        -DVORNEX_BUILD_TESTS=OFF -DVORNEX_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+build=$("$root/scripts/fuzz-build.sh")
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for dir in "$root"/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
