@@ -4,12 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "UiFixture.h"
@@ -61,20 +59,12 @@ void WalkMenu(QMenu* menu, QStringList path) {
 }  // namespace
 
 void ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect) {
-    auto* timer = new QTimer;
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, deadline, path = std::move(path), inspect = std::move(inspect)] {
-                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         if (!menu && !deadline->hasExpired()) return;
-                         timer->stop();
-                         timer->deleteLater();
-                         if (!menu) return;
-                         if (inspect) inspect(*menu);
-                         WalkMenu(menu, path);
-                     });
-    timer->start();
+    WhenFound([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [path = std::move(path), inspect = std::move(inspect)](QWidget* found) {
+                  auto* menu = static_cast<QMenu*>(found);
+                  if (inspect) inspect(*menu);
+                  WalkMenu(menu, path);
+              });
 }
 
 void SendKey(unsigned inputCode, bool press, int qtKey) {

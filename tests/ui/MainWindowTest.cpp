@@ -2,6 +2,7 @@
 // the real skins, with the simulated receiver behind the device link.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
@@ -236,7 +237,16 @@ TEST_F(MainWindowTest, ExitEndsOnlyThroughTheExitMark) {
     ui.ClickMain(names::kExit);  // the skin's close button hides
     EXPECT_FALSE(ui.form->isVisible());
     EXPECT_FALSE(ui.form->ExitMark());
-    ui.form->Tray().ExitAction().trigger();
+    // Exit ends the program's event loop (and only a running loop forgets it).
+    QTimer exit;
+    exit.setSingleShot(true);
+    exit.callOnTimeout([&] { ui.form->Tray().ExitAction().trigger(); });
+    exit.start(0);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(ui.form->ExitMark());
 }
 

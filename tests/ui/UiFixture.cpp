@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -30,21 +31,51 @@ void Activate(QWidget& window) {
     ASSERT_TRUE(window.isActiveWindow());
 }
 
-void WhenModal(std::function<void(QWidget* modal)> act) {
-    auto* timer = new QTimer;
+namespace {
+
+// The watchers still waiting; a test's leftovers must not act in the next test.
+QObject& PendingWatchers() {
+    static QObject watchers;
+    return watchers;
+}
+
+}  // namespace
+
+void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer(&PendingWatchers());
     auto deadline = std::make_shared<QDeadlineTimer>(5000);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && !deadline->hasExpired()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!modal) return;
-        // A dialog that has just opened takes clicks only once it is active.
-        Activate(*modal);
-        act(modal);
-    });
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, deadline, find = std::move(find), act = std::move(act)] {
+                         QWidget* found = find();
+                         if (!found && !deadline->hasExpired()) return;
+                         timer->stop();
+                         timer->deleteLater();
+                         if (found) act(found);
+                     });
     timer->start();
+}
+
+void CancelWatchers() {
+    for (QObject* watcher : PendingWatchers().children())
+        delete watcher;
+}
+
+void WhenModal(std::function<void(QWidget* modal)> act) {
+    // A dialog open when this is set up is not the next one, until it closes.
+    auto open = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
+    WhenFound(
+        [open]() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == *open) return nullptr;
+            *open = nullptr;
+            return modal;
+        },
+        [act = std::move(act)](QWidget* modal) {
+            // A dialog that has just opened takes clicks only once it is active.
+            Activate(*modal);
+            act(modal);
+        });
 }
 
 void AnswerSkinMessage(bool ok) {
@@ -80,6 +111,10 @@ void ClickElement(TSkin& skin, std::string_view name) {
     ASSERT_NE(button, nullptr) << name;
     const SkinRect& area = button->MainArea.rect;
     ClickAt(skin, QPoint((area.left + area.right) / 2, (area.top + area.bottom) / 2));
+}
+
+UiFixture::~UiFixture() {
+    CancelWatchers();
 }
 
 void UiFixture::PlugIn() {

@@ -14,8 +14,12 @@ namespace vornex::test {
 
 // Makes `window` the active window, as a user's click does.
 void Activate(QWidget& window);
+// Runs `act` from the event loop on the first widget that `find` returns
+// within a few seconds. What still waits when the fixture ends is dropped.
+void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act);
 // Runs `act` on the next modal widget (dialog, message box, file dialog) that
-// opens within a few seconds, from the event loop of that widget, once it is active.
+// opens within a few seconds (not one open already), from the event loop of that widget, once it is
+// active.
 void WhenModal(std::function<void(QWidget* modal)> act);
 // Answers the next skinned message box with "BUTTON_OK" (true) or "BUTTON_CANCEL".
 void AnswerSkinMessage(bool ok);
@@ -30,6 +34,7 @@ void ClickElement(TSkin& skin, std::string_view name);
 class UiFixture : public OffscreenProgram {
   public:
     using OffscreenProgram::OffscreenProgram;
+    ~UiFixture();
 
     // Plugs the receiver in, waits until the arrival's download is done and
     // activates the window when it opened.
