@@ -15,6 +15,8 @@ packages=(
     gsettings-desktop-schemas
     clang libclang-rt-dev
     desktop-file-utils appstream lintian dpkg-dev file
+    # a desktop's window manager for the window tests; the emulated receiver on real hidraw and udev
+    openbox umockdev libumockdev-dev ccache
 )
 
 missing=()
