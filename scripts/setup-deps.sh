@@ -12,6 +12,8 @@ packages=(
     xauth xvfb fonts-dejavu-core
     # the Chinese tables' glyphs; a real X server's windows, clicks and screenshots
     fonts-wqy-microhei xdotool imagemagick
+    # Arial's metrics (fontconfig takes it for Arial), which the label-fitting tests measure with
+    fonts-liberation2
     gsettings-desktop-schemas
     clang libclang-rt-dev
     desktop-file-utils appstream lintian dpkg-dev file
