@@ -12,7 +12,7 @@ function(vornex_require_pkg target module debian_package)
     endif()
 endfunction()
 
-find_package(Qt6 COMPONENTS Core Gui Widgets Test)
+find_package(Qt6 COMPONENTS Core Gui Widgets Test DBus)
 if(NOT Qt6_FOUND)
     message(FATAL_ERROR "Qt 6 not found: install the Debian package 'qt6-base-dev'")
 endif()

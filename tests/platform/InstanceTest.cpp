@@ -9,10 +9,13 @@
 #include <utime.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "platform/instance/InstanceServer.h"
 #include "platform/instance/LocalChannel.h"
 #include "support/TempFolder.h"
+#include "support/WriteLimit.h"
 
 namespace vornex {
 namespace {
@@ -58,6 +62,31 @@ int WaitStatus(pid_t pid) {
     return status;
 }
 
+struct ChildOutput {
+    int status = -1;  // the exit status
+    std::string err;  // what it wrote to stderr
+};
+
+// Runs `body` in a forked child and collects its exit status and stderr.
+ChildOutput RunInChild(const std::function<int()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDERR_FILENO);
+        ::close(fds[0]);
+        ::_exit(body());
+    }
+    ::close(fds[1]);
+    ChildOutput output;
+    char buffer[256];
+    for (ssize_t got = 0; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        output.err.append(buffer, static_cast<std::size_t>(got));
+    ::close(fds[0]);
+    output.status = WEXITSTATUS(WaitStatus(pid));
+    return output;
+}
+
 std::vector<std::uint8_t> Bytes(InstanceRequest request) {
     const InstanceRequestBytes bytes = EncodeInstanceRequest(request);
     return {bytes.begin(), bytes.end()};
@@ -77,42 +106,127 @@ class InstanceFolderTest : public ::testing::Test {
 
 using InstanceLockTest = InstanceFolderTest;
 
+// What TryLock says, as a child process's exit status.
+enum LockAnswer { kLocked = 1, kRunning = 2, kFailed = 3 };
+
+int AnswerOf(const Result<LockOutcome>& outcome) {
+    if (!outcome) return kFailed;
+    return outcome.Value() == LockOutcome::kLocked ? kLocked : kRunning;
+}
+
 TEST_F(InstanceLockTest, SecondProcessIsRefusedUntilTheFirstLetsGo) {
     InstanceLock first(folder_);
-    ASSERT_TRUE(first.TryLock());
+    ASSERT_EQ(AnswerOf(first.TryLock()), kLocked);
     const auto tryInChild = [this] {
-        return Fork([this] { return InstanceLock(folder_).TryLock() ? 1 : 0; });
+        return Fork([this] { return AnswerOf(InstanceLock(folder_).TryLock()); });
     };
-    EXPECT_EQ(WEXITSTATUS(WaitStatus(tryInChild())), 0);
-    EXPECT_FALSE(InstanceLock(folder_).TryLock());
+    EXPECT_EQ(WEXITSTATUS(WaitStatus(tryInChild())), kRunning);
 
     first.Unlock();
-    EXPECT_EQ(WEXITSTATUS(WaitStatus(tryInChild())), 1);
+    EXPECT_EQ(WEXITSTATUS(WaitStatus(tryInChild())), kLocked);
 }
 
 TEST_F(InstanceLockTest, LiveHolderKeepsALockHeldForHours) {
     InstanceLock first(folder_);
-    ASSERT_TRUE(first.TryLock());
+    ASSERT_EQ(AnswerOf(first.TryLock()), kLocked);
     const QByteArray lockPath = QFile::encodeName(InstanceLockPath(folder_));
     const utimbuf old{::time(nullptr) - 3 * 3600, ::time(nullptr) - 3 * 3600};
     ASSERT_EQ(::utime(lockPath.constData(), &old), 0);
 
-    const pid_t child = Fork([this] { return InstanceLock(folder_).TryLock() ? 1 : 0; });
-    EXPECT_EQ(WEXITSTATUS(WaitStatus(child)), 0);
+    const pid_t child = Fork([this] { return AnswerOf(InstanceLock(folder_).TryLock()); });
+    EXPECT_EQ(WEXITSTATUS(WaitStatus(child)), kRunning);
 }
 
-TEST_F(InstanceLockTest, LockOfADeadProcessIsTakenOver) {
-    // The child takes the lock and dies without releasing it.
-    const pid_t child = Fork([this] {
-        InstanceLock lock(folder_);
-        if (!lock.TryLock()) return 2;
-        ::_exit(0);
-    });
-    ASSERT_EQ(WEXITSTATUS(WaitStatus(child)), 0);
-    ASSERT_TRUE(QFile::exists(InstanceLockPath(folder_)));
+// A pid that no process has: a child that has ended and been reaped.
+pid_t DeadPid() {
+    const pid_t child = Fork([] { return 0; });
+    WaitStatus(child);
+    return child;
+}
 
-    InstanceLock lock(folder_);
-    EXPECT_TRUE(lock.TryLock());
+TEST_F(InstanceLockTest, LockFileWithoutALiveOwnerIsTakenOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;  // leaves the lock file behind
+    };
+    const std::string file = "VORNEX-wireless-mouse-Semaphore.lock";
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    const Case cases[] = {
+        {"left by a process that died holding it",
+         [this] {
+             WaitStatus(Fork([this] {
+                 InstanceLock lock(folder_);
+                 if (AnswerOf(lock.TryLock()) != kLocked) return 2;
+                 ::_exit(0);
+             }));
+         }},
+        {"empty (a crash or a full disk)", [&] { temp_.Write(file, ""); }},
+        {"garbage", [&] { temp_.Write(file, "\x7f\x01 not a lock\n\n"); }},
+        {"naming a dead pid",
+         [&] { temp_.Write(file, std::to_string(DeadPid()) + "\nvornex\n" + host + "\n"); }},
+        {"naming a dead pid on another host",
+         [&] { temp_.Write(file, std::to_string(DeadPid()) + "\nvornex\nelsewhere\n"); }},
+        {"naming a live process of ours that does not hold it",
+         [&] {
+             const std::string self =
+                 QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+             temp_.Write(file, std::to_string(::getpid()) + "\n" + self + "\n" + host + "\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        ASSERT_TRUE(QFile::exists(InstanceLockPath(folder_)));
+        InstanceLock lock(folder_);
+        EXPECT_EQ(AnswerOf(lock.TryLock()), kLocked);
+        // Taken over for real: another process is refused now.
+        EXPECT_EQ(WEXITSTATUS(WaitStatus(
+                      Fork([this] { return AnswerOf(InstanceLock(folder_).TryLock()); }))),
+                  kRunning);
+        lock.Unlock();
+    }
+}
+
+TEST_F(InstanceLockTest, AnyOtherFailureIsAnErrorNamingTheFileAndTheReason) {
+    struct Case {
+        const char* name;
+        QString folder;
+        std::function<int(const QString& folder)> tryLock;  // in a child process
+        std::string reason;
+    };
+    const auto plainTry = [](const QString& folder) {
+        const Result<LockOutcome> outcome = InstanceLock(folder).TryLock();
+        std::fputs(outcome.Reason().c_str(), stderr);
+        return AnswerOf(outcome);
+    };
+    const Case cases[] = {
+        {"the folder is gone", folder_ + QStringLiteral("/gone"), plainTry,
+         "No such file or directory"},
+        {"the folder refuses the file", folder_ + QStringLiteral("/read-only"),
+         [&](const QString& folder) {
+             // Root writes anywhere: try as nobody.
+             if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
+             return plainTry(folder);
+         },
+         "Permission denied"},
+        {"the disk is full", folder_,
+         [&](const QString& folder) {
+             test::WriteLimit full(0);
+             return plainTry(folder);
+         },
+         "File too large"},
+    };
+    ASSERT_EQ(::chmod(temp_.path().c_str(), 0755), 0);
+    ASSERT_TRUE(QDir().mkdir(folder_ + QStringLiteral("/read-only")));
+    ASSERT_EQ(::chmod((temp_.path() / "read-only").c_str(), 0555), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildOutput child = RunInChild([&] { return c.tryLock(c.folder); });
+        EXPECT_EQ(child.status, kFailed) << child.err;
+        EXPECT_NE(child.err.find(InstanceLockPath(c.folder).toStdString()), std::string::npos)
+            << child.err;
+        EXPECT_NE(child.err.find(c.reason), std::string::npos) << child.err;
+    }
 }
 
 TEST(InstanceLockNames, FilesAreNamedAfterTheSemaphoreWithoutSpaces) {
@@ -131,11 +245,15 @@ TEST_F(InstanceLockTest, FolderIsTheUsersRuntimeFolder) {
 }
 
 TEST_F(InstanceLockTest, RuntimeFolderOfAnotherUserIsNotUsed) {
-    if (::getuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
-    ASSERT_EQ(::chown(temp_.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(temp_.path().c_str(), 0700), 0);
+    // As if the runtime folder belonged to someone else.
+    const FolderOwnerCheck ownedByUser = [this](const QFileInfo& info) {
+        return info.absoluteFilePath() != QFileInfo(folder_).absoluteFilePath() &&
+               OwnedByThisUser(info);
+    };
     const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_));
-    const Result<QString> folder = InstanceFolder();
+    const Result<QString> folder = InstanceFolder(ownedByUser);
     qputenv("XDG_RUNTIME_DIR", saved);
     ASSERT_TRUE(folder.Ok()) << folder.Reason();
     EXPECT_NE(folder.Value(), folder_);
@@ -257,13 +375,16 @@ TEST_F(InstanceServerTest, SilentAndSlowPeersAreCutOffWhileOthersAreServed) {
     EXPECT_EQ(closes_.count(), 0);
 }
 
-TEST_F(InstanceServerTest, PeerOfAnotherUserIsIgnored) {
-    if (::getuid() != 0) GTEST_SKIP() << "needs root to run a peer as another user";
-    // Open the socket to everyone so that only the peer check stands in the way.
-    ASSERT_EQ(::chmod(SocketPath().c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(temp_.path().c_str(), 0755), 0);
-    const pid_t child = Fork([this] {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 3;
+TEST_F(InstanceFolderTest, PeerOfAnotherUserIsIgnored) {
+    // The server takes the child for another user's process.
+    pid_t child = -1;
+    InstanceServer server(folder_, [&child](const local_channel::Peer& peer) {
+        return peer.sameUser && peer.pid != child;
+    });
+    ASSERT_TRUE(server.StartListening().Ok());
+    QSignalSpy shows(&server, &InstanceServer::showRequested);
+    QSignalSpy closes(&server, &InstanceServer::closeRequested);
+    child = Fork([this] {
         Result<local_channel::Socket> socket = local_channel::Connect(SocketPath(), 1000ms);
         if (!socket) return 4;
         return local_channel::SendAll(socket.Value(), Bytes(InstanceRequest::kClose), 1000ms).Ok()
@@ -275,8 +396,11 @@ TEST_F(InstanceServerTest, PeerOfAnotherUserIsIgnored) {
     // The server may hang up on the other user before the bytes are written.
     ASSERT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 5)
         << "the other user could not connect: " << WEXITSTATUS(status);
-    SendMarkerAndSettle();
-    EXPECT_EQ(closes_.count(), 0);
+    // Our own show request after it: once heard, the close had its chance.
+    ASSERT_TRUE(SendRequest(folder_, InstanceRequest::kShow).Ok());
+    ASSERT_TRUE(PumpUntil([&] { return shows.count() == 1; }));
+    PumpFor(50);
+    EXPECT_EQ(closes.count(), 0);
 }
 
 TEST_F(InstanceServerTest, SocketIsReachableByItsOwnerOnly) {
@@ -396,41 +520,52 @@ class RunningInstanceTest : public InstanceFolderTest {
     DebugLog log_ = [this](const std::string& line) { lines_.push_back(line); };
 };
 
-TEST_F(RunningInstanceTest, DestroyEndsAnInstanceThatObeys) {
-    StartInstance(true);
-    SignalRunningInstance(folder_, true, log_);
-    const int status = WaitStatus(child_);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1135 - 1100);
-    EXPECT_THAT(lines_, ElementsAre("Wait for the running instance: signalled"));
+TEST_F(RunningInstanceTest, AnObeyingInstanceGetsTheRequestOfTheSecondStart) {
+    struct Case {
+        bool destroy;
+        int request;  // the message number the instance received
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {true, 1135, {"Wait for the running instance: signalled"}},
+        {false, 1137, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        lines_.clear();
+        QFile::remove(InstanceSocketPath(folder_));  // the previous case's instance left it
+        StartInstance(true);
+        SignalRunningInstance(folder_, c.destroy, log_);
+        const int status = WaitStatus(child_);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.request - 1100);
+        EXPECT_EQ(lines_, c.lines);
+    }
 }
 
-TEST_F(RunningInstanceTest, DestroyTerminatesAnInstanceThatIgnoresTheRequest) {
+TEST_F(RunningInstanceTest, DestroyTerminatesAnInstanceThatIgnoresTheRequestAfterTheWait) {
     StartInstance(false);
-    QElapsedTimer timer;
-    timer.start();
-    SignalRunningInstance(folder_, true, log_);
+    // Whether the instance still ran when the wait reported its end.
+    bool aliveWhenTheWaitEnded = false;
+    const DebugLog log = [&](const std::string& line) {
+        lines_.push_back(line);
+        aliveWhenTheWaitEnded = ::waitpid(child_, nullptr, WNOHANG) == 0;
+    };
+    SignalRunningInstance(folder_, true, log);
     const int status = WaitStatus(child_);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
-    EXPECT_GE(timer.elapsed(), 2000);
+    EXPECT_TRUE(aliveWhenTheWaitEnded);
     EXPECT_THAT(lines_, ElementsAre("Wait for the running instance: time-out"));
-}
-
-TEST_F(RunningInstanceTest, PlainSecondStartAsksToShow) {
-    StartInstance(true);
-    SignalRunningInstance(folder_, false, log_);
-    EXPECT_EQ(WEXITSTATUS(WaitStatus(child_)), 1137 - 1100);
-    EXPECT_THAT(lines_, IsEmpty());
 }
 
 TEST_F(RunningInstanceTest, InstanceNotListeningYetGetsNothingAndNoWait) {
     // The lock is held but start-up has not completed: there is no socket.
-    QElapsedTimer timer;
-    timer.start();
+    for (const InstanceRequest request : {InstanceRequest::kClose, InstanceRequest::kShow}) {
+        EXPECT_FALSE(SendRequest(folder_, request).Ok());
+    }
     SignalRunningInstance(folder_, true, log_);
     SignalRunningInstance(folder_, false, log_);
-    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_THAT(lines_, IsEmpty());
 }
 

@@ -22,7 +22,7 @@ class VornexctlSkinTest : public ::testing::Test {
 
 TEST_F(VornexctlSkinTest, CheckListsPicturesElementsAndProblems) {
     const test::ToolResult result = RunVornexctl("skin check " + Skin("skin.ini"));
-    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.exitCode, 1) << result.out;  // problems found
     for (const char* text : {"normal.bmp", "200 x 100", "OK", "(10, 10, 30, 30) shear 0, 0",
                              "'Outside' reaches outside", "'Bad,1,1,0,0' skipped"}) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
@@ -35,7 +35,7 @@ TEST_F(VornexctlSkinTest, CheckFailsWhenTheSkinCannotBeCreated) {
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.out.find("'over.bmp' cannot be decoded"), std::string::npos) << broken.out;
     const test::ToolResult missing = RunVornexctl("skin check no_such_skin.ini");
-    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.exitCode, 2);  // a file it cannot read
     EXPECT_NE(missing.out.find("does not exist"), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find((test::ProgramFolder() / "skins").string()), std::string::npos)
         << missing.out;
@@ -47,7 +47,7 @@ TEST_F(VornexctlSkinTest, CheckNamesWhatTheProgramsWindowMisses) {
     test::WriteDefinition(fixture.folder, "skin_select_macro.ini", test::StateScreen(),
                           {"Macro,10,10,20,20", "repeat1,40,10,20,20", "OK,70,10,20,20"});
     const test::ToolResult result = RunVornexctl("skin check " + Skin("skin_select_macro.ini"));
-    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.exitCode, 1) << result.out;
     for (const char* name :
          {"'repeat2'", "'repeat3'", "'Cancel|BUTTON_CANCEL|Cancle|Exit|BUTTON_EXIT'"}) {
         EXPECT_NE(result.out.find(std::string("no element ") + name + ", which its window uses"),
@@ -56,6 +56,13 @@ TEST_F(VornexctlSkinTest, CheckNamesWhatTheProgramsWindowMisses) {
             << result.out;
     }
     EXPECT_EQ(result.out.find("'repeat1'"), std::string::npos) << result.out;
+}
+
+TEST_F(VornexctlSkinTest, CheckOfACleanSkinExitsZero) {
+    test::WriteDefinition(fixture.folder, "clean.ini", test::StateScreen(), {"OK,10,10,20,20"});
+    const test::ToolResult result = RunVornexctl("skin check " + Skin("clean.ini"));
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_NE(result.out.find("problems: 0"), std::string::npos) << result.out;
 }
 
 TEST_F(VornexctlSkinTest, RenderWritesTheCompositionInTheNamedState) {

@@ -367,6 +367,22 @@ void PaintWindowCommand(QPainter& p, const Element& e, State state, bool close) 
     }
 }
 
+// The body fills the element but for the terminal on the right; the program
+// copies the Down picture over it up to the level, so only the inside differs.
+void PaintBattery(QPainter& p, const Element& e, State state) {
+    const QRectF r(e.rect);
+    const qreal nub = std::max(3.0, r.width() / 14);
+    const QRectF body = r.adjusted(0.75, 0.75, -nub - 0.75, -0.75);
+    const QRectF terminal(body.right(), r.center().y() - r.height() / 5, nub, r.height() / 2.5);
+    const QColor edge = state == State::Disabled ? kDisabledText : kTextMuted;
+    FillRounded(p, terminal, 1.5, edge, edge, 0);
+    FillRounded(p, body, 3, kField, edge, 1.5);
+    if (state == State::Down) {
+        FillRounded(p, body.adjusted(2.5, 2.5, -2.5, -2.5), 1.5, QColor(46, 150, 84),
+                    Qt::transparent, 0);
+    }
+}
+
 }  // namespace
 
 void PaintLook(QPainter& p, const Element& e, State state, int thumbWidth) {
@@ -437,6 +453,9 @@ void PaintLook(QPainter& p, const Element& e, State state, int thumbWidth) {
             break;
         case Look::Minimise:
             PaintWindowCommand(p, e, state, false);
+            break;
+        case Look::Battery:
+            PaintBattery(p, e, state);
             break;
     }
     p.restore();

@@ -34,6 +34,7 @@ enum class Look {
     Link,           // underlined text
     Close,          // window close cross
     Minimise,       // window minimise bar
+    Battery,        // battery outline: empty, and filled in Down (the program fills to the level)
 };
 
 // One element: a "BUTTONPOS" entry and the look of its rectangle.

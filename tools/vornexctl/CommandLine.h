@@ -11,6 +11,7 @@ namespace vornex {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // invalid file or failed operation
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitUnreadable = 2;  // a checked file that cannot be read
 
 // Prints the problem and the group's usage to stderr; returns kExitUsage.
 int UsageError(std::string_view problem, std::string_view usage);

@@ -78,10 +78,14 @@ int Check(std::span<char*> args) {
     const SkinLocation where = Locate(args[0]);
     SkinCheckReport report = CheckSkin(where.folder, where.fileName);
     AddMissingNames(where.fileName, report);
-    if (!report.error.empty() && report.pictures.empty()) return Failure(report.error);
+    // As validators do: 2 for a file that cannot be read, 1 for problems found.
+    if (!report.error.empty() && report.pictures.empty()) {
+        Failure(report.error);
+        return kExitUnreadable;
+    }
     PrintReport(where, report);
     if (!report.creatable) return Failure("the skin cannot be created: " + report.error);
-    return kExitOk;
+    return report.problems.empty() ? kExitOk : kExitFailed;
 }
 
 int Render(std::span<char*> args) {

@@ -63,8 +63,9 @@ QString DemoInstanceFolder() {
 
 int main(int argc, char** argv) {
     using namespace vornex;
-    QApplication app(argc, argv);
+    // Counted as the user gave them: QApplication takes its own options out of argv.
     const std::vector<std::string_view> arguments = ArgumentsOf(argc, argv);
+    QApplication app(argc, argv);
     const std::optional<DemoOptions> options = ParseDemoOptions(arguments);
     if (!options) {
         std::fputs(kUsage, stderr);

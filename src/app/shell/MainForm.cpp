@@ -96,13 +96,26 @@ bool MainForm::ClaimInstance() {
         folder = runtime.Value();
     }
     lock_ = std::make_unique<InstanceLock>(folder);
-    if (!lock_->TryLock()) {
+    const Result<LockOutcome> locked = lock_->TryLock();
+    if (!locked) {
+        lock_.reset();
+        ShowStartError(FromUtf8(locked.Reason()));
+        return false;
+    }
+    if (locked.Value() == LockOutcome::kHeldByRunningInstance) {
         lock_.reset();
         SignalRunningInstance(folder, options_.mode == StartMode::Destroy);
         return false;
     }
     server_ = std::make_unique<InstanceServer>(folder);
     return true;
+}
+
+// A start that cannot go on: the log and an error box say why.
+void MainForm::ShowStartError(const QString& message) {
+    qWarning().noquote() << message;
+    QMessageBox::critical(nullptr, QString::fromUtf8(kProgramTitle), message);
+    exitCode_ = 1;
 }
 
 void MainForm::FinishStartup() {
@@ -246,10 +259,13 @@ void MainForm::CloseDialogs() {
     }
 }
 
-void MainForm::OnReceiverConnected() {
+void MainForm::OnReceiverConnected(bool firstConnection) {
     UpdateConnectionIndicator();
-    ShowConfigWindow(showOnConnect_, true);
+    // The first arrival consumes the flag, also when its download lost the
+    // receiver and this is a later connection.
+    const bool show = showOnConnect_ && firstConnection;
     showOnConnect_ = false;
+    ShowConfigWindow(show, true);
 }
 
 void MainForm::OnReceiverRemoved() {

@@ -41,6 +41,8 @@ class MainForm : public QWidget {
 
     // False when this start ends at once (second start, "Destroy", no skins).
     [[nodiscard]] bool StartupComplete() const { return startupComplete_; }
+    // The exit status of a start that ends at once: 1 after an error box.
+    [[nodiscard]] int StartupExitCode() const { return exitCode_; }
 
     // Prepares and shows the configuration window; nothing without the mouse.
     void ShowConfigWindow(bool show, bool reload);
@@ -62,6 +64,7 @@ class MainForm : public QWidget {
   private:
     bool RunStartup();
     bool ClaimInstance();
+    void ShowStartError(const QString& message);
     void FinishStartup();
     void ConnectCore();
     void ApplyFont();
@@ -69,7 +72,7 @@ class MainForm : public QWidget {
     void CentreOnScreen();
     void CloseDialogs();
     void ForceToForeground();
-    void OnReceiverConnected();
+    void OnReceiverConnected(bool firstConnection);
     void OnReceiverRemoved();
     void OnDownloadFinished(const DownloadResult& result);
     void OnSettingsWriteFailed(const QString& message);
@@ -89,6 +92,7 @@ class MainForm : public QWidget {
     bool showOnConnect_ = true;
     bool exitMark_ = false;
     bool destroyed_ = false;
+    int exitCode_ = 0;
 };
 
 }  // namespace vornex

@@ -30,9 +30,15 @@ int RunProcess(QApplication& app, const ProcessSetup& setup) {
         // Caught from the start, so that a signal during start-up still ends
         // the program through the main form's destroy path.
         TerminationSignals termination;
+        // Until the form takes over, a signal ends every loop that runs: the
+        // box start-up shows ("No Skin Files!!", an error) closes and the start ends.
+        const QMetaObject::Connection duringStartup =
+            QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
+                             [] { QCoreApplication::exit(0); });
         auto core = std::make_unique<AppCore>(folders.Value(), setup.makeBackends());
         MainForm form(std::move(core), {setup.mode, folders->programFolder, setup.instanceFolder});
-        if (!form.StartupComplete()) return 0;
+        QObject::disconnect(duringStartup);
+        if (!form.StartupComplete()) return termination.Requested() ? 0 : form.StartupExitCode();
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &form,
                          &MainForm::ExitClick);
         if (termination.Requested()) form.ExitClick();

@@ -31,7 +31,8 @@ struct ProcessSetup {
 // plain error box. Returns the exit code.
 int RunProcess(QApplication& app, const ProcessSetup& setup);
 
-// The command-line arguments after the program name, as UTF-8 views.
+// The command-line arguments after the program name, as UTF-8 views. Take them
+// before QApplication removes its own options (-reverse, -style ...) from argv.
 std::vector<std::string_view> ArgumentsOf(int argc, char** argv);
 
 }  // namespace vornex

@@ -21,7 +21,7 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-TrayIndicator::TrayIndicator(QObject* parent) : QObject(parent) {
+TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent) : QObject(parent), kind_(kind) {
     config_ = menu_.addAction(QStringLiteral("Config"));
     menu_.addSeparator();
     exit_ = menu_.addAction(QStringLiteral("Exit"));
@@ -70,7 +70,11 @@ void TrayIndicator::ApplyCaptions(const InterfaceTexts& texts) {
 }
 
 void TrayIndicator::OnActivated(QSystemTrayIcon::ActivationReason reason) {
-    if (!enabled_ || reason != QSystemTrayIcon::DoubleClick) return;
+    // A window tray also reports the first click of a double click as a Trigger.
+    const QSystemTrayIcon::ActivationReason opening = kind_ == TrayKind::kStatusNotifier
+                                                          ? QSystemTrayIcon::Trigger
+                                                          : QSystemTrayIcon::DoubleClick;
+    if (!enabled_ || reason != opening) return;
     // The window opens once the button is up, so the release does not land on it.
     while (QGuiApplication::mouseButtons() != Qt::NoButton && !QCoreApplication::closingDown()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);

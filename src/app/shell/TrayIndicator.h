@@ -7,6 +7,8 @@
 #include <QSystemTrayIcon>
 #include <filesystem>
 
+#include "app/shell/TrayKind.h"
+
 namespace vornex {
 
 class InterfaceTexts;
@@ -20,7 +22,8 @@ inline constexpr char kProgramTitle[] = "VORNEX Wireless Trackball Mouse";
 class TrayIndicator : public QObject {
     Q_OBJECT
   public:
-    explicit TrayIndicator(QObject* parent = nullptr);
+    // `kind` decides which click on the icon opens the window.
+    explicit TrayIndicator(TrayKind kind = DesktopTrayKind(), QObject* parent = nullptr);
 
     // Icon.ico and IconUnplug.ico of `folder`; a missing or empty file leaves
     // that icon empty. Returns the online icon.
@@ -47,15 +50,20 @@ class TrayIndicator : public QObject {
     [[nodiscard]] QIcon Icon() const { return icon_.icon(); }
     [[nodiscard]] const QIcon& OnlineIcon() const { return online_; }
     [[nodiscard]] const QIcon& OfflineIcon() const { return offline_; }
+    [[nodiscard]] TrayKind Kind() const { return kind_; }
+    // The platform's icon, whose activated() stands for the user's clicks.
+    [[nodiscard]] QSystemTrayIcon& PlatformIcon() { return icon_; }
 
   signals:
-    // Config chosen, or a double click on the icon (once the button is up).
+    // Config chosen, or the icon activated: a double click on a window tray
+    // (once the button is up), a click on a StatusNotifierItem tray.
     void configRequested();
     void exitRequested();
 
   private:
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
+    TrayKind kind_;
     QSystemTrayIcon icon_;
     QMenu menu_;
     QAction* config_ = nullptr;

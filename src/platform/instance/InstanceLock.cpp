@@ -1,10 +1,13 @@
 #include "platform/instance/InstanceLock.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -21,14 +24,10 @@ QString InstanceFileStem() {
 }
 
 // A folder only this user can enter: ours, not a link, mode 0700.
-Status CheckPrivateFolder(const QString& path) {
+Status CheckPrivateFolder(const QString& path, const FolderOwnerCheck& ownedByUser) {
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isDir()) return Failure{path.toStdString() + " is not a folder"};
-#ifdef Q_OS_UNIX
-    if (info.ownerId() != ::getuid()) {
-        return Failure{path.toStdString() + " belongs to another user"};
-    }
-#endif
+    if (!ownedByUser(info)) return Failure{path.toStdString() + " belongs to another user"};
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (info.permissions() & others) {
@@ -45,15 +44,56 @@ QString FallbackFolderName() {
 #endif
 }
 
+std::string SystemReason(int systemError) {
+    return systemError != 0 ? std::strerror(systemError) : "unknown error";
+}
+
+#ifdef Q_OS_UNIX
+enum class HolderProbe { kNone, kLive, kFailed };
+
+// A live holder keeps the lock file open and locked (flock), so whether the
+// file can be locked tells whether anyone holds it, whatever it contains.
+// When nobody does, the file is removed while we hold its lock.
+HolderProbe RemoveUnlessHeld(const QByteArray& path, int& systemError) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        systemError = errno;
+        return errno == ENOENT ? HolderProbe::kNone : HolderProbe::kFailed;
+    }
+    HolderProbe probe = HolderProbe::kNone;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        systemError = errno;
+        probe = errno == EWOULDBLOCK ? HolderProbe::kLive : HolderProbe::kFailed;
+    } else if (::unlink(path.constData()) != 0 && errno != ENOENT) {
+        systemError = errno;
+        probe = HolderProbe::kFailed;
+    }
+    ::close(fd);
+    return probe;
+}
+#endif
+
 }  // namespace
 
-Result<QString> InstanceFolder() {
-    // Qt checks the runtime folder's owner and mode itself and answers empty if they are wrong.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) return runtime;
+bool OwnedByThisUser(const QFileInfo& folder) {
+#ifdef Q_OS_UNIX
+    return folder.ownerId() == ::getuid();
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
+
+Result<QString> InstanceFolder(const FolderOwnerCheck& ownedByUser) {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && CheckPrivateFolder(runtime, ownedByUser)) {
+        return QDir::cleanPath(runtime);
+    }
     const QString path = QDir(QDir::tempPath()).filePath(FallbackFolderName());
     QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (Status checked = CheckPrivateFolder(path); !checked) return Failure{checked.Reason()};
+    if (Status checked = CheckPrivateFolder(path, ownedByUser); !checked) {
+        return Failure{checked.Reason()};
+    }
     return path;
 }
 
@@ -66,13 +106,45 @@ QString InstanceSocketPath(const QString& folder) {
 }
 
 InstanceLock::InstanceLock(const QString& folder) : file_(InstanceLockPath(folder)) {
-    // Never stale by age: a running instance holds its lock for days. A holder
-    // that no longer runs is still recognised by its process id.
+    // Never stale by age: a running instance holds its lock for days.
     file_.setStaleLockTime(0);
 }
 
-bool InstanceLock::TryLock() {
-    return file_.isLocked() || file_.tryLock(0);
+Result<LockOutcome> InstanceLock::TryLock() {
+    if (file_.isLocked()) return LockOutcome::kLocked;
+    errno = 0;
+    if (file_.tryLock(0)) return LockOutcome::kLocked;
+    const int systemError = errno;
+    if (file_.error() != QLockFile::LockFailedError) return FailureOf(systemError);
+    return TakeOverIfStale();
+}
+
+// The file exists and Qt did not see a live owner in it, or did not read one.
+Result<LockOutcome> InstanceLock::TakeOverIfStale() {
+#ifdef Q_OS_UNIX
+    int systemError = 0;
+    switch (RemoveUnlessHeld(QFile::encodeName(file_.fileName()), systemError)) {
+        case HolderProbe::kLive:
+            return LockOutcome::kHeldByRunningInstance;
+        case HolderProbe::kFailed:
+            return FailureOf(systemError);
+        case HolderProbe::kNone:
+            break;
+    }
+#else
+    if (!file_.removeStaleLockFile()) return LockOutcome::kHeldByRunningInstance;
+#endif
+    errno = 0;
+    if (file_.tryLock(0)) return LockOutcome::kLocked;
+    const int retryError = errno;
+    // Another start took it in between.
+    if (file_.error() == QLockFile::LockFailedError) return LockOutcome::kHeldByRunningInstance;
+    return FailureOf(retryError);
+}
+
+Failure InstanceLock::FailureOf(int systemError) const {
+    return Failure{"cannot take the lock file " + file_.fileName().toStdString() + ": " +
+                   SystemReason(systemError)};
 }
 
 }  // namespace vornex

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QLockFile>
 #include <QString>
+#include <functional>
 
 #include "platform/result/Result.h"
 
@@ -11,26 +13,42 @@ namespace vornex {
 // named after it.
 inline constexpr char kInstanceSemaphoreName[] = "VORNEX wireless mouse Semaphore";
 
-// The user's runtime folder, or where there is none, a folder of the user's
-// own under the temp folder (created 0700, refused if someone else owns it).
-Result<QString> InstanceFolder();
+// Whether a folder belongs to the user running this program; tests stand in
+// for another user with their own check.
+using FolderOwnerCheck = std::function<bool(const QFileInfo& folder)>;
+[[nodiscard]] bool OwnedByThisUser(const QFileInfo& folder);
+
+// The user's runtime folder, or where there is none (or it is not private to
+// the user), a folder of the user's own under the temp folder (created 0700,
+// refused if someone else owns it).
+Result<QString> InstanceFolder(const FolderOwnerCheck& ownedByUser = OwnedByThisUser);
 // The lock file and the socket of the instance in `folder`.
 QString InstanceLockPath(const QString& folder);
 QString InstanceSocketPath(const QString& folder);
 
-// Held by the one running instance from start-up until it ends. A lock left by
-// a process that no longer runs is taken over; a live holder keeps it however
-// long it has held it.
+enum class LockOutcome {
+    kLocked,                 // this process holds the lock now
+    kHeldByRunningInstance,  // a live instance holds it
+};
+
+// Held by the one running instance from start-up until it ends. Only a live
+// holder keeps it, however long it has held it: a lock file that no live
+// process holds (left by a crash, empty or garbled after a full disk) is taken
+// over.
 class InstanceLock {
   public:
     explicit InstanceLock(const QString& folder);
 
-    // True when this process holds the lock now; false when another instance does.
-    [[nodiscard]] bool TryLock();
+    // A failure (the folder refuses the file, the disk is full) names the
+    // lock file and the system's reason.
+    [[nodiscard]] Result<LockOutcome> TryLock();
     [[nodiscard]] bool IsLocked() const { return file_.isLocked(); }
     void Unlock() { file_.unlock(); }
 
   private:
+    Result<LockOutcome> TakeOverIfStale();
+    [[nodiscard]] Failure FailureOf(int systemError) const;
+
     QLockFile file_;
 };
 

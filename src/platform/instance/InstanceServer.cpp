@@ -32,7 +32,14 @@ struct InstanceServer::Connection {
 };
 
 InstanceServer::InstanceServer(QString folder, QObject* parent)
-    : QObject(parent), socketPath_(InstanceSocketPath(folder)) {}
+    : InstanceServer(
+          std::move(folder), [](const local_channel::Peer& peer) { return peer.sameUser; },
+          parent) {}
+
+InstanceServer::InstanceServer(QString folder, PeerCheck acceptsPeer, QObject* parent)
+    : QObject(parent),
+      socketPath_(InstanceSocketPath(folder)),
+      acceptsPeer_(std::move(acceptsPeer)) {}
 
 InstanceServer::~InstanceServer() {
     connections_.clear();
@@ -54,7 +61,7 @@ Status InstanceServer::StartListening() {
 void InstanceServer::AcceptPending() {
     while (std::optional<local_channel::Socket> socket = local_channel::Accept(listener_)) {
         const std::optional<local_channel::Peer> peer = local_channel::PeerOf(*socket);
-        if (!peer || !peer->sameUser || connections_.size() >= kMaxConnections) continue;
+        if (!peer || !acceptsPeer_(*peer) || connections_.size() >= kMaxConnections) continue;
         auto connection = std::make_unique<Connection>();
         Connection* raw = connection.get();
         raw->socket = std::move(*socket);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,11 @@ class InstanceServer : public QObject {
     Q_OBJECT
 
   public:
+    // Whether a peer may be heard: by default, one of the same user.
+    using PeerCheck = std::function<bool(const local_channel::Peer& peer)>;
+
     explicit InstanceServer(QString folder, QObject* parent = nullptr);
+    InstanceServer(QString folder, PeerCheck acceptsPeer, QObject* parent = nullptr);
     ~InstanceServer() override;
 
     // Call while holding the InstanceLock: a socket file left by a crashed
@@ -44,6 +49,7 @@ class InstanceServer : public QObject {
     void Drop(Connection* connection);
 
     QString socketPath_;
+    PeerCheck acceptsPeer_;
     local_channel::Socket listener_;
     std::unique_ptr<QSocketNotifier> listenerNotifier_;
     std::vector<std::unique_ptr<Connection>> connections_;

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 #include "core/AppCore.h"
@@ -49,6 +50,11 @@ std::unique_ptr<Page> MakePage(int index, PageContext& context) {
         default:
             return std::make_unique<HelpPage>(context);
     }
+}
+
+// The level in the battery icon; a question mark until the mouse reports one.
+QString BatteryText(int percent) {
+    return percent < 0 ? QStringLiteral("?") : QStringLiteral("%1%").arg(percent);
 }
 
 QString PathText(const std::filesystem::path& path) {
@@ -117,9 +123,13 @@ void MainWindow::PrepareMainSkin() {
     const FontChoice small{
         .Size = 8, .Color = static_cast<int>(kWhite), .Style = FontStyle::Regular};
     skin.SetTextFont(names::kSoftwareVersion, ProgramVersionText(), small, LabelOptions());
+    // The battery icon fills up to the level, with the level written in it; a
+    // label takes no clicks.
+    skin.InitSlider(names::kBattery, {.minimum = 0, .maximum = 100, .thumb = SliderThumb::None});
     TextOptions battery = LabelOptions();
+    battery.align = TextAlign::Center;
     battery.fitHotArea = false;
-    skin.SetTextFont(names::kBattery, QString(), small, battery);
+    skin.SetTextFont(names::kBattery, BatteryText(-1), small, battery);
     PaintModelPictures(skin, context_.skinsFolder);
 }
 
@@ -177,8 +187,8 @@ void MainWindow::SetFirmwareVersion(const QString& text) {
 
 void MainWindow::SetBatteryPercent(int percent) {
     if (!mainSkin_) return;
-    mainSkin_->SetButtonText(names::kBattery,
-                             percent < 0 ? QString() : QStringLiteral("%1%").arg(percent));
+    mainSkin_->SetSliderPosition(names::kBattery, std::max(percent, 0));
+    mainSkin_->SetButtonText(names::kBattery, BatteryText(percent));
 }
 
 void MainWindow::SetFontFamily(const QString& family) {

@@ -18,6 +18,7 @@ SkinDescription MainFrameSkin() {
         // Title bar.
         {kWebsite, {392, 16, 78, 24}, Look::Link, QStringLiteral("Website")},
         {kSoftwareVersion, {544, 18, 72, 20}, Look::Caption},
+        {kBattery, {338, 18, 46, 20}, Look::Battery},
         {kMinimise, {622, 13, 30, 28}, Look::Minimise},
         {kExit, {656, 13, 30, 28}, Look::Close},
         // Profiles: a numbered badge and its name.

@@ -1,0 +1,201 @@
+// The shell in this process on the offscreen platform: which click on the tray
+// opens the window, the battery in the tray hint and in the window, and the
+// first connection's show.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <vector>
+
+#include "app/shell/TrayIndicator.h"
+#include "core/AppCore.h"
+#include "skin/Skin.h"
+#include "support/OffscreenProgram.h"
+#include "ui/skinnames/MainSkin.h"
+#include "ui/window/MainWindow.h"
+
+namespace vornex {
+namespace {
+
+using Reason = QSystemTrayIcon::ActivationReason;
+using test::OffscreenProgram;
+using test::WaitUntil;
+
+constexpr char kTitle[] = "VORNEX Wireless Trackball Mouse";
+
+// The platform reports a click on the icon.
+void Click(TrayIndicator& tray, Reason reason) {
+    emit tray.PlatformIcon().activated(reason);
+}
+
+TEST(TrayActivationTest, EachKindOfTrayOpensOnItsOwnClickWhileConfigIsOffered) {
+    struct Case {
+        TrayKind kind;
+        Reason reason;
+        bool trayEnabled;    // false while a download runs
+        bool configEnabled;  // false while the mouse is not connected
+        bool opens;
+    };
+    constexpr TrayKind kWindow = TrayKind::kWindow;
+    constexpr TrayKind kNotifier = TrayKind::kStatusNotifier;
+    const Case cases[] = {
+        {kWindow, Reason::DoubleClick, true, true, true},
+        {kWindow, Reason::Trigger, true, true, false},  // the first click of a double click
+        {kWindow, Reason::Context, true, true, false},
+        {kWindow, Reason::MiddleClick, true, true, false},
+        {kWindow, Reason::DoubleClick, false, true, false},
+        {kWindow, Reason::DoubleClick, true, false, false},
+        {kNotifier, Reason::Trigger, true, true, true},
+        {kNotifier, Reason::Context, true, true, false},
+        {kNotifier, Reason::MiddleClick, true, true, false},
+        {kNotifier, Reason::Trigger, false, true, false},
+        {kNotifier, Reason::Trigger, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.kind == kWindow ? "window tray" : "notifier tray")
+                                        << ", reason " << c.reason << ", tray enabled "
+                                        << c.trayEnabled << ", config enabled " << c.configEnabled);
+        TrayIndicator tray(c.kind);
+        tray.SetEnabled(c.trayEnabled);
+        tray.SetConfigEnabled(c.configEnabled);
+        QSignalSpy opened(&tray, &TrayIndicator::configRequested);
+        Click(tray, c.reason);
+        EXPECT_EQ(opened.count(), c.opens ? 1 : 0);
+    }
+}
+
+// The program started with "Hide": the window opens only when asked.
+class TrayOpensTheWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(program.PlugIn()); }
+
+    // The click that opens the window on the tray this desktop has.
+    void ClickToOpen() {
+        TrayIndicator& tray = program.form->Tray();
+        Click(tray,
+              tray.Kind() == TrayKind::kStatusNotifier ? Reason::Trigger : Reason::DoubleClick);
+    }
+
+    OffscreenProgram program{StartMode::Hide};
+};
+
+TEST_F(TrayOpensTheWindowTest, WhileConnected) {
+    ASSERT_FALSE(program.form->isVisible());
+    ClickToOpen();
+    EXPECT_TRUE(program.form->isVisible());
+}
+
+TEST_F(TrayOpensTheWindowTest, NotWhileUnplugged) {
+    ASSERT_TRUE(program.Unplug());
+    ClickToOpen();
+    EXPECT_FALSE(program.form->isVisible());
+}
+
+TEST_F(TrayOpensTheWindowTest, NotDuringADownload) {
+    program.receiver.SetEchoLatency(20);
+    bool clickedWhileBusy = false;
+    QTimer::singleShot(50, [&] {
+        clickedWhileBusy = program.form->Core().Busy();
+        ClickToOpen();
+    });
+    (void)program.form->Core().DownloadProfile(false);
+    ASSERT_TRUE(clickedWhileBusy);
+    EXPECT_FALSE(program.form->isVisible());
+}
+
+// The battery as the tray hint and the main window's battery icon show it.
+class BatteryShownTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(program.PlugIn()); }
+
+    TSkinButton& BatteryElement() {
+        TSkinButton* element =
+            program.form->Window()->MainSkin()->FindButton(skinnames::main_skin::kBattery);
+        EXPECT_NE(element, nullptr) << "the main skin has no battery element";
+        return *element;
+    }
+    // A pixel inside the battery icon near its empty end.
+    QColor IconPixel() {
+        const SkinRect& area = BatteryElement().OriginalRect;
+        return program.form->Window()->MainSkin()->Composition().pixelColor(
+            area.left + 6, (area.top + area.bottom) / 2);
+    }
+
+    OffscreenProgram program{StartMode::Hide};
+};
+
+TEST_F(BatteryShownTest, LevelOfTheReadingsOrUnknown) {
+    // Default calibration: 212 counts as 1 percent, 255 as 100 percent.
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> readings;
+        int percent;
+        QString hint;
+        QString iconText;
+    };
+    const QString title = QString::fromLatin1(kTitle);
+    const Case cases[] = {
+        {"before the first reading", {}, -1, title, QStringLiteral("?")},
+        {"one reading of 230", {230}, 41, title + QStringLiteral("\n41%"), QStringLiteral("41%")},
+        {"a full reading", {250}, 100, title + QStringLiteral("\n100%"), QStringLiteral("100%")},
+        {"an empty reading", {10}, 1, title + QStringLiteral("\n1%"), QStringLiteral("1%")},
+        {"falling at once", {250, 230}, 69, title + QStringLiteral("\n69%"), QStringLiteral("69%")},
+    };
+    const QColor emptyInside = IconPixel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A new connection starts with an unknown battery.
+        ASSERT_TRUE(program.Unplug());
+        ASSERT_TRUE(program.PlugIn());
+        for (const std::uint8_t reading : c.readings)
+            program.receiver.SendBattery(reading);
+        ASSERT_TRUE(WaitUntil([&] { return program.form->Core().BatteryPercent() == c.percent; }))
+            << "percent " << program.form->Core().BatteryPercent();
+        EXPECT_EQ(program.form->Tray().Hint(), c.hint);
+        EXPECT_EQ(BatteryElement().Text, c.iconText);
+        EXPECT_EQ(BatteryElement().SliderPosition, std::max(c.percent, 0));
+        // The icon is filled from its empty end once there is a level.
+        EXPECT_EQ(IconPixel() != emptyInside, c.percent > 10) << IconPixel().name().toStdString();
+    }
+}
+
+TEST_F(BatteryShownTest, UnknownAgainOnceTheReceiverIsRemoved) {
+    program.receiver.SendBattery(230);
+    ASSERT_TRUE(WaitUntil([&] { return program.form->Core().BatteryPercent() == 41; }));
+    ASSERT_TRUE(program.Unplug());
+    EXPECT_EQ(program.form->Tray().Hint(), QString::fromLatin1(kTitle));
+    EXPECT_EQ(BatteryElement().Text, QStringLiteral("?"));
+    EXPECT_EQ(BatteryElement().SliderPosition, 0);
+}
+
+TEST(ShowOnConnectTest, TheFirstArrivalConsumesItWhateverBecomesOfItsDownload) {
+    struct Case {
+        const char* name;
+        int removeAtCommand;  // the first download loses the receiver there; -1 never
+        bool shownAtFirst;
+    };
+    const Case cases[] = {
+        {"download completes", -1, true},
+        {"receiver removed during the download", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenProgram program;
+        program.receiver.Faults().removeAtCommand = c.removeAtCommand;
+        program.receiver.Plug();
+        ASSERT_TRUE(WaitUntil([&] {
+            return !program.form->Core().Busy() &&
+                   (program.form->Core().Connected() || !program.receiver.PluggedIn());
+        }));
+        EXPECT_EQ(program.form->isVisible(), c.shownAtFirst);
+        program.receiver.Faults().removeAtCommand = -1;
+        // The next connection shows nothing by itself either way.
+        program.form->hide();
+        ASSERT_TRUE(program.Unplug());
+        ASSERT_TRUE(program.PlugIn());
+        EXPECT_FALSE(program.form->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace vornex
