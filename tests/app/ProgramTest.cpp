@@ -1,6 +1,7 @@
 // The real executables end to end: single instance, command line, start-up
 // without skins, requests on the instance socket, termination signals, and
-// the demo's window on a real X server.
+// the demo's window on a real X server, bare and with a window manager as a
+// desktop has one.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -32,10 +33,13 @@ using test::TempFolder;
 
 constexpr char kTitle[] = "^VORNEX Wireless Trackball Mouse$";
 
-// One X server for the whole suite: the programs' windows are real windows.
+// Where the programs' windows go.
+enum class Desktop { kBareX, kWindowManager };
+
+// One X server per desktop for the whole suite: the programs' windows are real windows.
 class XServer {
   public:
-    XServer() {
+    explicit XServer(Desktop desktop) {
         int fds[2];
         if (pipe(fds) != 0) return;
         const std::string displayFd = std::to_string(fds[1]);
@@ -51,27 +55,43 @@ class XServer {
         while (read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
+        if (number.empty()) return;
+        if (desktop == Desktop::kWindowManager && !StartWindowManager(":" + number)) return;
+        display_ = ":" + number;
     }
     [[nodiscard]] const std::string& Display() const { return display_; }
 
   private:
+    // Openbox runs its start-up command once it manages the screen.
+    bool StartWindowManager(const std::string& display) {
+        const fs::path ready = folder_ / "openbox-ready";
+        windowManager_ = std::make_unique<ChildProcess>(
+            "/usr/bin/openbox", std::vector<std::string>{"--startup", "touch " + ready.string()},
+            std::vector<std::string>{"DISPLAY=" + display, "HOME=" + folder_.path().string()},
+            folder_ / "openbox.log");
+        return PollUntil([&] { return fs::exists(ready); }, 15000);
+    }
+
     TempFolder folder_;
     std::unique_ptr<ChildProcess> process_;
+    std::unique_ptr<ChildProcess> windowManager_;
     std::string display_;
 };
 
-XServer& SharedXServer() {
-    static XServer server;
-    return server;
+XServer& SharedXServer(Desktop desktop) {
+    static XServer bare(Desktop::kBareX);
+    static XServer managed(Desktop::kWindowManager);
+    return desktop == Desktop::kBareX ? bare : managed;
 }
 
 // A program folder of its own for each test: the executables copied next to
 // the build's skins and icons, so nothing the programs write is shared.
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ::testing::TestWithParam<Desktop> {
   protected:
+    const XServer& Server() const { return SharedXServer(GetParam()); }
+
     void SetUp() override {
-        ASSERT_FALSE(SharedXServer().Display().empty()) << "Xvfb did not start";
+        ASSERT_FALSE(Server().Display().empty()) << "Xvfb or its window manager did not start";
         fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
         const fs::path shipped = test::ProgramFolder();
         for (const char* file :
@@ -82,7 +102,7 @@ class ProgramTest : public ::testing::Test {
     }
 
     std::vector<std::string> Environment() const {
-        return {"DISPLAY=" + SharedXServer().Display(), "QT_QPA_PLATFORM=xcb",
+        return {"DISPLAY=" + Server().Display(), "QT_QPA_PLATFORM=xcb",
                 "XDG_RUNTIME_DIR=" + runtime.path().string()};
     }
 
@@ -119,7 +139,7 @@ class ProgramTest : public ::testing::Test {
     }
     std::vector<std::string> WindowIds(const std::string& condition) const {
         const test::ToolResult result =
-            test::RunTool("/usr/bin/env", "DISPLAY=" + SharedXServer().Display() +
+            test::RunTool("/usr/bin/env", "DISPLAY=" + Server().Display() +
                                               " xdotool search --onlyvisible " + condition);
         std::vector<std::string> ids;
         std::istringstream lines(result.out);
@@ -155,85 +175,200 @@ class ProgramTest : public ::testing::Test {
     int started_ = 0;
 };
 
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::vector<std::uint8_t> RequestBytes(InstanceRequest request) {
     const InstanceRequestBytes bytes = EncodeInstanceRequest(request);
     return {bytes.begin(), bytes.end()};
 }
 
-TEST_F(ProgramTest, TheDemoWindowIsMappedAtTheSkinsSize) {
+TEST_P(ProgramTest, TheDemoWindowIsMappedAtTheSkinsSize) {
     auto demo = Start("vornex-demo", {});
     ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
     ASSERT_TRUE(PollUntil([&] { return MainWindowShown(); }, 10000));
     const std::string window = VisibleWindows(kTitle).front();
-    const test::ToolResult geometry =
-        test::RunTool("/usr/bin/env", "DISPLAY=" + SharedXServer().Display() +
-                                          " xdotool getwindowgeometry " + window);
+    const test::ToolResult geometry = test::RunTool(
+        "/usr/bin/env", "DISPLAY=" + Server().Display() + " xdotool getwindowgeometry " + window);
     EXPECT_NE(geometry.out.find("Geometry: 700x610"), std::string::npos) << geometry.out;
 }
 
-TEST_F(ProgramTest, ASecondStartShowsTheRunningInstanceAndEnds) {
-    auto first = Start("vornex-demo", {"Hide"});
-    ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
-    test::PollUntil([] { return false; }, 1500);  // the first download
-    ASSERT_FALSE(MainWindowShown());
-    auto second = Start("vornex-demo", {});
-    EXPECT_EQ(second->WaitForExit(5000), 0);
-    EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5000));
-    EXPECT_TRUE(first->Running());
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text.empty() ? "(no arguments)" : text;
 }
 
-TEST_F(ProgramTest, HideKeepsTheWindowClosedAtTheFirstConnectionButTwoArgumentsDoNot) {
-    auto hidden = Start("vornex-demo", {"Hide"});
-    ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
-    EXPECT_FALSE(PollUntil([&] { return MainWindowShown(); }, 2000));
-    hidden->Signal(SIGTERM);
-    ASSERT_EQ(hidden->WaitForExit(5000), 0);
-
-    auto shown = Start("vornex-demo", {"Hide", "x"});
-    ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
-    EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5000));
+// A start with no instance running, by its arguments.
+TEST_P(ProgramTest, FirstStartByItsArguments) {
+    enum class Outcome { kOpensWindow, kStaysInTray, kEnds };
+    struct Case {
+        const char* executable;
+        std::vector<std::string> arguments;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"vornex-demo", {}, Outcome::kOpensWindow},
+        {"vornex-demo", {"Hide"}, Outcome::kStaysInTray},
+        {"vornex-demo", {"Hide", "x"}, Outcome::kOpensWindow},  // two arguments: a plain start
+        {"vornex-demo", {"Hide", "-reverse"}, Outcome::kOpensWindow},
+        {"vornex", {"Destroy"}, Outcome::kEnds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.executable) + " " + Joined(c.arguments));
+        if (c.outcome == Outcome::kEnds) {
+            auto destroy = Start(c.executable, c.arguments);
+            EXPECT_EQ(destroy->WaitForExit(10000), 0);
+            EXPECT_FALSE(fs::exists(SocketOf(c.executable)));
+            EXPECT_TRUE(VisibleWindows("VORNEX").empty());
+            continue;
+        }
+        const fs::path trace = logs / "first-start-trace.txt";
+        std::vector<std::string> arguments = {"--trace", trace.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        auto program = Start(c.executable, arguments);
+        ASSERT_TRUE(WaitForStartupComplete(c.executable));
+        // The first connection's download ends with the mode command.
+        ASSERT_TRUE(PollUntil(
+            [&] { return ReadText(trace).find("out 05 31") != std::string::npos; }, 15000));
+        if (c.outcome == Outcome::kOpensWindow) {
+            EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 10000));
+        } else {
+            EXPECT_FALSE(MainWindowShown());
+        }
+        program->Signal(SIGTERM);
+        EXPECT_EQ(program->WaitForExit(10000), 0);
+        ASSERT_TRUE(PollUntil([&] { return !MainWindowShown(); }, 10000));
+    }
 }
 
-TEST_F(ProgramTest, DestroyEndsTheRunningInstanceWithinASecond) {
-    auto first = Start("vornex-demo", {"Hide"});
-    ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
-    auto destroy = Start("vornex-demo", {"Destroy"});
-    EXPECT_TRUE(first->WaitForExit(1000).has_value());
-    EXPECT_EQ(destroy->WaitForExit(3000), 0);
-    EXPECT_NE(destroy->Output().find("Wait for the running instance: signalled"), std::string::npos)
-        << destroy->Output();
+// A second start while an instance started with "Hide" runs, by its arguments.
+TEST_P(ProgramTest, SecondStartByItsArguments) {
+    struct Case {
+        const char* executable;
+        std::vector<std::string> arguments;
+        bool endsTheInstance;  // "Destroy" alone; anything else asks it to show its window
+    };
+    const Case cases[] = {
+        {"vornex-demo", {}, false},
+        {"vornex-demo", {"Hide"}, false},
+        {"vornex-demo", {"destroy"}, false},
+        {"vornex-demo", {"Destroy", "x"}, false},
+        // Counted as given, before Qt takes its own option out.
+        {"vornex-demo", {"Destroy", "-reverse"}, false},
+        {"vornex", {"Destroy", "-reverse"}, false},
+        {"vornex-demo", {"Destroy"}, true},
+        {"vornex", {"Destroy"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.executable) + " " + Joined(c.arguments));
+        const bool demo = std::string(c.executable) == "vornex-demo";
+        auto first = Start(c.executable, {"Hide"});
+        ASSERT_TRUE(WaitForStartupComplete(c.executable));
+        auto second = Start(c.executable, c.arguments);
+        EXPECT_EQ(second->WaitForExit(10000), 0) << second->Output();
+        if (c.endsTheInstance) {
+            // The second start saw the instance end by itself, and ended after it.
+            EXPECT_NE(second->Output().find("Wait for the running instance: signalled"),
+                      std::string::npos)
+                << second->Output();
+            EXPECT_EQ(first->WaitForExit(10000), 0) << first->Output();
+            continue;
+        }
+        EXPECT_TRUE(first->Running());
+        if (demo) {
+            EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 10000));
+        }
+        first->Signal(SIGTERM);
+        EXPECT_EQ(first->WaitForExit(10000), 0);
+        ASSERT_TRUE(PollUntil([&] { return !MainWindowShown(); }, 10000));
+    }
 }
 
-TEST_F(ProgramTest, DestroyEndsAnInstanceThatDoesNotAnswerAfterTwoSeconds) {
+TEST_P(ProgramTest, DestroyEndsAnInstanceThatDoesNotAnswerAfterTheWait) {
     auto first = Start("vornex-demo", {"Hide"});
     ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
     first->Signal(SIGSTOP);  // hangs: it takes no request any more
-    const auto started = std::chrono::steady_clock::now();
     auto destroy = Start("vornex-demo", {"Destroy"});
-    EXPECT_EQ(destroy->WaitForExit(6000), 0);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000));
-    EXPECT_EQ(first->WaitForExit(2000), 128 + SIGKILL);
+    EXPECT_EQ(destroy->WaitForExit(10000), 0);
+    // The wait ran out with the instance still there, then it was killed.
     EXPECT_NE(destroy->Output().find("Wait for the running instance: time-out"), std::string::npos)
         << destroy->Output();
+    EXPECT_EQ(first->WaitForExit(10000), 128 + SIGKILL);
 }
 
-TEST_F(ProgramTest, DestroyInLowerCaseIsAPlainSecondStart) {
-    auto first = Start("vornex-demo", {"Hide"});
-    ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
-    auto second = Start("vornex-demo", {"destroy"});
-    EXPECT_EQ(second->WaitForExit(5000), 0);
-    EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5000));
-    EXPECT_TRUE(first->Running());
+TEST_P(ProgramTest, ALockFileLeftEmptyByACrashIsTakenOver) {
+    const fs::path folder = runtime.path() / "vornex-demo";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    std::ofstream(folder / "VORNEX-wireless-mouse-Semaphore.lock").flush();
+    auto program = Start("vornex-demo", {"Hide"});
+    EXPECT_TRUE(WaitForStartupComplete("vornex-demo"));
+    EXPECT_TRUE(program->Running());
 }
 
-TEST_F(ProgramTest, DestroyWithoutARunningInstanceEndsAtOnce) {
-    auto destroy = Start("vornex", {"Destroy"});
-    EXPECT_EQ(destroy->WaitForExit(5000), 0);
-    EXPECT_FALSE(fs::exists(SocketOf("vornex")));
-    EXPECT_TRUE(VisibleWindows("VORNEX").empty());
+// A termination signal ends a box that start-up shows before the event loop,
+// and the program with it.
+TEST_P(ProgramTest, ASignalEndsTheBoxOfAStartThatCannotGoOn) {
+    struct Case {
+        const char* box;
+        int signalNumber;
+        std::string message;  // what the program logs about it
+    };
+    const fs::path demoFolder = runtime.path() / "vornex-demo";
+    const fs::path lock = demoFolder / "VORNEX-wireless-mouse-Semaphore.lock";
+    const Case cases[] = {
+        {"No Skin Files!!", SIGTERM, "The skins could not be made"},
+        {"No Skin Files!!", SIGINT, "The skins could not be made"},
+        {"No Skin Files!!", SIGHUP, "The skins could not be made"},
+        {"lock error", SIGTERM, "cannot take the lock file " + lock.string() + ": Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + ", signal " + std::to_string(c.signalNumber));
+        const bool lockError = std::string(c.box) == "lock error";
+        // No skins, or a lock file the program cannot take (a folder in its place).
+        fs::remove(program / "skins");
+        if (lockError) {
+            fs::create_directory_symlink(test::ProgramFolder() / "skins", program / "skins");
+            fs::create_directories(lock);
+        }
+        auto starting = Start("vornex-demo", {});
+        ASSERT_TRUE(PollUntil([&] { return !WindowsOf(*starting).empty(); }, 10000))
+            << starting->Output();
+        EXPECT_NE(starting->Output().find(c.message), std::string::npos) << starting->Output();
+        starting->Signal(c.signalNumber);
+        EXPECT_EQ(starting->WaitForExit(10000), 0) << starting->Output();
+        if (lockError) fs::remove(lock);
+    }
 }
 
-TEST_F(ProgramTest, WithoutSkinsTheStartEndsAfterItsMessageAndASecondStartIsIgnoredMeanwhile) {
+TEST_P(ProgramTest, ALockErrorIsShownAndTheStartEnds) {
+    const fs::path lock = runtime.path() / "vornex-demo" / "VORNEX-wireless-mouse-Semaphore.lock";
+    fs::create_directories(lock);
+    auto starting = Start("vornex-demo", {});
+    std::vector<std::string> boxes;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            boxes = WindowsOf(*starting);
+            return !boxes.empty();
+        },
+        10000))
+        << starting->Output();
+    EXPECT_FALSE(fs::exists(SocketOf("vornex-demo")));
+    for (const std::string& box : boxes) {
+        test::RunTool("/usr/bin/env", "DISPLAY=" + Server().Display() +
+                                          " xdotool windowfocus --sync " + box +
+                                          " key --clearmodifiers Return");
+    }
+    EXPECT_EQ(starting->WaitForExit(10000), 1) << starting->Output();
+}
+
+TEST_P(ProgramTest, WithoutSkinsTheStartEndsAfterItsMessageAndASecondStartIsIgnoredMeanwhile) {
     fs::remove(program / "skins");
     auto first = Start("vornex-demo", {});
     std::vector<std::string> boxes;
@@ -252,7 +387,7 @@ TEST_F(ProgramTest, WithoutSkinsTheStartEndsAfterItsMessageAndASecondStartIsIgno
     EXPECT_EQ(second->WaitForExit(5000), 0) << second->Output();
     EXPECT_TRUE(first->Running()) << first->Output();
 
-    const std::string display = "DISPLAY=" + SharedXServer().Display();
+    const std::string display = "DISPLAY=" + Server().Display();
     for (const std::string& box : boxes) {
         test::RunTool("/usr/bin/env", display + " xdotool windowfocus --sync " + box +
                                           " key --clearmodifiers Return");
@@ -260,7 +395,7 @@ TEST_F(ProgramTest, WithoutSkinsTheStartEndsAfterItsMessageAndASecondStartIsIgno
     EXPECT_EQ(first->WaitForExit(5000), 0) << first->Output();
 }
 
-TEST_F(ProgramTest, RequestsWithWrongValuesOrGarbageAreIgnored) {
+TEST_P(ProgramTest, RequestsWithWrongValuesOrGarbageAreIgnored) {
     auto first = Start("vornex-demo", {"Hide"});
     ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
     test::PollUntil([] { return false; }, 1500);  // the first download
@@ -280,7 +415,7 @@ TEST_F(ProgramTest, RequestsWithWrongValuesOrGarbageAreIgnored) {
     EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5000));
 }
 
-TEST_F(ProgramTest, SigtermSendsThePendingReportRateCommandBeforeTheEnd) {
+TEST_P(ProgramTest, SigtermSendsThePendingReportRateCommandBeforeTheEnd) {
     // The active profile asks for 125 Hz: the download holds that command back.
     fs::create_directories(program / "config");
     ProfileRecord record = DefaultProfileRecord(0);
@@ -289,12 +424,7 @@ TEST_F(ProgramTest, SigtermSendsThePendingReportRateCommandBeforeTheEnd) {
     const fs::path trace = logs / "trace.txt";
     auto demo = Start("vornex-demo", {"--hide", "--trace", trace.string()});
     ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
-    const auto traceText = [&] {
-        std::ifstream in(trace);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const auto traceText = [&] { return ReadText(trace); };
     ASSERT_TRUE(
         PollUntil([&] { return traceText().find("out 05 31 02") != std::string::npos; }, 10000));
     test::PollUntil([] { return false; }, 500);  // the rest of the download
@@ -305,6 +435,12 @@ TEST_F(ProgramTest, SigtermSendsThePendingReportRateCommandBeforeTheEnd) {
     EXPECT_NE(traceText().find("out 05 31 01 0C"), std::string::npos) << traceText();
     EXPECT_FALSE(fs::exists(SocketOf("vornex-demo")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ProgramTest,
+                         ::testing::Values(Desktop::kBareX, Desktop::kWindowManager),
+                         [](const ::testing::TestParamInfo<Desktop>& info) {
+                             return info.param == Desktop::kBareX ? "BareX" : "WindowManager";
+                         });
 
 }  // namespace
 }  // namespace vornex

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/ini/IniFile.h"
 #include "platform/result/Result.h"
@@ -87,28 +88,39 @@ TEST(IniFile, ListsKeysInFileOrderAndFirstRepeatWins) {
     EXPECT_FALSE(ini.Value("buttonpos", "Late")) << "the first of repeated sections wins";
 }
 
-TEST(IniFile, EditReplacesInPlaceAndKeepsEveryOtherLine) {
-    const std::string text =
-        "; shipped template\r\n[Setting]\r\nVID=1234\r\n# keep me\r\nweird "
-        "line\r\n\r\n[Next]\r\nA=1\r\n";
-    IniFile ini = IniFile::Parse(text);
-    ini.SetValue("setting", "vid", "ABCD");
-    EXPECT_EQ(ini.Text(),
-              "; shipped template\r\n[Setting]\r\nVID=ABCD\r\n# keep me\r\nweird line\r\n\r\n"
-              "[Next]\r\nA=1\r\n");
-}
-
-TEST(IniFile, AppendsToTheSectionBeforeItsBlankSeparator) {
-    IniFile ini = IniFile::Parse("[Setting]\nVID=1\n\n[Next]\nA=1");
-    ini.SetValue("Setting", "PID", "2");
-    ini.SetValue("Next", "B", "2");
-    EXPECT_EQ(ini.Text(), "[Setting]\nVID=1\nPID=2\n\n[Next]\nA=1\nB=2");
-}
-
-TEST(IniFile, CreatesMissingSectionAtTheEnd) {
-    IniFile ini = IniFile::Parse("[A]\nx=1\n");
-    ini.SetValue("Setting", "DPI", "-1");
-    EXPECT_EQ(ini.Text(), "[A]\nx=1\n\n[Setting]\nDPI=-1\n");
+TEST(IniFile, AnEditChangesItsOwnLineOrAddsOneAndKeepsTheRest) {
+    struct Edit {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const struct {
+        const char* name;
+        const char* before;
+        std::vector<Edit> edits;
+        const char* after;
+    } cases[] = {
+        {"replaced in place, comments and odd lines kept",
+         "; shipped template\r\n[Setting]\r\nVID=1234\r\n# keep me\r\nweird line\r\n\r\n"
+         "[Next]\r\nA=1\r\n",
+         {{"setting", "vid", "ABCD"}},
+         "; shipped template\r\n[Setting]\r\nVID=ABCD\r\n# keep me\r\nweird line\r\n\r\n"
+         "[Next]\r\nA=1\r\n"},
+        {"appended to the section before its blank separator",
+         "[Setting]\nVID=1\n\n[Next]\nA=1",
+         {{"Setting", "PID", "2"}, {"Next", "B", "2"}},
+         "[Setting]\nVID=1\nPID=2\n\n[Next]\nA=1\nB=2"},
+        {"a missing section created at the end",
+         "[A]\nx=1\n",
+         {{"Setting", "DPI", "-1"}},
+         "[A]\nx=1\n\n[Setting]\nDPI=-1\n"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini = IniFile::Parse(c.before);
+        for (const Edit& edit : c.edits)
+            ini.SetValue(edit.section, edit.key, edit.value);
+        EXPECT_EQ(ini.Text(), c.after) << c.name;
+    }
     IniFile empty;
     empty.SetValue("Setting", "DPI", "3");
     EXPECT_EQ(empty.Value("Setting", "DPI"), "3");
