@@ -7,7 +7,6 @@
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
 #include "macros/SequenceEntry.h"
-#include "profiles/RecordChecksum.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -56,7 +55,7 @@ TEST_F(MacroLibraryFileTest, UnusableDefaultFileBecomesAnEmptyLibraryOnDisk) {
         EXPECT_TRUE(model.MacroList().empty()) << c.what;
         const std::string written = folder.Read(kDefaultFile);
         EXPECT_EQ(written, EmptyLibraryFile()) << c.what;
-        EXPECT_EQ(LibraryBytes::Get16(written, 9202), kRecordChecksumSeed) << c.what;
+        EXPECT_EQ(LibraryBytes::Get16(written, 9202), 0x4E58u) << c.what;  // the seed alone
     }
 }
 
@@ -140,7 +139,10 @@ TEST_F(MacroLibraryFileTest, SaveWritesTheImageWithItsChecksum) {
     ASSERT_EQ(saved.size(), 9204u);
     EXPECT_EQ(LibraryBytes::Get16(saved, 0), 2u);
     EXPECT_EQ(LibraryBytes::Get16(saved, LibraryBytes::SlotOffset(1)), u'T');
-    EXPECT_EQ(LibraryBytes::Get16(saved, 9202), model.LibraryChecksum());
+    // 0x4E58 plus the count 2, "One" 290 and slot 1, the new macro named "Two": 314, the
+    // repeat count 1, delay flags 5, fixed delay 20, repeat by count 1, category 7, action
+    // code 7 and check byte 0xA5: 0x4E58 + 812 = 0x5184.
+    EXPECT_EQ(LibraryBytes::Get16(saved, 9202), 0x5184u);
     MacroModel reloaded(folder.path());
     EXPECT_TRUE(reloaded.LoadMacroLibrary(true).Valid());
     EXPECT_EQ(reloaded.MacroList(), (std::vector<std::u16string>{u"One", u"Two"}));

@@ -7,7 +7,6 @@
 #include "profiles/KeyCodes.h"
 #include "profiles/ProfileRecord.h"
 #include "profiles/ProfileStore.h"
-#include "profiles/RecordChecksum.h"
 #include "profiles/StandardColors.h"
 #include "profiles/Utf16Field.h"
 
@@ -65,10 +64,13 @@ TEST(DefaultRecord, NameButtonsAndChecksum) {
         EXPECT_EQ(ByteAt(record, 1), 0);
         EXPECT_TRUE(GamePath(record).empty());
         EXPECT_TRUE(RecordChecksumMatches(record));
-        std::uint16_t sum = kRecordChecksumSeed;
-        for (std::size_t i = 0; i < 1809; ++i)
-            sum = static_cast<std::uint16_t>(sum + ByteAt(record, i));
-        EXPECT_EQ(ByteAt(record, 1809) | (ByteAt(record, 1810) << 8), sum);
+        // 0x4E58 plus the bytes: the name 758 + p ("Default" 709, the digit 49 + p), the
+        // buttons 2023 (category, action code, single key, slot and check byte 0xA5:
+        // 313, 316, 319, 326, 329, 210, 210), bytes 1728..1734 12, the levels 2404
+        // (267, 529, 281, 544, 261, 522), the pointer settings 53 (10, 550 as 38 + 2,
+        // 3): 0x4E58 + 5250 + p = 0x62DA + p.
+        EXPECT_EQ(ByteAt(record, 1809), 0xDA + p) << p;
+        EXPECT_EQ(ByteAt(record, 1810), 0x62) << p;
     }
 
     // Btn1..Btn7: left, right, middle, back, forward, DPI-, DPI+.
