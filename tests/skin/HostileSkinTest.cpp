@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "SkinFixture.h"
 #include "skin/SkinView.h"
@@ -10,6 +12,7 @@
 namespace vornex {
 namespace {
 
+using test::kDownColor;
 using test::SkinFixture;
 using test::Solid;
 using test::WritePicture;
@@ -52,6 +55,78 @@ TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
     EXPECT_EQ(skin->View()->Picture(), skin->Composition());
     EXPECT_EQ(skin->Composition().size(), QSize(200, 100));
     EXPECT_EQ(skin->View()->size(), QSize(200, 100));
+}
+
+// What a hostile element shows: the part of it that lies on the pictures, from the
+// picture of its state, and nothing anywhere else.
+TEST(HostileSkin, ElementsShowOnlyTheirPartOnThePictures) {
+    const auto check = [](TSkin& skin) { skin.SetButtonChecked("E", true); };
+    struct Area {
+        QRect rect;
+        QColor color;
+    };
+    struct Case {
+        const char* element;
+        std::function<void(TSkin&)> setUp;
+        std::vector<Area> shown;  // the rest of the 200 x 100 skin shows the Normal picture
+    } const cases[] = {
+        {"E,-50,-50,60,60", check, {{{0, 0, 10, 10}, kDownColor}}},
+        {"E,-500000,-500000,1000000,1000000", check, {{{0, 0, 200, 100}, kDownColor}}},
+        {"E,0,0,2000000,10", check, {}},  // a number beyond a million skips the element
+        {"E,999999,999999,1000000,1000000", check, {}},
+        {"E,190,90,1000000,1000000", check, {{{190, 90, 10, 10}, kDownColor}}},
+        // Moved up a million rows: no row is left on the picture.
+        {"E,150,80,100,100,1000000,-1000000", check, {}},
+        // Sheared far left: of the last row, x0 = trunc(-10 + 0.5 - 10) = -19, so the
+        // copy of 20 pixels reaches column 0; every other row starts left of -19.
+        {"E,-10,0,20,100,-1000,0", check, {{{0, 99, 1, 1}, kDownColor}}},
+        // A swatch colours only near-white pixels: the grey picture stays.
+        {"E,-500000,-500000,1000000,1000000",
+         [](TSkin& skin) {
+             skin.MakeSwatch("E");
+             skin.SetButtonColor("E", 0x00FF00);
+         },
+         {}},
+        // Sliders without thumbs, filled from the Down picture up to their value.
+        {"E,180,0,100,30",
+         [](TSkin& skin) {
+             skin.InitSlider(
+                 "E", {.minimum = 0, .maximum = 100, .position = 100, .thumb = SliderThumb::None});
+         },
+         {{{180, 0, 20, 30}, kDownColor}}},
+        {"E,190,60,30,200",  // filled from its bottom (260) up to 160
+         [](TSkin& skin) {
+             skin.InitSlider(
+                 "E", {.minimum = -5, .maximum = 5, .position = 0, .thumb = SliderThumb::None});
+         },
+         {{{190, 60, 10, 40}, kDownColor}}},
+    };
+    for (const Case& c : cases) {
+        SkinFixture fixture({c.element});
+        auto skin = fixture.Create();
+        ASSERT_TRUE(skin) << c.element;
+        c.setUp(*skin);
+        skin->PaintAll();
+        const QImage& shown = skin->Composition();
+        ASSERT_EQ(shown.size(), QSize(200, 100)) << c.element;
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                QColor expected = test::kNormalColor;
+                for (const Area& area : c.shown) {
+                    if (area.rect.contains(x, y)) expected = area.color;
+                }
+                if (shown.pixelColor(x, y) == expected) continue;
+                if (++wrong == 1) {
+                    ADD_FAILURE() << c.element << ": pixel " << x << "," << y << " is "
+                                  << shown.pixelColor(x, y).name().toStdString() << ", not "
+                                  << expected.name().toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.element;
+        EXPECT_EQ(skin->View()->Picture(), shown) << c.element;
+    }
 }
 
 TEST(HostileSkin, PicturesOfDifferentSizesPaintOnlyWhereAllHavePixels) {

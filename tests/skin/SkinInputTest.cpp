@@ -211,18 +211,32 @@ class SliderInputTest : public InputTest {
     std::vector<int> values;
 };
 
+// A click on the track takes the value under the release point; the thumb is
+// then placed at that value (its left edge at trunc(value x 100 / maximum + 0.5)).
 TEST_F(SliderInputTest, TrackClickSetsTheValueFromTheReleasePoint) {
-    Run({{80, 6, false}, {80, 6, true}, {80, 6, false}});
-    EXPECT_EQ(values, std::vector<int>{7});  // trunc(80 * 10 / 110 + 0.5)
-    EXPECT_EQ(ThumbLeft(), 70);
-    EXPECT_EQ(skin->Composition().pixelColor(72, 6), QColor(Qt::black));
-}
-
-TEST_F(SliderInputTest, ValueUnderThePointerRoundsOnlyTheScale) {
-    // 7 / 110 rounds down in single precision: 55 x 0.063636363 + 0.5 stays below 4.
-    skin->InitSlider("S", {.minimum = 0, .maximum = 7, .position = 0});
-    Run({{55, 6, false}, {55, 6, true}, {55, 6, false}});
-    EXPECT_EQ(values, std::vector<int>{3});
+    struct Case {
+        int maximum;
+        bool reversed;
+        int x;
+        int startLeft;
+        int value;
+        int thumbLeft;
+    };
+    for (const Case& c : {
+             Case{10, false, 80, 0, 7, 70},  // trunc(80 * 10 / 110 + 0.5)
+             // 7 / 110 rounds down in single precision: 55 x 0.063636363 + 0.5 stays below 4.
+             Case{7, false, 55, 0, 3, 43},
+             Case{10, true, 22, 100, 8, 20},  // reversed: read from the other end
+         }) {
+        values.clear();
+        skin->InitSlider(
+            "S", {.minimum = 0, .maximum = c.maximum, .position = 0, .reversed = c.reversed});
+        EXPECT_EQ(ThumbLeft(), c.startLeft) << c.x;
+        Run({{c.x, 6, false}, {c.x, 6, true}, {c.x, 6, false}});
+        EXPECT_EQ(values, std::vector<int>{c.value}) << c.x;
+        EXPECT_EQ(ThumbLeft(), c.thumbLeft) << c.x;
+        EXPECT_EQ(skin->Composition().pixelColor(c.thumbLeft + 2, 6), QColor(Qt::black)) << c.x;
+    }
 }
 
 TEST_F(SliderInputTest, ThumbFollowsTheDragAndSnapsOnRelease) {
@@ -237,14 +251,6 @@ TEST_F(SliderInputTest, ThumbFollowsTheDragAndSnapsOnRelease) {
     EXPECT_EQ(Button("S").SliderPosition, 6);
     EXPECT_EQ(ThumbLeft(), 60);  // snapped to its value
     EXPECT_EQ(skin->CapturedButton(), nullptr);
-}
-
-TEST_F(SliderInputTest, ReversedSliderReadsFromTheOtherEnd) {
-    skin->InitSlider("S", {.minimum = 0, .maximum = 10, .position = 0, .reversed = true});
-    EXPECT_EQ(ThumbLeft(), 100);
-    Run({{22, 6, false}, {22, 6, true}, {22, 6, false}});
-    EXPECT_EQ(values, std::vector<int>{8});
-    EXPECT_EQ(ThumbLeft(), 20);
 }
 
 }  // namespace

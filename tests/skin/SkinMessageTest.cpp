@@ -26,24 +26,23 @@ class SkinMessageTest : public ::testing::Test {
     }
 
     // Shows `file` and, once the box is up, clicks the centre of `element`; a box
-    // still open after two seconds is closed from outside.
+    // the click left open is closed from outside.
     int ShowAndClick(std::string_view file, std::string_view element) {
         QTimer::singleShot(0, &form, [this, element] {
             shownSkin = form.MessageSkin();
             shownGeometry = form.geometry();
-            if (!QTest::qWaitForWindowActive(&form)) return;
+            if (!QTest::qWaitForWindowActive(&form)) {
+                ADD_FAILURE() << "the box never became active, so nothing was clicked";
+                form.reject();
+                return;
+            }
             const TSkinButton* button = form.MessageSkin()->FindButton(element);
             const QPoint centre(button->OriginalRect.left + 10, button->OriginalRect.top + 10);
             QTest::mouseMove(form.MessageSkin()->View(), centre);
             QTest::mouseClick(form.MessageSkin()->View(), Qt::LeftButton, {}, centre);
-        });
-        QTimer fallback;
-        fallback.setSingleShot(true);
-        fallback.callOnTimeout([this] {
             closedFromOutside = form.isVisible();
-            form.reject();
+            if (closedFromOutside) form.reject();
         });
-        fallback.start(2000);
         return ShowSkinMessage(form, file);
     }
 
