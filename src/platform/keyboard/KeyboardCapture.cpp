@@ -83,7 +83,9 @@ bool KeyboardCapture::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
-    const std::optional<CapturedKey> key = CapturedKeyOf(*static_cast<QKeyEvent*>(event));
+    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    if (keyEvent.isAutoRepeat()) return handlers_.takesKeys && handlers_.takesKeys();
+    const std::optional<CapturedKey> key = CapturedKeyOf(keyEvent);
     // A key without a virtual key still reaches the handler, which decides
     // whether it is swallowed.
     const CapturedKey captured = key.value_or(

@@ -24,11 +24,16 @@ struct CapturedKey {
 // filter that exists only while capture is on, which the program switches on
 // and off and which follows the application's activation, so that keys typed
 // into other programs are never seen. A key the handler takes reaches no widget.
+// A held key is one press and one release: its repeats (on X11 and Wayland a
+// release and a press each) never reach the handler, but are swallowed
+// whenever keys are taken.
 class KeyboardCapture : public QObject {
   public:
     struct Handlers {
         // Returns whether the key is consumed.
         std::function<bool(unsigned vk, std::uint8_t flags)> key;
+        // Whether keys are consumed now, without acting on one: asked for repeats.
+        std::function<bool()> takesKeys;
         // Capture was switched (on or off); the last-key memory starts afresh.
         std::function<void()> switched;
     };

@@ -50,13 +50,17 @@ TFormSetup::TFormSetup(QWidget& mainForm, const WindowServices& services)
       twinTimes_(new NumberBox(&mainForm, 3)),
       twinFixedDelay_(new NumberBox(&mainForm, 4)),
       rows_(*sequence_, *twinSequence_),
-      capture_({[this](unsigned vk, std::uint8_t flags) { return HandleRecorderKey(vk, flags); },
-                [this] { lastKey_ = {}; }}) {
+      capture_(
+          {.key = [this](unsigned vk, std::uint8_t flags) { return HandleRecorderKey(vk, flags); },
+           .takesKeys = [this] { return TakesKeys(); },
+           .switched = [this] { lastKey_ = {}; }}) {
     setObjectName(QStringLiteral("TFormSetup"));
     Macros().ResetWorkingRecord();
     macroList_->setFrameShape(QFrame::NoFrame);
-    connect(macroList_, &QListWidget::clicked, this,
-            [this](const QModelIndex& index) { SelectMacroIndex(index.row()); });
+    // The current row is the selection, whether a click, the keyboard or a drag moved it.
+    connect(macroList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) SelectMacroIndex(row);
+    });
     for (QLineEdit* edit : {name_, twinName_}) {
         edit->setMaxLength(kNameMaxLength);
         edit->setFrame(false);
@@ -156,6 +160,13 @@ int TFormSetup::Open(EditorMode mode, bool embedded, const ButtonAssignment& rec
     if (embedded_) return kEditorCancel;
     firstShow_ = true;
     return exec();
+}
+
+// Focus asked for while the dialog is hidden goes nowhere: the key box takes
+// it once the dialog shows, so the first key typed is the box's.
+void TFormSetup::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (keyBox_->isVisibleTo(this)) keyBox_->setFocus();
 }
 
 void TFormSetup::HideControls() {
@@ -272,15 +283,24 @@ void TFormSetup::SetEditorEnabled(bool enabled, bool includeLists) {
     if (includeLists || enabled) rows_.SetEnabled(enabled);
     skin_->SetButtonEnabled(editor::kDelete, enabled && Macros().HasValidSelection());
     skin_->SetButtonEnabled(editor::kNew, enabled && Macros().CanAddMacro());
-    for (NumberBox* box : {times_, fixedDelay_, twinTimes_, twinFixedDelay_})
-        box->setEnabled(enabled);
-    skin_->SetButtonsEnabled(editor::kDelayGroup, enabled);
+    EnableMacroSettings(enabled);
     skin_->SetButtonsEnabled(dialog::kOkNames, enabled);
-    for (const std::string_view name : {editor::kDelayOnOff, std::string_view("repeat2"),
-                                        editor::kSelect, editor::kImport, editor::kExport}) {
+    for (const std::string_view name :
+         {std::string_view("repeat2"), editor::kSelect, editor::kImport, editor::kExport}) {
         skin_->SetButtonEnabled(name, enabled);
     }
     if (!embedded_) skin_->SetButtonsEnabled(editor::kRepeatGroup, enabled);
+}
+
+// The macro manager's times, delays and delay choice edit the selected macro:
+// without one (an empty library) they would edit a record that is never stored.
+void TFormSetup::EnableMacroSettings(bool enabled) {
+    const bool editable =
+        enabled && (mode_ != EditorMode::MacroManager || Macros().HasValidSelection());
+    for (NumberBox* box : {times_, fixedDelay_, twinTimes_, twinFixedDelay_})
+        box->setEnabled(editable);
+    skin_->SetButtonEnabled(editor::kDelayOnOff, editable);
+    skin_->SetButtonsEnabled(editor::kDelayGroup, editable);
 }
 
 void TFormSetup::SetNumberRanges() {

@@ -58,12 +58,15 @@ class TFormSetup : public QDialog {
     // The recorder.
     void SetKeyboardCapture(bool on, bool remember);
     bool HandleRecorderKey(unsigned vk, std::uint8_t flags);
+    // Keys typed now are the recorder's or the key box's and reach no control.
+    [[nodiscard]] bool TakesKeys() const;
     void SetRecording(bool on, bool act);
 
     void reject() override;  // Escape or closing the window: Cancel
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;  // name entry keys
+    void showEvent(QShowEvent* event) override;
 
   public:
     // --- state, for the pages and tests ---
@@ -100,6 +103,7 @@ class TFormSetup : public QDialog {
     void DropPopup(TSkinButton& button);
     void PlaceOn(std::string_view element, QWidget* control);
     void SetNumberRanges();
+    void EnableMacroSettings(bool enabled);
     void ConnectNumberBoxes();
     void DestroyOwnSkin();
 
@@ -127,6 +131,7 @@ class TFormSetup : public QDialog {
     bool CommitHotKey();
     bool CommitRepeatedStroke(bool fireClick);
     void ShowKeyBoxKey(int index);
+    [[nodiscard]] bool KeyBoxHasFocus() const;
 
     // The key-sequence list's menu.
     void BuildSequenceMenu();

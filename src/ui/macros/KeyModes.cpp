@@ -48,7 +48,6 @@ void TFormSetup::SetUpKeyModes() {
             PlaceOn(fire::kTimes, times_);
             break;
     }
-    if (keyBox_->isVisible()) keyBox_->setFocus();
 }
 
 void TFormSetup::HandleKeyModeElement(TSkinButton& button) {

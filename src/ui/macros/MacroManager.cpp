@@ -101,13 +101,8 @@ void TFormSetup::SelectMacroIndex(int index) {
     if (!skin_) return;
     const bool valid = macros.HasValidSelection();
     skin_->SetButtonEnabled(editor::kDelete, valid);
-    if (valid) {
-        for (NumberBox* box : {times_, fixedDelay_, twinTimes_, twinFixedDelay_})
-            box->setEnabled(true);
-        skin_->SetButtonEnabled(editor::kDelayOnOff, true);
-        skin_->SetButtonsEnabled(editor::kDelayGroup, true);
-        if (!embedded_) skin_->SetButtonsEnabled(editor::kRepeatGroup, true);
-    }
+    EnableMacroSettings(valid);
+    if (valid && !embedded_) skin_->SetButtonsEnabled(editor::kRepeatGroup, true);
     name_->setEnabled(true);
     twinName_->setEnabled(true);
     skin_->SetButtonEnabled(editor::kSelect, !macros.MacroList().empty());

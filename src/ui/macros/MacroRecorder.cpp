@@ -15,18 +15,27 @@ void TFormSetup::SetKeyboardCapture(bool on, bool remember) {
     capture_.SetKeyboardCapture(on, remember);
 }
 
-bool TFormSetup::HandleRecorderKey(unsigned vk, std::uint8_t flags) {
+bool TFormSetup::TakesKeys() const {
     const QWidget* editorWindow = embedded_ ? &mainForm_ : this;
     const bool active = QApplication::activeWindow() == editorWindow;
-    const bool keyBox = keyBox_->isVisible() && keyBox_->hasFocus();
+    return active && (recording_ || KeyBoxHasFocus());
+}
+
+bool TFormSetup::KeyBoxHasFocus() const {
+    return keyBox_->isVisible() && keyBox_->hasFocus();
+}
+
+bool TFormSetup::HandleRecorderKey(unsigned vk, std::uint8_t flags) {
     // A key typed while recording never reaches a control, the last one included.
+    const bool taken = TakesKeys();
+    const bool keyBox = KeyBoxHasFocus();
     const bool recording = recording_;
     flags &= kKeyFlagExtended | kKeyFlagUp;
-    if (vk == lastKey_.vk && flags == lastKey_.flags) return active && (keyBox || recording);
-    lastKey_ = {vk, flags};  // held keys repeat their press: only the first one counts
+    if (vk == lastKey_.vk && flags == lastKey_.flags) return taken;
+    lastKey_ = {vk, flags};  // a press whose release was lost counts once
     const bool press = (flags & kKeyFlagUp) == 0;
     const VirtualKeyRow key = KeyOfVirtualKey(vk, (flags & kKeyFlagExtended) != 0);
-    if (key.index == kKeyNone) return active && (keyBox || recording);
+    if (key.index == kKeyNone) return taken;
     if (keyBox) {
         if (press) ShowKeyBoxKey(key.index);
     } else if (recording) {
@@ -48,7 +57,7 @@ bool TFormSetup::HandleRecorderKey(unsigned vk, std::uint8_t flags) {
                 SetRecording(false, true);
         }
     }
-    return active && (keyBox || recording);
+    return taken;
 }
 
 void TFormSetup::SetRecording(bool on, bool act) {
