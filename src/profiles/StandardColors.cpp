@@ -28,9 +28,19 @@ void SelectStandardColor(DpiLevelEntry& level, int cell) {
 }
 
 void SelectCustomColor(DpiLevelEntry& level, std::uint32_t color) {
-    const int cell = ColorGridCell(level.colorSelector.Get());
-    level.colorSelector.Set(-(cell >= 0 ? cell : 0));
+    UseCustomColor(level);
     level.customColor.Set(color);
+}
+
+void UseCustomColor(DpiLevelEntry& level) {
+    // Negating a positive value cannot overflow; the most negative one is never negated.
+    const std::int32_t selector = level.colorSelector.Get();
+    if (selector > 0) level.colorSelector.Set(-selector);
+}
+
+void UseStandardColor(DpiLevelEntry& level) {
+    const int cell = ColorGridCell(level.colorSelector.Get());
+    if (cell >= 0) level.colorSelector.Set(cell);
 }
 
 }  // namespace vornex

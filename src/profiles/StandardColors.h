@@ -44,4 +44,12 @@ void SelectStandardColor(DpiLevelEntry& level, int cell);
 // grid cell, so a selector of 0 stays 0 and keeps showing standard colour 0.
 void SelectCustomColor(DpiLevelEntry& level, std::uint32_t color);
 
+// The level uses its custom colour: a positive selector is negated, so it still
+// remembers its grid cell; a negative one stays, and 0 stays 0.
+void UseCustomColor(DpiLevelEntry& level);
+// The level goes back to the grid cell its selector remembers. A selector that
+// remembers none (a magnitude past the table, only a hand-made file brings one)
+// stays as it is: there is no standard colour to go back to.
+void UseStandardColor(DpiLevelEntry& level);
+
 }  // namespace vornex

@@ -103,6 +103,10 @@ TEST(PointerTest, GSettingsBackendRoundTripsInMemory) {
     EXPECT_EQ(backend.DoubleClickTime(), 640);
     // No wheel setting on this desktop: the step is skipped.
     EXPECT_EQ(backend.WheelScrollLines(), std::nullopt);
+    EXPECT_FALSE(backend.Supports(PointerSetting::WheelScrollLines));
+    for (const PointerSetting setting :
+         {PointerSetting::Speed, PointerSetting::Acceleration, PointerSetting::DoubleClickTime})
+        EXPECT_TRUE(backend.Supports(setting));
 }
 
 }  // namespace

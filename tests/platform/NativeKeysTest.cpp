@@ -3,6 +3,9 @@
 
 #include <QKeyEvent>
 #include <set>
+#if __has_include(<linux/input-event-codes.h>)
+#include <linux/input-event-codes.h>
+#endif
 
 #include "platform/keyboard/KeyboardCapture.h"
 #include "platform/keyboard/NativeKeys.h"
@@ -56,6 +59,37 @@ TEST(NativeKeysTest, SidesAndKeypadStayApart) {
             << c.code << " num lock " << c.numLock;
     }
 }
+
+#if __has_include(<linux/input-event-codes.h>)
+// Every consumer key of the key table, with the code the kernel gives it from
+// a USB keyboard (its HID usage mapping) and, where it differs, from a PS/2
+// keyboard.
+TEST(NativeKeysTest, ConsumerKeysOfUsbAndPs2Keyboards) {
+    struct Case {
+        unsigned code;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {KEY_FILE, "MyComputer"},      // USB: local machine browser
+        {KEY_COMPUTER, "MyComputer"},  // PS/2
+        {KEY_CONFIG, "MediaSelect"},   // USB: consumer control configuration
+        {KEY_MEDIA, "MediaSelect"},    // PS/2
+        {KEY_CALC, "Calculator"},         {KEY_MAIL, "E-Mail"},
+        {KEY_SEARCH, "WWW Search"},       {KEY_HOMEPAGE, "WWW Home"},
+        {KEY_BACK, "WWW Back"},           {KEY_FORWARD, "WWW Forward"},
+        {KEY_STOP, "WWW Stop"},           {KEY_REFRESH, "WWW Refresh"},
+        {KEY_BOOKMARKS, "WWW Favorites"}, {KEY_MUTE, "Mute"},
+        {KEY_VOLUMEDOWN, "Volume-"},      {KEY_VOLUMEUP, "Volume+"},
+        {KEY_PLAYPAUSE, "Play/Pause"},    {KEY_STOPCD, "Stop"},
+        {KEY_PREVIOUSSONG, "Prev Track"}, {KEY_NEXTSONG, "Next Track"},
+    };
+    for (const Case& c : cases) {
+        const auto key = VirtualKeyOfInputCode(c.code, false);
+        ASSERT_TRUE(key) << c.name;
+        EXPECT_EQ(KeyOfVirtualKey(key->vk, key->extended).name, c.name) << c.code;
+    }
+}
+#endif
 
 TEST(NativeKeysTest, KeypadNavigationKeysArriveUnextendedWithNumLockOff) {
     EXPECT_EQ(VirtualKeyOfInputCode(71, false), (NativeVirtualKey{36, false}));

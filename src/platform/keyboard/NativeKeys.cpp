@@ -15,7 +15,10 @@ struct InputKey {
 constexpr unsigned kNoNav = 0;
 
 // A US keyboard's keys. Keypad keys with Num Lock off share the navigation
-// keys' codes but are not extended; the separate navigation block is.
+// keys' codes but are not extended; the separate navigation block is. "My
+// Computer" and "Media Select" have two codes: a PS/2 keyboard's and the one
+// the kernel gives the USB consumer usages (local machine browser, consumer
+// control configuration).
 constexpr auto kInputKeys = std::to_array<InputKey>({
     {1, 27, false, kNoNav},  // Esc
     {2, 49, false, kNoNav},    {3, 50, false, kNoNav},
@@ -80,12 +83,14 @@ constexpr auto kInputKeys = std::to_array<InputKey>({
     {125, 91, true, kNoNav},   {126, 92, true, kNoNav},
     {127, 93, true, kNoNav},   {128, 169, true, kNoNav},  // browser Stop
     {140, 183, true, kNoNav},                             // Calculator
+    {144, 182, true, kNoNav},                             // My Computer, from USB
     {155, 180, true, kNoNav},                             // Mail
     {156, 171, true, kNoNav},                             // Favorites
     {157, 182, true, kNoNav},                             // My Computer
     {158, 166, true, kNoNav},  {159, 167, true, kNoNav},  // browser Back, Forward
     {163, 176, true, kNoNav},  {164, 179, true, kNoNav},
     {165, 177, true, kNoNav},  {166, 178, true, kNoNav},  // media keys
+    {171, 181, true, kNoNav},                             // media select, from USB
     {172, 172, true, kNoNav},                             // browser Home
     {173, 168, true, kNoNav},                             // browser Refresh
     {183, 124, false, kNoNav}, {184, 125, false, kNoNav},

@@ -45,6 +45,10 @@ bool GSettingsPointerBackend::Available() const {
     return settings_->handle != nullptr;
 }
 
+bool GSettingsPointerBackend::Supports(PointerSetting setting) const {
+    return Available() && setting != PointerSetting::WheelScrollLines;
+}
+
 // Two linear halves meeting at the defaults: the profile's 10 is the desktop's
 // 0, so applying an untouched profile leaves an untouched desktop alone.
 double GSettingsPointerBackend::SpeedToDesktop(int speed) {

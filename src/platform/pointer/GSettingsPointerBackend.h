@@ -20,6 +20,9 @@ class GSettingsPointerBackend : public PointerBackend {
 
     [[nodiscard]] bool Available() const;
 
+    // Not the wheel, which the desktop has no setting for; nothing without the schema.
+    [[nodiscard]] bool Supports(PointerSetting setting) const override;
+
     std::optional<int> Speed() override;
     bool SetSpeed(int speed) override;
     std::optional<int> Acceleration() override;

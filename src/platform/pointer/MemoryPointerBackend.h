@@ -1,11 +1,14 @@
 #pragma once
 
+#include <set>
+
 #include "platform/pointer/PointerBackend.h"
 
 namespace vornex {
 
-// Settings held in memory, for tests and the demo. A value set to nullopt
-// behaves like a setting the desktop cannot read.
+// Settings held in memory, for tests and the demo; every setting is supported
+// unless withheld. A value set to nullopt behaves like a setting the desktop
+// cannot read.
 class MemoryPointerBackend : public PointerBackend {
   public:
     struct Values {
@@ -17,6 +20,12 @@ class MemoryPointerBackend : public PointerBackend {
 
     MemoryPointerBackend() = default;
     explicit MemoryPointerBackend(Values values) : values_(values) {}
+
+    [[nodiscard]] bool Supports(PointerSetting setting) const override {
+        return !unsupported_.contains(setting);
+    }
+    // Acts as a desktop without `setting`, for the pages' tests.
+    void Withhold(PointerSetting setting) { unsupported_.insert(setting); }
 
     std::optional<int> Speed() override { return values_.speed; }
     bool SetSpeed(int speed) override { return Store(values_.speed, speed); }
@@ -40,6 +49,7 @@ class MemoryPointerBackend : public PointerBackend {
 
     Values values_;
     int writes_ = 0;
+    std::set<PointerSetting> unsupported_;
 };
 
 }  // namespace vornex

@@ -5,11 +5,23 @@
 
 namespace vornex {
 
+// The desktop's pointer settings, one value each.
+enum class PointerSetting {
+    Speed,
+    Acceleration,
+    DoubleClickTime,
+    WheelScrollLines,  // lines per notch and one page per notch
+};
+
 // The desktop's pointer settings. A read the desktop cannot answer is
 // nullopt; a write returns whether the desktop took the value.
 class PointerBackend {
   public:
     virtual ~PointerBackend() = default;
+
+    // Whether this desktop has the setting at all, so that a value set for it
+    // can take effect.
+    [[nodiscard]] virtual bool Supports(PointerSetting setting) const = 0;
 
     // Pointer speed 1..20.
     virtual std::optional<int> Speed() = 0;

@@ -8,6 +8,8 @@ namespace vornex {
 // broadcasts the change.
 class WindowsPointerBackend : public PointerBackend {
   public:
+    [[nodiscard]] bool Supports(PointerSetting /*setting*/) const override { return true; }
+
     std::optional<int> Speed() override;
     bool SetSpeed(int speed) override;
     std::optional<int> Acceleration() override;

@@ -18,12 +18,15 @@ namespace names = skinnames::profile_dialog;
 #ifdef Q_OS_WIN
 const QString kProgramsFilter = QStringLiteral("Programs (*.exe)");
 #else
-// Programs here carry no extension: the filter shows the executable files.
-const QString kProgramsFilter = QStringLiteral("Programs (*)");
+// Programs here carry no extension, and a game's .exe run through a Windows
+// compatibility layer has no execute bit: the filter matches every name (the
+// last parentheses, hidden in the list of filters) and the proxy keeps both.
+const QString kProgramsFilter = QStringLiteral("Programs and Windows programs (*.exe) (*)");
 #endif
 const QString kAllFilesFilter = QStringLiteral("All files (*)");
 
-// Hides the files that cannot be run while the "Programs" filter is chosen.
+// Hides the files that are neither programs nor Windows programs while the
+// "Programs" filter is chosen.
 class ProgramsOnly : public QSortFilterProxyModel {
   public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
@@ -39,7 +42,8 @@ class ProgramsOnly : public QSortFilterProxyModel {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (!active_ || !files) return true;
         const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
-        return info.isDir() || info.isExecutable();
+        return info.isDir() || info.isExecutable() ||
+               info.suffix().compare(QStringLiteral("exe"), Qt::CaseInsensitive) == 0;
     }
 
   private:
@@ -136,6 +140,7 @@ void TFormEdit::ChooseExecutable() {
     QFileDialog dialog(this);
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // the proxy needs Qt's own dialog
     dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     auto* programs = new ProgramsOnly(&dialog);

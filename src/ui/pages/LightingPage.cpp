@@ -1,7 +1,6 @@
 #include "ui/pages/LightingPage.h"
 
 #include <QMessageBox>
-#include <cstdlib>
 
 #include "core/AppCore.h"
 #include "profiles/StandardColors.h"
@@ -101,9 +100,13 @@ void LightingPage::RefreshLighting(int level) {
         skin_->SetButtonChecked(UserColorName(slot), slot == shown);
         skin_->SetButtonColor(UserColorName(slot), palette.Color(slot));
     }
-    // Disabled only while it could not store anywhere.
-    if (shown >= 0 || palette.FirstFreeSlot() >= 0)
+    // Disabled while no level is in use (a hand-made file's level past the six:
+    // its black is no colour of the user's) and while it could not store anywhere.
+    if (!EditedLevel()) {
+        skin_->SetButtonEnabled(names::kAppendToUser, false);
+    } else if (shown >= 0 || palette.FirstFreeSlot() >= 0) {
         skin_->SetButtonEnabled(names::kAppendToUser, true);
+    }
     ShowCurrentColor(current, true);
 }
 
@@ -147,16 +150,14 @@ void LightingPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
 bool LightingPage::HandleColorChoice(std::string_view name) {
     DpiLevelEntry* level = EditedLevel();
     if (!level) return false;
-    const std::int32_t magnitude = std::abs(level->colorSelector.Get());
     if (name == names::kStandardColor) {
-        level->colorSelector.Set(magnitude);
+        UseStandardColor(*level);
     } else if (name == names::kCustomColor) {
-        level->colorSelector.Set(-magnitude);
+        UseCustomColor(*level);
     } else if (const int cell = IndexOfName(name, names::kGridCell); cell >= 0) {
         SelectStandardColor(*level, cell);
     } else if (const int slot = IndexOfName(name, names::kUserColor); slot >= 0) {
-        level->colorSelector.Set(-magnitude);
-        level->customColor.Set(context_.core.Palette().Color(slot));
+        SelectCustomColor(*level, context_.core.Palette().Color(slot));
         skin_->SetButtonChecked(name, true);
     } else {
         return false;
@@ -165,6 +166,7 @@ bool LightingPage::HandleColorChoice(std::string_view name) {
 }
 
 void LightingPage::AppendToUser() {
+    if (!EditedLevel()) return;
     CustomPalette& palette = context_.core.Palette();
     const std::uint32_t color = LevelColor(context_.core.Store().Selected(), EditedLevelIndex());
     int slot = -1;

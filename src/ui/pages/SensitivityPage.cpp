@@ -31,6 +31,21 @@ struct RateChoice {
 constexpr std::array<RateChoice, 4> kRates = {
     {{names::kRate125, 1}, {names::kRate250, 2}, {names::kRate500, 4}, {names::kRate1000, 8}}};
 
+// The controls of each desktop setting: greyed where the desktop lacks it.
+struct SettingControls {
+    PointerSetting setting;
+    std::array<std::string_view, 4> elements;  // empty names are unused
+};
+constexpr std::array<SettingControls, 4> kSettingControls = {{
+    {PointerSetting::Speed, {names::kPointerSpeedSlider, names::kPointerSpeedSpin}},
+    {PointerSetting::Acceleration, {names::kEnhancePrecision}},
+    {PointerSetting::DoubleClickTime, {names::kDoubleClickSlider, names::kDoubleClickSpin}},
+    {PointerSetting::WheelScrollLines,
+     {names::kScrollSlider, names::kScrollSpin, names::kScrollLines, names::kScrollPage}},
+}};
+
+constexpr std::uint32_t kNoteColor = 0xA59688;  // the skin's muted grey, 0x00BBGGRR
+
 std::string_view RateElement(std::uint8_t code) {
     for (const RateChoice& rate : kRates) {
         if (rate.code == code) return rate.element;
@@ -77,6 +92,11 @@ void SensitivityPage::Prepare(TSkin& skin) {
     InitSpinAndSlider(skin, names::kScrollSpin, names::kScrollSlider, kScrollLinesMin,
                       kScrollLinesMax, kScrollLinesDefault, false);
     skin.MakeToggles(std::array{names::kScrollLines, names::kScrollPage}, kWheelGroup);
+    TextOptions note;
+    note.wrap = true;
+    note.disable = true;
+    skin.SetTextFont(names::kPointerNote, QString(),
+                     FontChoice{.Size = 8, .Color = static_cast<int>(kNoteColor)}, note);
 }
 
 void SensitivityPage::Refresh() {
@@ -113,6 +133,25 @@ void SensitivityPage::ShowPointerSettings() {
     skin_->SetButtonChecked(pointer.onePagePerNotch ? names::kScrollPage : names::kScrollLines,
                             true);
     ShowSpinAndSlider(*skin_, names::kScrollSpin, names::kScrollSlider, pointer.wheelLines.Get());
+    ShowDesktopSupport();
+}
+
+// A setting the desktop lacks is still kept with the profile, but its controls
+// are greyed and the page says why, so a value does not seem to take effect.
+void SensitivityPage::ShowDesktopSupport() {
+    const PointerBackend& desktop = context_.core.Pointer();
+    bool lacking = false;
+    for (const SettingControls& controls : kSettingControls) {
+        const bool supported = desktop.Supports(controls.setting);
+        lacking = lacking || !supported;
+        for (const std::string_view element : controls.elements) {
+            if (!element.empty()) skin_->SetButtonEnabled(element, supported);
+        }
+    }
+    skin_->SetButtonText(names::kPointerNote,
+                         lacking ? QStringLiteral("Greyed: this desktop has no such setting. "
+                                                  "The values stay in the profile.")
+                                 : QString());
 }
 
 void SensitivityPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {

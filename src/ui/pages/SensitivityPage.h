@@ -22,6 +22,7 @@ class SensitivityPage : public Page {
     void ShowDpiSteps();
     void ShowDpiChecks();
     void ShowPointerSettings();
+    void ShowDesktopSupport();
     bool HandleDpiElement(const TSkinButton& button);
     bool HandlePointerElement(const TSkinButton& button);
 

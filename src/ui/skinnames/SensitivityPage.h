@@ -31,5 +31,7 @@ inline constexpr std::string_view kScrollSlider = "Scroll speed";
 inline constexpr std::string_view kScrollSpin = "Spin scroll speed";
 inline constexpr std::string_view kScrollLines = "Radio scrollspeed_ON_OFF";
 inline constexpr std::string_view kScrollPage = "Radio one page";
+// Optional: where the page says why settings the desktop lacks are greyed.
+inline constexpr std::string_view kPointerNote = "Pointer note";
 
 }  // namespace vornex::skinnames::sensitivity_page
