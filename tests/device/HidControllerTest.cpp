@@ -15,6 +15,7 @@ class FakeBackend : public HidBackend {
     std::vector<HidDeviceInfo> devices;
     std::vector<std::string> opened;
     std::vector<std::string> writes;
+    HidConnection* lastOpened = nullptr;
 
     void Changed() { NotifyChange(); }
     std::vector<HidDeviceInfo> Scan() override { return devices; }
@@ -46,8 +47,9 @@ Result<std::unique_ptr<HidConnection>> FakeBackend::Open(const HidDeviceInfo& in
                                                          HidInputSink sink) {
     if (!info.accessible) return Failure{"Permission denied"};
     opened.push_back(info.key);
-    return std::unique_ptr<HidConnection>(
-        std::make_unique<EchoConnection>(*this, info.key, std::move(sink)));
+    auto connection = std::make_unique<EchoConnection>(*this, info.key, std::move(sink));
+    lastOpened = connection.get();
+    return std::unique_ptr<HidConnection>(std::move(connection));
 }
 
 HidDeviceInfo ReceiverInfo(std::string key, bool accessible = true) {
@@ -122,6 +124,46 @@ TEST(HidControllerTest, RemovedDeviceStaysValidForItsHolder) {
     EXPECT_FALSE(held->CheckedOut());
     EXPECT_FALSE(f.link->Connected());
     EXPECT_TRUE(f.controller->Devices().empty());
+}
+
+// A connection whose device is gone (its node failed) is a removal at once.
+// A scan that still lists the device does not bring it back; once a scan
+// has missed it, it can arrive again.
+TEST(HidControllerTest, LostConnectionIsARemovalUntilAScanMissesTheDevice) {
+    ControllerFixture f;
+    f.backend->devices = {ReceiverInfo("r1")};
+    f.controller->Rescan();
+    const HidDevicePtr held = f.link->ConnectedDevice();
+    ASSERT_TRUE(held);
+    f.backend->lastOpened->onLost();
+    EXPECT_FALSE(held->PluggedIn());
+    EXPECT_FALSE(f.link->Connected());
+    EXPECT_TRUE(f.controller->Devices().empty());
+
+    f.backend->Changed();
+    EXPECT_FALSE(f.link->Connected());
+    EXPECT_EQ(f.backend->opened.size(), 1u);
+
+    f.backend->devices.clear();
+    f.backend->Changed();
+    f.backend->devices = {ReceiverInfo("r1")};
+    f.backend->Changed();
+    EXPECT_TRUE(f.link->Connected());
+    EXPECT_EQ(f.backend->opened.size(), 2u);
+}
+
+// The tracing wrapper passes the loss on, or the core would never hear of it.
+TEST(HidTraceTest, TracingBackendPassesALossOn) {
+    FakeBackend* inner = nullptr;
+    auto owned = std::make_unique<FakeBackend>();
+    inner = owned.get();
+    inner->devices = {ReceiverInfo("r1")};
+    TracingHidBackend tracing(std::move(owned), [](const std::string&) {});
+    auto connection = tracing.Open(inner->devices[0], [](std::span<const std::uint8_t>) {}).Value();
+    int losses = 0;
+    connection->onLost = [&] { ++losses; };
+    inner->lastOpened->onLost();
+    EXPECT_EQ(losses, 1);
 }
 
 TEST(HidTraceTest, TracingBackendRecordsBothDirections) {

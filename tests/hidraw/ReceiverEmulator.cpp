@@ -22,6 +22,7 @@ namespace vornex::test {
 namespace {
 
 constexpr int kInterfaces = 3;
+constexpr int kUeventPaceMs = 2;
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -356,6 +357,14 @@ struct ReceiverEmulator::Bed {
         ::tcsetattr(node.ptySlave, TCSANOW, &mode);
     }
 
+    // A listener's socket queues only 10 uevents (net.unix.max_dgram_qlen),
+    // fewer than two plugs send; each one gets the time to be read.
+    void Announce(const std::string& syspath, const char* action) const {
+        umockdev_testbed_uevent(testbed, syspath.c_str(), action);
+        QCoreApplication::processEvents();
+        QThread::msleep(kUeventPaceMs);
+    }
+
     [[nodiscard]] std::string RootDir() const {
         gchar* root = umockdev_testbed_get_root_dir(testbed);
         std::string dir = root;
@@ -425,7 +434,7 @@ void ReceiverEmulator::Plug(bool announce) {
     });
     if (!announce) return;
     for (auto it = bed_->syspaths.rbegin(); it != bed_->syspaths.rend(); ++it)
-        umockdev_testbed_uevent(bed_->testbed, it->c_str(), "add");
+        bed_->Announce(*it, "add");
 }
 
 void ReceiverEmulator::FailNodes() {
@@ -439,7 +448,7 @@ void ReceiverEmulator::Unplug() {
     FailNodes();
     OnFirmware([](SimReceiver& firmware) { firmware.Unplug(); });
     for (const std::string& path : bed_->syspaths)
-        umockdev_testbed_uevent(bed_->testbed, path.c_str(), "remove");
+        bed_->Announce(path, "remove");
     for (const std::string& path : bed_->syspaths)
         umockdev_testbed_remove_device(bed_->testbed, path.c_str());
     bed_->syspaths.clear();

@@ -24,6 +24,11 @@ class HidConnection {
     virtual int Write(std::span<const std::uint8_t> report) = 0;
     // Why the last write was refused, in the system's words; empty when it gave none.
     [[nodiscard]] virtual std::string LastError() const { return {}; }
+
+    // Set by the controller. Runs on the UI thread once a read or write on
+    // the device failed in the way of an unplugged one, whether or not the
+    // system's removal event ever comes.
+    std::function<void()> onLost;
 };
 
 // Where devices come from: the system's HID devices or a simulated receiver.

@@ -19,6 +19,11 @@ HidController::~HidController() {
 
 void HidController::Rescan() {
     std::vector<HidDeviceInfo> found = backend_->Scan();
+    std::erase_if(lostKeys_, [&](const std::string& key) {
+        return std::none_of(found.begin(), found.end(),
+                            [&](const HidDeviceInfo& i) { return i.key == key; });
+    });
+    std::erase_if(found, [&](const HidDeviceInfo& i) { return lostKeys_.contains(i.key); });
     // The list is brought up to date before any handler runs, so a handler
     // that waits for the mouse (and so rescans inside) sees a consistent list.
     std::vector<HidDevicePtr> gone;
@@ -66,6 +71,7 @@ HidDevicePtr HidController::CheckOutByCallback(
         device->openFailure_ = opened.Reason();
         if (!opened) continue;
         device->connection_ = std::move(opened).Value();
+        device->connection_->onLost = [this, weak] { Lose(weak); };
         return device;
     }
     return nullptr;
@@ -74,6 +80,25 @@ HidDevicePtr HidController::CheckOutByCallback(
 void HidController::CheckIn(HidDevicePtr& device) {
     if (device) device->connection_.reset();
     device.reset();
+}
+
+void HidController::Lose(std::weak_ptr<HidDevice> weak) {
+    const HidDevicePtr lost = weak.lock();
+    if (!lost || !lost->pluggedIn_) return;
+    // Every collection of the node went with it. A scan that still lists
+    // the node (its removal event is late or never comes) does not bring it
+    // back; one that misses it ends that.
+    std::vector<HidDevicePtr> gone;
+    std::erase_if(devices_, [&](const HidDevicePtr& device) {
+        if (device->info_.path != lost->info_.path) return false;
+        device->pluggedIn_ = false;
+        lostKeys_.insert(device->info_.key);
+        gone.push_back(device);
+        return true;
+    });
+    for (const HidDevicePtr& device : gone) {
+        if (onDeviceUnplug) onDeviceUnplug(device);
+    }
 }
 
 void HidController::Deliver(const std::weak_ptr<HidDevice>& weak,

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/hid/HidBackend.h"
@@ -44,9 +46,13 @@ class HidController : public QObject {
 
   private:
     void Deliver(const std::weak_ptr<HidDevice>& device, std::span<const std::uint8_t> report);
+    // The device's node failed as an unplugged one does: a removal.
+    void Lose(std::weak_ptr<HidDevice> device);
 
     std::unique_ptr<HidBackend> backend_;
     std::vector<HidDevicePtr> devices_;
+    // Keys of devices lost through their node while a scan still lists them.
+    std::set<std::string> lostKeys_;
 };
 
 }  // namespace vornex

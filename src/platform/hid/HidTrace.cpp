@@ -6,7 +6,13 @@ namespace {
 class TracingConnection : public HidConnection {
   public:
     TracingConnection(std::unique_ptr<HidConnection> inner, HidTraceSink trace)
-        : inner_(std::move(inner)), trace_(std::move(trace)) {}
+        : inner_(std::move(inner)), trace_(std::move(trace)) {
+        inner_->onLost = [this] {
+            // A copy: the handler closes this connection.
+            const std::function<void()> lost = onLost;
+            if (lost) lost();
+        };
+    }
 
     // Refused writes are not traced: nothing reached the device.
     int Write(std::span<const std::uint8_t> report) override {

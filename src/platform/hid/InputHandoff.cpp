@@ -34,6 +34,15 @@ bool InputHandoff::HandOver(std::vector<std::uint8_t> report) {
     return !state_->closed;
 }
 
+void InputHandoff::Post(std::function<void()> call) {
+    QMetaObject::invokeMethod(
+        &context_,
+        [state = state_, call = std::move(call)] {
+            if (!state->closed) call();
+        },
+        Qt::QueuedConnection);
+}
+
 bool InputHandoff::Closed() const {
     std::lock_guard lock(state_->mutex);
     return state_->closed;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -25,6 +26,9 @@ class InputHandoff {
     // Reader thread. False when the handoff is closed.
     bool HandOver(std::vector<std::uint8_t> report);
     [[nodiscard]] bool Closed() const;
+    // Reader thread: runs `call` on the UI thread unless the handoff is
+    // closed first; does not wait for it.
+    void Post(std::function<void()> call);
     // UI thread: releases a waiting reader; reports not yet handled are dropped.
     void Close();
 

@@ -6,6 +6,8 @@
 
 #include <QSocketNotifier>
 #include <QString>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -36,6 +38,12 @@ std::string Utf8(const wchar_t* text) {
 
 std::string ProductName(const hid_device_info* entry) {
     return Utf8(entry->product_string);
+}
+
+// How an unplugged hidraw node answers: reads fail with EIO, writes with
+// ENODEV, poll() with a hang-up, which hidapi reports with errno untouched.
+bool MeansUnplugged(int error) {
+    return error == 0 || error == EIO || error == ENODEV;
 }
 
 // hidapi's own words for the last failure of `device` (nullptr: of an open).
@@ -83,7 +91,10 @@ class HidapiConnection : public HidConnection {
     }
 
     int Write(std::span<const std::uint8_t> report) override {
-        return hid_write(device_, report.data(), report.size());
+        errno = 0;
+        const int written = hid_write(device_, report.data(), report.size());
+        if (written < 0 && errno != 0 && MeansUnplugged(errno)) ReportLoss();
+        return written;
     }
     [[nodiscard]] std::string LastError() const override {
         return ErrorText(device_, "the system refused the report");
@@ -93,14 +104,32 @@ class HidapiConnection : public HidConnection {
     void ReadLoop() {
         std::uint8_t buffer[kMaxReportSize];
         while (!handoff_.Closed()) {
+            errno = 0;
             const int count = hid_read_timeout(device_, buffer, sizeof buffer, kReadTimeoutMs);
-            if (count < 0) return;  // unplugged; the removal comes through udev
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) {
+                // Without udev's events (some containers) this is the only
+                // sign of the removal.
+                if (MeansUnplugged(errno)) ReportLoss();
+                return;
+            }
             if (count > 0) handoff_.HandOver(std::vector<std::uint8_t>(buffer, buffer + count));
         }
     }
 
+    // Either thread; the controller hears of it once, on the UI thread.
+    void ReportLoss() {
+        if (lossReported_.exchange(true)) return;
+        handoff_.Post([this] {
+            // A copy: the handler closes this connection.
+            const std::function<void()> lost = onLost;
+            if (lost) lost();
+        });
+    }
+
     hid_device* device_;
     InputHandoff handoff_;
+    std::atomic<bool> lossReported_ = false;
     std::thread reader_;
 };
 
