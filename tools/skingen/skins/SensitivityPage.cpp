@@ -22,7 +22,7 @@ SkinDescription SensitivityPageSkin() {
         {Deco::Muted, {50, 42, 90, 16}, QStringLiteral("In use")},
         {Deco::Muted,
          {20, 362, 350, 28},
-         QStringLiteral("The ticks are kept with the profile; the mouse does not read them.")},
+         QStringLiteral("Ticks are kept with the profile; the mouse does not use them.")},
         {Deco::Panel, {388, 8, 244, 384}},
         {Deco::Heading, {400, 16, 200, 20}, QStringLiteral("Report rate")},
         {Deco::Heading, {400, 100, 200, 20}, QStringLiteral("Pointer")},
@@ -52,12 +52,12 @@ SkinDescription SensitivityPageSkin() {
         // Reversed: the shortest double-click time is at the right end.
         {kDoubleClickSlider, {400, 258, 160, 20}, Look::Slider, kSlowFast, 0, 11},
         {kDoubleClickSpin, {570, 256, 54, 24}, Look::Spin},
-        {kScrollLines, {400, 308, 108, 22}, Look::Radio, QStringLiteral("Lines")},
-        {kScrollPage, {514, 308, 112, 22}, Look::Radio, QStringLiteral("One page")},
-        {kScrollSlider, {400, 336, 160, 20}, Look::Slider, QStringLiteral("1|10"), 0, 10},
-        {kScrollSpin, {570, 334, 54, 24}, Look::Spin},
+        {kScrollSlider, {400, 322, 160, 20}, Look::Slider, QStringLiteral("1|10"), 0, 10},
+        {kScrollSpin, {570, 320, 54, 24}, Look::Spin},
+        {kScrollLines, {400, 346, 108, 22}, Look::Radio, QStringLiteral("Lines")},
+        {kScrollPage, {514, 346, 112, 22}, Look::Radio, QStringLiteral("One page")},
         // The program writes here why greyed settings are greyed.
-        {kPointerNote, {400, 362, 226, 28}, Look::Caption},
+        {kPointerNote, {400, 369, 226, 22}, Look::Caption},
     };
     skin.elements.insert(skin.elements.end(), right.begin(), right.end());
     return skin;
