@@ -36,6 +36,10 @@ constexpr char kTitle[] = "^VORNEX Wireless Trackball Mouse$";
 // Where the programs' windows go.
 enum class Desktop { kBareX, kWindowManager };
 
+void PrintTo(Desktop desktop, std::ostream* out) {
+    *out << (desktop == Desktop::kBareX ? "bare X server" : "X server with openbox");
+}
+
 // One X server per desktop for the whole suite: the programs' windows are real windows.
 class XServer {
   public:
