@@ -2,6 +2,7 @@
 // skins: element clicks, menu choices and key events with native scan codes.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
@@ -44,15 +45,22 @@ class ButtonsPageTest : public ::testing::Test {
     // Opens the menu of button j and chooses `path`; `inDialog` then runs in
     // the dialog that opens.
     void Assign(int j, QStringList path, std::function<void(TFormSetup&)> inDialog = {}) {
+        test::Awaited opened;
         if (inDialog) {
-            test::WhenModal([inDialog](QWidget* modal) {
-                auto* editor = dynamic_cast<TFormSetup*>(modal);
-                ASSERT_NE(editor, nullptr);
-                inDialog(*editor);
-            });
+            opened = test::WhenModal(
+                [inDialog](QWidget* modal) {
+                    auto* editor = dynamic_cast<TFormSetup*>(modal);
+                    ASSERT_NE(editor, nullptr);
+                    inDialog(*editor);
+                },
+                "the assignment dialog");
         }
-        test::ChooseMenuItem(std::move(path));
+        const test::Awaited menu = test::ChooseMenuItem(path);
         ui.ClickPage(kButtonsPage, names::kButton[j]);
+        EXPECT_TRUE(menu.Found()) << j;
+        if (inDialog) {
+            EXPECT_TRUE(opened.Found()) << path.join('/').toStdString() << " opened no dialog";
+        }
     }
 
     UiFixture ui;
@@ -68,17 +76,33 @@ TEST_F(ButtonsPageTest, LabelsShowEveryButtonsFunction) {
 }
 
 // Every function name of every language, and a hot key with all four modifiers and
-// the widest key name, fit the labels when wrapped.
+// the widest key name, fit the labels when wrapped. Measured with the fonts a machine
+// set up by scripts/setup-deps.sh draws, never with whatever it happens to substitute.
 TEST_F(ButtonsPageTest, EveryFunctionNameAndTheLongestHotKeyFitTheLabels) {
-    for (const Language language : {Language::English, Language::German,
-                                    Language::SimplifiedChinese, Language::TraditionalChinese}) {
+    struct Case {
+        Language language;
+        const char* tableFont;
+        QStringList drawnWith;  // what the program asks for, then the fallback for missing glyphs
+        const char* resolved;
+    };
+    // Arial comes as its metric twin Liberation Sans. The Chinese tables' fonts are on
+    // no Linux machine: the default sans draws the Latin text, the Chinese font the rest.
+    const QStringList chinese = {"DejaVu Sans", "WenQuanYi Micro Hei"};
+    for (const Case& c :
+         {Case{Language::English, "Arial", {"Arial"}, "Liberation Sans"},
+          Case{Language::German, "Arial", {"Arial"}, "Liberation Sans"},
+          Case{Language::SimplifiedChinese, "宋体", chinese, "DejaVu Sans"},
+          Case{Language::TraditionalChinese, "微軟正黑體", chinese, "DejaVu Sans"}}) {
+        const Language language = c.language;
         const StringTable& table = StringTableOf(language);
+        ASSERT_EQ(table[kFontNameIndex], c.tableFont);
         for (const std::string_view name : {names::kButton[0], names::kCallout[0]}) {
             const TSkinButton& label = *Page().FindButton(name);
-            QFont font(QString::fromUtf8(table[kFontNameIndex].data(),
-                                         static_cast<qsizetype>(table[kFontNameIndex].size())));
+            QFont font;
+            font.setFamilies(c.drawnWith);
             font.setPixelSize(PixelSizeOfPoints(label.NormalFont.Size));
             font.setBold(true);
+            ASSERT_EQ(QFontInfo(font).family(), c.resolved) << "run scripts/setup-deps.sh";
             const QFontMetrics metrics(font);
             QStringList texts;
             for (const ActionTemplate& entry : ActionTemplates()) {
@@ -125,8 +149,9 @@ TEST_F(ButtonsPageTest, DpiItemsAreOfferedOnlyToTheirButtons) {
 
 TEST_F(ButtonsPageTest, TheOnlyLeftClickCannotBeReassigned) {
     for (const std::string_view name : {names::kButton[0], names::kCallout[0]}) {
-        test::AnswerSkinMessage(true);
+        const test::Awaited warned = test::AnswerSkinMessage(true);
         ui.ClickPage(kButtonsPage, name);
+        EXPECT_TRUE(warned.Found()) << name;
         EXPECT_EQ(Buttons().MenuButton(), -1) << name;
     }
     Assign(2, {"MouseBtnLeft"});

@@ -58,13 +58,14 @@ void WalkMenu(QMenu* menu, QStringList path) {
 
 }  // namespace
 
-void ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect) {
-    WhenFound([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-              [path = std::move(path), inspect = std::move(inspect)](QWidget* found) {
-                  auto* menu = static_cast<QMenu*>(found);
-                  if (inspect) inspect(*menu);
-                  WalkMenu(menu, path);
-              });
+Awaited ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect) {
+    return WhenFound([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                     [path = std::move(path), inspect = std::move(inspect)](QWidget* found) {
+                         auto* menu = static_cast<QMenu*>(found);
+                         if (inspect) inspect(*menu);
+                         WalkMenu(menu, path);
+                     },
+                     "a popup menu");
 }
 
 void SendKey(unsigned inputCode, bool press, int qtKey) {

@@ -10,6 +10,7 @@ class QWidget;
 #include <string_view>
 #include <vector>
 
+#include "UiFixture.h"
 #include "profiles/ActionRecord.h"
 
 namespace vornex {
@@ -30,7 +31,7 @@ std::vector<Event> EventsOf(const ButtonAssignment& record);
 // Chooses the item at `path` (object names, outer menu first) of the next
 // popup menu that opens, as a user does with the keyboard; an empty path
 // closes the menu. `inspect` sees the outer menu first.
-void ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect = {});
+Awaited ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect = {});
 
 // A key event with the native scan code of Linux input key `inputCode`, sent
 // to the focused widget (or the active window).

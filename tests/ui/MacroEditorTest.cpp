@@ -62,19 +62,24 @@ class MacroEditorTest : public ::testing::Test {
         ASSERT_TRUE(WriteMacroLibraryFile(Macros().DefaultLibraryPath(), library));
     }
 
-    // Opens button 1's menu item `item` and runs `inDialog` in the dialog.
-    int OpenDialog(const QString& item, const std::function<void(TFormSetup&)>& inDialog) {
-        auto opened = std::make_shared<bool>(false);
-        test::WhenModal([opened, inDialog](QWidget* modal) {
-            auto* editor = dynamic_cast<TFormSetup*>(modal);
-            ASSERT_NE(editor, nullptr);
-            *opened = true;
-            inDialog(*editor);
-            if (editor->isVisible()) editor->reject();
-        });
+    // Opens button 1's menu item `item` and runs `inDialog` in the dialog,
+    // which must open: every check of a test lies inside it.
+    void OpenDialog(const QString& item, const std::function<void(TFormSetup&)>& inDialog) {
+        const test::Awaited opened = test::WhenModal(
+            [inDialog](QWidget* modal) {
+                auto* editor = dynamic_cast<TFormSetup*>(modal);
+                ASSERT_NE(editor, nullptr);
+                inDialog(*editor);
+                if (editor->isVisible()) editor->reject();
+            },
+            "the macro editor");
+        ClickButtonMenu(item);
+        EXPECT_TRUE(opened.Found()) << item.toStdString() << " opened no macro editor";
+    }
+
+    void ClickButtonMenu(const QString& item) {
         test::ChooseMenuItem({"Macro", item});
         ui.ClickPage(kButtonsPage, skinnames::buttons_page::kButton[1]);
-        return *opened;
     }
 
     static void Click(TFormSetup& editor, std::string_view name) {
@@ -157,14 +162,17 @@ void RecordToTheLimit(TFormSetup& editor, bool delays, int rows) {
     EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), rows);
 }
 
-TEST_F(MacroEditorTest, RecordingWithDelaysStopsAt39Events) {
+TEST_F(MacroEditorTest, RecordingStopsAt39EventsWithDelaysAnd40Without) {
     WriteLibrary(1);
-    OpenDialog("MacroManagement", [](TFormSetup& editor) { RecordToTheLimit(editor, true, 39); });
-}
-
-TEST_F(MacroEditorTest, RecordingWithoutDelaysStopsAt40Events) {
-    WriteLibrary(1);
-    OpenDialog("MacroManagement", [](TFormSetup& editor) { RecordToTheLimit(editor, false, 40); });
+    struct Case {
+        bool delays;
+        int rows;
+    };
+    for (const Case c : {Case{true, 39}, Case{false, 40}}) {
+        SCOPED_TRACE(c.delays ? "delays on" : "delays off");
+        OpenDialog("MacroManagement",
+                   [c](TFormSetup& editor) { RecordToTheLimit(editor, c.delays, c.rows); });
+    }
 }
 
 TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
@@ -341,7 +349,9 @@ TEST_F(MacroEditorTest, SelectWithAnEmptyLibraryShowsNoWindow) {
     ASSERT_TRUE(
         WriteMacroLibraryFile(Macros().DefaultLibraryPath(), *std::make_unique<MacroLibrary>()));
     const ButtonAssignment before = Button(1);
-    EXPECT_FALSE(OpenDialog("MacroSelect", [](TFormSetup&) {}));
+    const test::ModalCounter dialogs;
+    ClickButtonMenu("MacroSelect");
+    EXPECT_EQ(dialogs.Opened(), 0);
     EXPECT_EQ(0, std::memcmp(&Button(1), &before, sizeof before));
 }
 

@@ -130,8 +130,9 @@ TEST_F(MainWindowTest, CancelDropsEditsWhenTheWindowIsOpenedAgain) {
 TEST_F(MainWindowTest, ResetAnsweredWithCancelChangesNothing) {
     MarkSelectedRecord();
     ui.TakeSentCommands();
-    test::AnswerSkinMessage(false);
+    const test::Awaited asked = test::AnswerSkinMessage(false);
     ui.ClickMain(names::kReset);
+    EXPECT_TRUE(asked.Found());
     EXPECT_TRUE(SelectedRecordMarked());
     EXPECT_TRUE(ui.TakeSentCommands().empty());
 }
@@ -140,8 +141,9 @@ TEST_F(MainWindowTest, ResetAnsweredWithOkRestoresDefaultsAndWritesThem) {
     ui.ClickMain(names::kProfile[1]);
     MarkSelectedRecord();
     ui.TakeSentCommands();
-    test::AnswerSkinMessage(true);
+    const test::Awaited asked = test::AnswerSkinMessage(true);
     ui.ClickMain(names::kReset);
+    EXPECT_TRUE(asked.Found());
     EXPECT_FALSE(SelectedRecordMarked());
     EXPECT_FALSE(ui.TakeSentCommands().empty());
     EXPECT_EQ(ui.Core().Store().ActiveIndex(), 1);
@@ -150,15 +152,17 @@ TEST_F(MainWindowTest, ResetAnsweredWithOkRestoresDefaultsAndWritesThem) {
 TEST_F(MainWindowTest, SaveThenLoadCarriesTheProfileOver) {
     const std::filesystem::path file = ui.folder / "exported.pro";
     MarkSelectedRecord();
-    test::ChooseFile(file);
+    const test::Awaited saveDialog = test::ChooseFile(file);
     ui.ClickMain(names::kSave);
+    ASSERT_TRUE(saveDialog.Found());
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), kProfileRecordSize);
 
     ui.ClickMain(names::kProfile[4]);
     ASSERT_FALSE(SelectedRecordMarked());
-    test::ChooseFile(file);
+    const test::Awaited loadDialog = test::ChooseFile(file);
     ui.ClickMain(names::kLoad);
+    ASSERT_TRUE(loadDialog.Found());
     EXPECT_TRUE(SelectedRecordMarked());
     EXPECT_EQ(ui.Core().Store().SelectedIndex(), 4);
 }
@@ -167,7 +171,7 @@ TEST_F(MainWindowTest, LoadOfAnInvalidFileKeepsTheProfileAndSaysSo) {
     const std::filesystem::path file = ui.folder / "broken.pro";
     std::ofstream(file) << "not a profile";
     MarkSelectedRecord();
-    test::ChooseFile(file);
+    const test::Awaited loadDialog = test::ChooseFile(file);
     bool warned = false;
     QTimer::singleShot(0, [&] {
         test::WhenModal([&](QWidget* modal) {
@@ -176,6 +180,7 @@ TEST_F(MainWindowTest, LoadOfAnInvalidFileKeepsTheProfileAndSaysSo) {
         });
     });
     ui.ClickMain(names::kLoad);
+    EXPECT_TRUE(loadDialog.Found());
     EXPECT_TRUE(test::WaitUntil([&] { return warned; }));
     EXPECT_TRUE(SelectedRecordMarked());
 }
@@ -212,18 +217,21 @@ TEST_F(MainWindowTest, UnplugHidesTheWindowAndGreysConfig) {
 }
 
 TEST_F(MainWindowTest, TheInterfaceIsLockedWhileADownloadRuns) {
-    ui.receiver.SetEchoLatency(20);
     bool sampled = false;
     bool trayEnabled = true;
     bool viewEnabled = true;
     Qt::CursorShape cursor = Qt::ArrowCursor;
-    QTimer::singleShot(50, [&] {
-        sampled = ui.Core().Busy();
-        trayEnabled = ui.form->Tray().Enabled();
-        viewEnabled = ui.MainSkin().View()->isEnabled();
-        cursor = ui.form->cursor().shape();
-    });
+    // Sampled once the download has begun: the shell locks on the same signal, earlier.
+    const QMetaObject::Connection sample =
+        QObject::connect(&ui.Core(), &AppCore::busyChanged, [&](bool busy) {
+            if (!busy || sampled) return;
+            sampled = ui.Core().Busy();
+            trayEnabled = ui.form->Tray().Enabled();
+            viewEnabled = ui.MainSkin().View()->isEnabled();
+            cursor = ui.form->cursor().shape();
+        });
     ui.ClickMain(names::kApply);
+    QObject::disconnect(sample);
     ASSERT_TRUE(sampled);
     EXPECT_FALSE(trayEnabled);
     EXPECT_FALSE(viewEnabled);

@@ -41,24 +41,29 @@ class ProfileEditorTest : public ::testing::Test {
     }
     ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
 
-    // Opens the editor with `command` and runs `act` on it once it is up.
+    // Opens the editor with `command` and runs `act` on it once it is up; the
+    // editor must open.
     void Run(std::string_view command, std::function<void(TFormEdit&)> act) {
-        test::WhenModal([this, act = std::move(act)](QWidget* modal) {
-            auto* form = dynamic_cast<TFormEdit*>(modal);
-            ASSERT_NE(form, nullptr);
-            ASSERT_NE(form->DialogSkin(), nullptr);
-            opened.name = form->NameEdit()->text();
-            opened.path = form->PathEdit()->text();
-            opened.nameFocused = form->focusWidget() == form->NameEdit();
-            opened.nameSelected = form->NameEdit()->selectedText() == form->NameEdit()->text();
-            opened.centred =
-                (form->geometry().center() - ui.form->geometry().center()).manhattanLength() <= 2;
-            // A dialog that has just opened takes clicks only once it is the active window.
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([form] { return form->isActiveWindow(); }, 5000));
-            act(*form);
-        });
+        const test::Awaited shown = test::WhenModal(
+            [this, act = std::move(act)](QWidget* modal) {
+                auto* form = dynamic_cast<TFormEdit*>(modal);
+                ASSERT_NE(form, nullptr);
+                ASSERT_NE(form->DialogSkin(), nullptr);
+                opened.name = form->NameEdit()->text();
+                opened.path = form->PathEdit()->text();
+                opened.nameFocused = form->focusWidget() == form->NameEdit();
+                opened.nameSelected = form->NameEdit()->selectedText() == form->NameEdit()->text();
+                opened.centred =
+                    (form->geometry().center() - ui.form->geometry().center()).manhattanLength() <=
+                    2;
+                // A dialog that has just opened takes clicks only once it is the active window.
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([form] { return form->isActiveWindow(); }, 5000));
+                act(*form);
+            },
+            "the profile editor");
         ui.ClickMain(command);
+        EXPECT_TRUE(shown.Found()) << command << " opened no profile editor";
     }
 
     UiFixture ui;
@@ -153,8 +158,9 @@ TEST_F(ProfileEditorTest, BrowseFillsThePathWithTheChosenFile) {
 
 TEST_F(ProfileEditorTest, BrowseCancelledKeepsThePath) {
     Run(skinnames::main_skin::kEdit, [](TFormEdit& form) {
-        test::ChooseFile({});
+        const test::Awaited browsed = test::ChooseFile({});
         test::ClickElement(*form.DialogSkin(), names::kBrowse);
+        EXPECT_TRUE(browsed.Found());
         test::ClickElement(*form.DialogSkin(), names::kOk);
     });
     EXPECT_EQ(GamePath(Selected()), u"/opt/games/racer");

@@ -41,30 +41,61 @@ QObject& PendingWatchers() {
 
 }  // namespace
 
-void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act) {
+Awaited WhenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act,
+                  std::string what) {
     auto* timer = new QTimer(&PendingWatchers());
+    timer->setObjectName(QString::fromStdString(what));
     auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    auto found = std::make_shared<bool>(false);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout,
-                     [timer, deadline, find = std::move(find), act = std::move(act)] {
-                         QWidget* found = find();
-                         if (!found && !deadline->hasExpired()) return;
+                     [timer, deadline, found, what = std::move(what), find = std::move(find),
+                      act = std::move(act)] {
+                         QWidget* widget = find();
+                         if (!widget && !deadline->hasExpired()) return;
                          timer->stop();
+                         // Not pending any more, even while `act` runs a nested loop.
+                         timer->setParent(nullptr);
                          timer->deleteLater();
-                         if (found) act(found);
+                         if (!widget) {
+                             ADD_FAILURE() << "waited 5 s in vain for " << what;
+                             return;
+                         }
+                         *found = true;
+                         act(widget);
                      });
     timer->start();
+    return Awaited(found);
 }
 
 void CancelWatchers() {
-    for (QObject* watcher : PendingWatchers().children())
+    for (QObject* watcher : PendingWatchers().children()) {
+        ADD_FAILURE() << "the test ended still waiting for " << watcher->objectName().toStdString();
         delete watcher;
+    }
 }
 
-void WhenModal(std::function<void(QWidget* modal)> act) {
+ModalCounter::ModalCounter() {
+    QApplication::instance()->installEventFilter(this);
+}
+
+ModalCounter::~ModalCounter() {
+    QApplication::instance()->removeEventFilter(this);
+}
+
+bool ModalCounter::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->isModal()) {
+        ++opened_;
+        QTimer::singleShot(0, widget, [widget] { widget->close(); });
+    }
+    return false;
+}
+
+Awaited WhenModal(std::function<void(QWidget* modal)> act, std::string what) {
     // A dialog open when this is set up is not the next one, until it closes.
     auto open = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
-    WhenFound(
+    return WhenFound(
         [open]() -> QWidget* {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == *open) return nullptr;
@@ -75,35 +106,40 @@ void WhenModal(std::function<void(QWidget* modal)> act) {
             // A dialog that has just opened takes clicks only once it is active.
             Activate(*modal);
             act(modal);
-        });
+        },
+        std::move(what));
 }
 
-void AnswerSkinMessage(bool ok) {
-    WhenModal([ok](QWidget* modal) {
-        auto* box = dynamic_cast<TFormHint*>(modal);
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->MessageSkin(), nullptr);
-        ClickElement(*box->MessageSkin(), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
-    });
+Awaited AnswerSkinMessage(bool ok) {
+    return WhenModal(
+        [ok](QWidget* modal) {
+            auto* box = dynamic_cast<TFormHint*>(modal);
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->MessageSkin(), nullptr);
+            ClickElement(*box->MessageSkin(), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
+        },
+        "a skinned message box");
 }
 
-void ChooseFile(const std::filesystem::path& file, std::function<void(QFileDialog&)> look) {
-    WhenModal([file, look = std::move(look)](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        if (look) look(*dialog);
-        if (file.empty()) {
-            dialog->reject();
-            return;
-        }
-        // As a user does: go to the folder, then type the name into the focused
-        // name box (selectFile leaves a focused box alone).
-        dialog->setDirectory(QString::fromStdString(file.parent_path().string()));
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(QString::fromStdString(file.filename().string()));
-        static_cast<QDialog*>(dialog)->accept();  // virtual: validates as its button does
-    });
+Awaited ChooseFile(const std::filesystem::path& file, std::function<void(QFileDialog&)> look) {
+    return WhenModal(
+        [file, look = std::move(look)](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (look) look(*dialog);
+            if (file.empty()) {
+                dialog->reject();
+                return;
+            }
+            // As a user does: go to the folder, then type the name into the focused
+            // name box (selectFile leaves a focused box alone).
+            dialog->setDirectory(QString::fromStdString(file.parent_path().string()));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file.filename().string()));
+            static_cast<QDialog*>(dialog)->accept();  // virtual: validates as its button does
+        },
+        "a file dialog");
 }
 
 void ClickElement(TSkin& skin, std::string_view name) {

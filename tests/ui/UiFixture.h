@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/AppCore.h"
@@ -14,18 +15,48 @@ namespace vornex::test {
 
 // Makes `window` the active window, as a user's click does.
 void Activate(QWidget& window);
+// Whether an awaited widget has been found (and its action started).
+class Awaited {
+  public:
+    Awaited() = default;
+    explicit Awaited(std::shared_ptr<const bool> found) : found_(std::move(found)) {}
+    [[nodiscard]] bool Found() const { return found_ && *found_; }
+
+  private:
+    std::shared_ptr<const bool> found_;
+};
+
 // Runs `act` from the event loop on the first widget that `find` returns
-// within a few seconds. What still waits when the fixture ends is dropped.
-void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act);
+// within a few seconds. A wait that runs out fails the test, and so does one
+// still waiting when the fixture ends: what a test awaits must come.
+Awaited WhenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act,
+                  std::string what = "a window");
 // Runs `act` on the next modal widget (dialog, message box, file dialog) that
 // opens within a few seconds (not one open already), from the event loop of that widget, once it is
 // active.
-void WhenModal(std::function<void(QWidget* modal)> act);
+Awaited WhenModal(std::function<void(QWidget* modal)> act, std::string what = "a dialog");
 // Answers the next skinned message box with "BUTTON_OK" (true) or "BUTTON_CANCEL".
-void AnswerSkinMessage(bool ok);
+Awaited AnswerSkinMessage(bool ok);
 // Picks `file` in the next file dialog, or cancels it when empty; `look` sees
 // the dialog as it opened.
-void ChooseFile(const std::filesystem::path& file, std::function<void(QFileDialog&)> look = {});
+Awaited ChooseFile(const std::filesystem::path& file, std::function<void(QFileDialog&)> look = {});
+
+// Counts the modal windows that open while it lives and closes each at once,
+// for the paths that must open none.
+class ModalCounter : public QObject {
+  public:
+    ModalCounter();
+    ~ModalCounter() override;
+    ModalCounter(const ModalCounter&) = delete;
+    ModalCounter& operator=(const ModalCounter&) = delete;
+    [[nodiscard]] int Opened() const { return opened_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int opened_ = 0;
+};
 
 // Clicks the element `name` of `skin` at the centre of its main area.
 void ClickElement(TSkin& skin, std::string_view name);
