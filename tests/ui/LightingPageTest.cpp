@@ -4,11 +4,11 @@
 
 #include <QMessageBox>
 #include <QTest>
+#include <array>
 #include <fstream>
 #include <sstream>
 
 #include "UiFixture.h"
-#include "device/ProfileCommands.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
@@ -168,7 +168,9 @@ TEST_F(LightingPageTest, PickOnTheFirstCellKeepsTheStandardColour) {
 
     ui.ClickMain(skinnames::main_skin::kApply);
     ASSERT_TRUE(test::WaitUntil([&] { return !ui.Core().Busy(); }));
-    EXPECT_EQ(ui.receiver.DpiRecords()[1], DpiRecord(Selected(), 1));
+    // Colour 0 is 100,0,0: brightness 9 x 100 / 255 = 3, no blue, so red 3 becomes 1;
+    // level 1's step 1600 DPI has the code 0.
+    EXPECT_EQ(ui.receiver.DpiRecords()[1], (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
     ui.Window().RefreshPages();
     EXPECT_EQ(SwatchColor(names::kDpiColor[1]), StandardColorTable[0]);  // after a refresh
 }
@@ -251,21 +253,28 @@ TEST_F(LightingPageTest, UnwritablePaletteKeepsThePageAndWhatIsStored) {
 }
 
 TEST_F(LightingPageTest, OkSendsTheChosenColours) {
+    ui.Core().Palette().SetSlot(5, static_cast<std::int32_t>(kOrange));
+    ui.Window().RefreshPages();
     ui.ClickPage(kLightingPage, names::kDpiColor[5]);
     ui.ClickPage(kLightingPage, names::kGridCell[21]);
     ui.ClickPage(kLightingPage, names::kDpiColor[0]);
-    PressFieldAt(QPoint(40, 40));
-    const std::uint32_t picked = Picker().Color();
+    ui.ClickPage(kLightingPage, names::kUserColor[5]);  // a custom colour
     ui.ClickMain(skinnames::main_skin::kOk);
     ASSERT_TRUE(test::WaitUntil([&] { return !ui.Core().Busy(); }));
     const ProfileRecord& sent = ui.Core().Store().Record(0);
-    EXPECT_EQ(LevelColor(sent, 0), picked);
+    EXPECT_EQ(LevelColor(sent, 0), kOrange);
     EXPECT_EQ(LevelColor(sent, 5), StandardColorTable[21]);
-    for (int level = 0; level < 6; ++level)
-        EXPECT_EQ(ui.receiver.DpiRecords()[static_cast<std::size_t>(level)], DpiRecord(sent, level))
-            << level;
-    const LedBrightness led = CorrectBrightness(BrightnessOf(picked));
-    EXPECT_EQ(ui.receiver.DpiRecords()[0][0], led.red);
+    // Red, green, blue brightness (9 x value / 255, corrected) and the DPI code of each
+    // level's step (800..4800 DPI: 4, 0, 1, 2, 5, 3).
+    const std::array<std::array<std::uint8_t, 4>, 6> expected = {{
+        {7, 1, 0, 4},  // orange 250,120,10: 8,4,0; without blue 8 becomes 7 and 4 becomes 1
+        {0, 4, 9, 0},  // cyan: 0,9,9; with blue 9 the green 9 becomes 4
+        {0, 0, 9, 1},  // blue: no red or green, sent uncorrected
+        {4, 0, 9, 2},  // magenta: 9,0,9; with blue 9 the red 9 becomes 4
+        {9, 0, 0, 5},  // red: 9,0,0 stays
+        {0, 1, 8, 3},  // cell 21, 0,117,234: 0,4,8; blue 8 stays 8, green 4 becomes 1
+    }};
+    EXPECT_EQ(ui.receiver.DpiRecords(), expected);
 }
 
 }  // namespace
