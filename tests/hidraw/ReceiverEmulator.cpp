@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -411,6 +413,27 @@ bool ReceiverEmulator::InMockEnvironment() {
     const bool mocked = umockdev_in_mock_environment();
     g_object_unref(probe);
     return mocked;
+}
+
+std::optional<int> ReceiverEmulator::RestartUnderUmockdev(char** argv) {
+    constexpr int kSkipCode = 77;
+    constexpr const char* kRestarted = "VORNEX_UMOCKDEV_RESTARTED";
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (preload && std::strstr(preload, "umockdev-preload") && InMockEnvironment()) {
+        return std::nullopt;
+    }
+    if (std::getenv(kRestarted)) {
+        std::fprintf(stderr, "umockdev's preload did not take effect: skipped\n");
+        return kSkipCode;
+    }
+    ::setenv(kRestarted, "1", 1);
+    std::vector<char*> args{const_cast<char*>("umockdev-wrapper")};
+    for (char** arg = argv; *arg; ++arg)
+        args.push_back(*arg);
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    std::fprintf(stderr, "umockdev-wrapper cannot run (%s): skipped\n", std::strerror(errno));
+    return kSkipCode;
 }
 
 std::filesystem::path ReceiverEmulator::DescriptionFile() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class ReceiverEmulator {
 
     // True when the process runs under the umockdev preload.
     static bool InMockEnvironment();
+    // Outside the preload, starts the program (`argv`) again under
+    // umockdev-wrapper; returns only when that cannot work, with the exit
+    // code that skips (77). Under the preload returns nothing at once.
+    static std::optional<int> RestartUnderUmockdev(char** argv);
     // The readable description of the receiver (USB tree and descriptors).
     static std::filesystem::path DescriptionFile();
 
