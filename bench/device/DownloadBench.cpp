@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -114,8 +116,41 @@ void BM_DownloadSevenLongMacrosSavedToDisk(benchmark::State& state) {
     RunDownloads(state, true, true);
 }
 
+// Ten battery events a millisecond into the link while a 10 ms timer stands
+// for the interface: how many events and how many of its ticks a second.
+void BM_BatteryFloodAgainstTheInterfaceTimer(benchmark::State& state) {
+    Application();
+    Bench bench(false);
+    double events = 0;
+    double ticks = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        QTimer ui;
+        QObject::connect(&ui, &QTimer::timeout, [&ticks] { ++ticks; });
+        ui.start(10);
+        QTimer flood;
+        flood.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&flood, &QTimer::timeout, [&] {
+            for (int i = 0; i < 10; ++i, ++events)
+                bench.setup.Receiver().SendBattery(static_cast<std::uint8_t>(200 + i));
+        });
+        flood.start(1);
+        QEventLoop second;
+        QTimer::singleShot(1000, &second, &QEventLoop::quit);
+        const auto start = std::chrono::steady_clock::now();
+        second.exec();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["events_per_s"] = events / seconds;
+    state.counters["ui_ticks_per_s"] = ticks / seconds;
+}
+
 BENCHMARK(BM_DownloadDefaultProfile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_DownloadSevenLongMacros)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_BatteryFloodAgainstTheInterfaceTimer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_DownloadSevenLongMacrosSavedToDisk)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

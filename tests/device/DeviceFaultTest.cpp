@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -135,21 +136,38 @@ void BreakEveryCommand(Fault fault, const std::string& name) {
     }
 }
 
-TEST(DeviceFaultTest, RemovalAtEveryCommandOfAFullDownload) {
-    BreakEveryCommand(Fault::Removal, "removal");
+struct FaultCase {
+    Fault fault;
+    const char* name;
+};
+
+class DeviceFaultAtEveryCommandTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(DeviceFaultAtEveryCommandTest, FullDownloadBrokenAtEachCommand) {
+    BreakEveryCommand(GetParam().fault, GetParam().name);
 }
 
-TEST(DeviceFaultTest, MissingEchoAtEveryCommandOfAFullDownload) {
-    BreakEveryCommand(Fault::NoEcho, "no echo");
-}
+INSTANTIATE_TEST_SUITE_P(Faults, DeviceFaultAtEveryCommandTest,
+                         ::testing::Values(FaultCase{Fault::Removal, "removal"},
+                                           FaultCase{Fault::NoEcho, "no echo"},
+                                           FaultCase{Fault::RefusedWrite, "refused write"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
-TEST(DeviceFaultTest, RefusedWriteAtEveryCommandOfAFullDownload) {
-    BreakEveryCommand(Fault::RefusedWrite, "refused write");
-}
-
-TEST(DeviceFaultTest, ReportsOfEveryLengthAndIdAreIgnoredOrTaken) {
+// Only report 5 with its five data bytes is the mouse's: of all these, the
+// one battery event ('u', 75) of that shape is taken, every other is ignored.
+TEST(DeviceFaultTest, OnlyReport5OfSixBytesIsTakenOfReportsOfEveryLengthAndId) {
     LinkFixture f;
     f.PlugAndCheckOut();
+    int readings = 0;
+    BatteryGauge& gauge = f.link->Battery();
+    gauge.onBatteryDisplay = [&readings, shown = gauge.onBatteryDisplay] {
+        ++readings;
+        shown();
+    };
     for (int length = 0; length <= 64; ++length) {
         for (const std::uint8_t id : {0, 5, 6, 255}) {
             std::vector<std::uint8_t> report(static_cast<std::size_t>(length), 0x75);
@@ -157,6 +175,8 @@ TEST(DeviceFaultTest, ReportsOfEveryLengthAndIdAreIgnoredOrTaken) {
             f.receiver.SendInput(report);
         }
     }
+    EXPECT_EQ(readings, 1);
+    EXPECT_EQ(gauge.Level(), 0x75);
     EXPECT_TRUE(f.link->Connected());
     EXPECT_FALSE(f.core.Busy());
     // The link still downloads as before.
@@ -192,30 +212,38 @@ TEST(DeviceFaultTest, EchoesOfTheWrongCommandDoNotAcknowledgeTheWaitingOne) {
     EXPECT_FALSE(f.core.Busy());
 }
 
+// A flood of battery events (ten a millisecond) does not starve the UI
+// thread: the interface's own timer keeps ticking, with flood batches between
+// its ticks. How many events and ticks a second a machine manages is measured
+// in bench/device.
 TEST(DeviceFaultTest, AFloodOfBatteryEventsLeavesTheEventLoopRunning) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    int ticks = 0;
-    QTimer ui;  // stands for the interface's own timers and repaints
-    QObject::connect(&ui, &QTimer::timeout, [&] { ++ticks; });
+    std::string order;  // 'F' a batch of the flood, 'U' a tick of the interface
+    QTimer ui;          // stands for the interface's own timers and repaints
+    QObject::connect(&ui, &QTimer::timeout, [&] { order += 'U'; });
     ui.start(10);
     long events = 0;
-    QTimer flood;  // ten readings a millisecond: 10,000 a second
+    QTimer flood;
     QObject::connect(&flood, &QTimer::timeout, [&] {
         for (int i = 0; i < 10; ++i, ++events)
             f.receiver.SendBattery(static_cast<std::uint8_t>(200 + events % 50));
+        order += 'F';
     });
     flood.setTimerType(Qt::PreciseTimer);
     flood.start(1);
-    RunFor(3000);
+    // A starved loop never gets to 20 ticks; the limit only ends a hang.
+    const bool ticked =
+        RunUntil([&] { return std::count(order.begin(), order.end(), 'U') >= 20; }, 60000);
     flood.stop();
     ui.stop();
-    EXPECT_GT(events, 3000) << "the flood ran";
-    EXPECT_GT(ticks, 60) << "the interface's timers kept running through " << events
-                         << " battery events";
+    ASSERT_TRUE(ticked) << events << " battery events, ticks and batches: " << order;
+    const std::string ticks = order.substr(order.find('U'), order.rfind('U') - order.find('U') + 1);
+    EXPECT_EQ(ticks.find("UU"), std::string::npos) << "the flood stopped between ticks: " << order;
+    EXPECT_GT(events, 10 * 19);
     EXPECT_TRUE(f.link->Connected());
-    EXPECT_GE(f.link->Battery().Level(), 0);
-    EXPECT_LE(f.link->Battery().Level(), 255);
+    EXPECT_GE(f.link->Battery().Level(), 200);
+    EXPECT_LE(f.link->Battery().Level(), 249);
     EXPECT_TRUE(f.core.BatteryPercent() >= 1 && f.core.BatteryPercent() <= 100);
 }
 

@@ -6,6 +6,13 @@
 
 namespace vornex::test {
 
+const std::vector<std::string> kDefaultProfileReports = {
+    "05 53 00 FF A5 B5 00", "05 53 01 FF A5 B6 00", "05 53 02 FF A5 B7 00", "05 53 03 FF A5 B8 00",
+    "05 53 04 FF A5 B9 00", "05 53 05 00 00 00 00", "05 53 06 00 00 00 00", "05 B2 00 00 09 00 04",
+    "05 B2 01 00 04 09 00", "05 B2 02 00 00 09 01", "05 B2 03 04 00 09 02", "05 B2 04 09 00 00 05",
+    "05 B2 05 09 09 00 03", "05 31 04 0C 10 00 00", "05 B2 01 00 04 09 00",
+};
+
 bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {

@@ -20,6 +20,11 @@ namespace vornex::test {
 inline constexpr std::uint16_t kVid = 0x2F68;
 inline constexpr std::uint16_t kPid = 0x0A05;
 
+// The default profile as the mouse receives it, without "out ": five mouse
+// buttons as single keys, the two DPI buttons built in, six levels, breathing
+// at 500 Hz, and the profile's level 1 again.
+extern const std::vector<std::string> kDefaultProfileReports;
+
 // Runs the event loop until `done` holds or `timeoutMs` passes.
 bool RunUntil(const std::function<bool()>& done, int timeoutMs);
 // Runs the event loop for `ms` milliseconds.

@@ -126,10 +126,12 @@ TEST(DownloadResultTest, ProfilesThatCannotBeSavedAreReportedAndTheMouseStillGet
     f.PlugAndCheckOut();
     // A file where the config folder should be.
     std::ofstream(f.files.ConfigFolder()) << "x";
+    f.receiver.ClearTrace();
     const DownloadResult result = f.core.DownloadProfile(true);
     EXPECT_FALSE(result.profilesSaved);
     EXPECT_FALSE(result.saveError.empty());
     EXPECT_TRUE(result.Succeeded());
+    EXPECT_EQ(OutLines(f.receiver.Trace()), kDefaultProfileReports);
 }
 
 }  // namespace

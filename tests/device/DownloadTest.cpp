@@ -15,12 +15,7 @@ using Lines = std::vector<std::string>;
 // The default profile as the mouse receives it: five mouse buttons as single
 // keys, the two DPI buttons built in, six levels, breathing at 500 Hz, and
 // the profile's level 1 again.
-const Lines kDefaultProfile = {
-    "05 53 00 FF A5 B5 00", "05 53 01 FF A5 B6 00", "05 53 02 FF A5 B7 00", "05 53 03 FF A5 B8 00",
-    "05 53 04 FF A5 B9 00", "05 53 05 00 00 00 00", "05 53 06 00 00 00 00", "05 B2 00 00 09 00 04",
-    "05 B2 01 00 04 09 00", "05 B2 02 00 00 09 01", "05 B2 03 04 00 09 02", "05 B2 04 09 00 00 05",
-    "05 B2 05 09 09 00 03", "05 31 04 0C 10 00 00", "05 B2 01 00 04 09 00",
-};
+const Lines& kDefaultProfile = kDefaultProfileReports;
 
 ActionRecord& Button(LinkFixture& f, int button) {
     return f.store.Selected().buttons[static_cast<std::size_t>(button)].action;
@@ -103,15 +98,10 @@ TEST(DownloadTest, LongMacroIsSentInTranslatedChunks) {
     const Lines out = Download(f);
     // Buttons 0 and 1, then 12 chunks and the commit for button 2.
     ASSERT_GT(out.size(), 15u);
-    EXPECT_EQ(out[2], "05 51 00 02 28 8D 55");  // button, 40 events, 40 ^ A5, mask
-    EXPECT_EQ(out[3], "05 51 04 55 55 55 55");  // presses on even events
-    EXPECT_EQ(out[4], "05 51 08 1F 32 30 21");  // A B C D as device codes
-    // Events 36..39 are K L M N.
-    const DeviceCommand last{command::kEventChunk,
-                             {0x2C, DeviceKeyCode(kKeyA + 10), DeviceKeyCode(kKeyA + 11),
-                              DeviceKeyCode(kKeyA + 12), DeviceKeyCode(kKeyA + 13)}};
-    EXPECT_EQ(ButtonCommands(Button(f, 2), 2)[11], last);
-    EXPECT_EQ(out[13].substr(0, 8), "05 51 2C");
+    EXPECT_EQ(out[2], "05 51 00 02 28 8D 55");   // button, 40 events, 40 ^ A5, mask
+    EXPECT_EQ(out[3], "05 51 04 55 55 55 55");   // presses on even events
+    EXPECT_EQ(out[4], "05 51 08 1F 32 30 21");   // A B C D as device codes
+    EXPECT_EQ(out[13], "05 51 2C 26 27 34 33");  // events 36..39: K L M N
     EXPECT_EQ(out[14], "05 52 80 00 00 00 00");
     EXPECT_EQ(out[15], "05 53 03 FF A5 B8 00");
     const SimButtonProgram& program = f.receiver.Buttons()[2];
@@ -131,7 +121,8 @@ TEST(DownloadTest, ChunkCountFollowsTheEventCount) {
     ActionRecord one{};
     SetMacro(one, 1);
     const auto commands = ButtonCommands(one, 6);
-    EXPECT_EQ(commands[0], (DeviceCommand{command::kEventChunk, {0, 6, 1, EventCheckByte(1), 1}}));
+    // Button 6, one event, 1 ^ A5, one press.
+    EXPECT_EQ(commands[0], (DeviceCommand{command::kEventChunk, {0, 6, 1, 0xA4, 1}}));
     EXPECT_EQ(commands[1], (DeviceCommand{command::kEventChunk, {4, 0, 0, 0, 0}}));
     EXPECT_EQ(commands[2], (DeviceCommand{command::kEventChunk, {8, 0x1F, 0, 0, 0}}));
 }

@@ -5,6 +5,7 @@
 
 #include "device/DeviceTestSupport.h"
 #include "platform/hid/InputHandoff.h"
+#include "support/ChildProcess.h"
 
 namespace vornex::test {
 namespace {
@@ -35,18 +36,13 @@ TEST(InputHandoffTest, ReportsReachTheUiThreadOneAtATime) {
 // carried is dropped.
 TEST(InputHandoffTest, CloseReleasesAWaitingReader) {
     int handled = 0;
-    std::atomic<bool> started = false;
     std::atomic<bool> result = true;
     std::thread reader;
     {
         InputHandoff handoff([&](std::span<const std::uint8_t>) { ++handled; });
-        reader = std::thread([&] {
-            started = true;
-            result = handoff.HandOver({5, 0x75, 200});
-        });
-        while (!started)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the report is posted
+        reader = std::thread([&] { result = handoff.HandOver({5, 0x75, 200}); });
+        // The UI thread runs no events, so the reader stays in HandOver.
+        EXPECT_TRUE(PollUntil([&] { return handoff.Waiting(); }, 5000));
         handoff.Close();
         reader.join();
         EXPECT_TRUE(handoff.Closed());

@@ -88,8 +88,31 @@ TEST(PointerTest, DesktopSpeedMapping) {
     EXPECT_DOUBLE_EQ(GSettingsPointerBackend::SpeedToDesktop(21), 1.0);
 }
 
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
 TEST(PointerTest, GSettingsBackendRoundTripsInMemory) {
-    qputenv("GSETTINGS_BACKEND", "memory");
+    const ScopedEnvironment memory("GSETTINGS_BACKEND", "memory");
     GSettingsPointerBackend backend;
     // scripts/setup-deps.sh installs the schema, so its absence is a failure, not a skip.
     ASSERT_TRUE(backend.Available()) << "install gsettings-desktop-schemas";

@@ -43,6 +43,11 @@ void InputHandoff::Post(std::function<void()> call) {
         Qt::QueuedConnection);
 }
 
+bool InputHandoff::Waiting() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->pending && !state_->closed;
+}
+
 bool InputHandoff::Closed() const {
     std::lock_guard lock(state_->mutex);
     return state_->closed;

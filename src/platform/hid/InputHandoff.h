@@ -26,6 +26,8 @@ class InputHandoff {
     // Reader thread. False when the handoff is closed.
     bool HandOver(std::vector<std::uint8_t> report);
     [[nodiscard]] bool Closed() const;
+    // A report waits for the UI thread.
+    [[nodiscard]] bool Waiting() const;
     // Reader thread: runs `call` on the UI thread unless the handoff is
     // closed first; does not wait for it.
     void Post(std::function<void()> call);
