@@ -160,6 +160,26 @@ class ProgramTest : public ::testing::TestWithParam<Desktop> {
         return WindowIds("--pid " + std::to_string(process.Pid()));
     }
 
+    // The windows `process` maps within a while (a box it shows); empty if none.
+    std::vector<std::string> WaitForWindows(const ChildProcess& process) const {
+        std::vector<std::string> windows;
+        PollUntil(
+            [&] {
+                windows = WindowsOf(process);
+                return !windows.empty();
+            },
+            10000);
+        return windows;
+    }
+    // Presses Return in each of `boxes`, as a user answers them.
+    void AnswerWithReturn(const std::vector<std::string>& boxes) const {
+        for (const std::string& box : boxes) {
+            test::RunTool("/usr/bin/env", "DISPLAY=" + Server().Display() +
+                                              " xdotool windowfocus --sync " + box +
+                                              " key --clearmodifiers Return");
+        }
+    }
+
     // Sends raw bytes to a running instance's socket, as any local program could.
     void SendRaw(const char* executable, const std::vector<std::uint8_t>& bytes) const {
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -342,8 +362,7 @@ TEST_P(ProgramTest, ASignalEndsTheBoxOfAStartThatCannotGoOn) {
             fs::create_directories(lock);
         }
         auto starting = Start("vornex-demo", {});
-        ASSERT_TRUE(PollUntil([&] { return !WindowsOf(*starting).empty(); }, 10000))
-            << starting->Output();
+        ASSERT_FALSE(WaitForWindows(*starting).empty()) << starting->Output();
         EXPECT_NE(starting->Output().find(c.message), std::string::npos) << starting->Output();
         starting->Signal(c.signalNumber);
         EXPECT_EQ(starting->WaitForExit(10000), 0) << starting->Output();
@@ -355,34 +374,18 @@ TEST_P(ProgramTest, ALockErrorIsShownAndTheStartEnds) {
     const fs::path lock = runtime.path() / "vornex-demo" / "VORNEX-wireless-mouse-Semaphore.lock";
     fs::create_directories(lock);
     auto starting = Start("vornex-demo", {});
-    std::vector<std::string> boxes;
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            boxes = WindowsOf(*starting);
-            return !boxes.empty();
-        },
-        10000))
-        << starting->Output();
+    const std::vector<std::string> boxes = WaitForWindows(*starting);
+    ASSERT_FALSE(boxes.empty()) << starting->Output();
     EXPECT_FALSE(fs::exists(SocketOf("vornex-demo")));
-    for (const std::string& box : boxes) {
-        test::RunTool("/usr/bin/env", "DISPLAY=" + Server().Display() +
-                                          " xdotool windowfocus --sync " + box +
-                                          " key --clearmodifiers Return");
-    }
+    AnswerWithReturn(boxes);
     EXPECT_EQ(starting->WaitForExit(10000), 1) << starting->Output();
 }
 
 TEST_P(ProgramTest, WithoutSkinsTheStartEndsAfterItsMessageAndASecondStartIsIgnoredMeanwhile) {
     fs::remove(program / "skins");
     auto first = Start("vornex-demo", {});
-    std::vector<std::string> boxes;
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            boxes = WindowsOf(*first);
-            return !boxes.empty();
-        },
-        10000))
-        << first->Output();
+    const std::vector<std::string> boxes = WaitForWindows(*first);
+    ASSERT_FALSE(boxes.empty()) << first->Output();
     EXPECT_NE(first->Output().find("The skins could not be made"), std::string::npos)
         << first->Output();
     // Start-up has not completed: nothing listens, a second start just ends.
@@ -391,11 +394,7 @@ TEST_P(ProgramTest, WithoutSkinsTheStartEndsAfterItsMessageAndASecondStartIsIgno
     EXPECT_EQ(second->WaitForExit(5000), 0) << second->Output();
     EXPECT_TRUE(first->Running()) << first->Output();
 
-    const std::string display = "DISPLAY=" + Server().Display();
-    for (const std::string& box : boxes) {
-        test::RunTool("/usr/bin/env", display + " xdotool windowfocus --sync " + box +
-                                          " key --clearmodifiers Return");
-    }
+    AnswerWithReturn(boxes);
     EXPECT_EQ(first->WaitForExit(5000), 0) << first->Output();
 }
 
