@@ -67,7 +67,7 @@ const std::set<std::string, std::less<>> kStaticNames = {
     "Page position",  "Software Version", "Firmware Version", "Profile 1 name",   "Profile 2 name",
     "Profile 3 name", "Profile 4 name",   "Profile 5 name",   "red_edit",         "green_edit",
     "blue_edit",      "rgb_edit",         "color_select",     "color_select_bar", "MouseImage",
-    "WebImage",       "HintImage",
+    "WebImage",       "HintImage",        "Pointer note",
 };
 
 // Places of controls: the control covers them, and only disabling shows.
