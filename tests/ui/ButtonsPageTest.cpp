@@ -102,7 +102,8 @@ TEST_F(ButtonsPageTest, EveryFunctionNameAndTheLongestHotKeyFitTheLabels) {
             font.setFamilies(c.drawnWith);
             font.setPixelSize(PixelSizeOfPoints(label.NormalFont.Size));
             font.setBold(true);
-            ASSERT_EQ(QFontInfo(font).family(), c.resolved) << "run scripts/setup-deps.sh";
+            ASSERT_EQ(QFontInfo(font).family().toStdString(), c.resolved)
+                << "run scripts/setup-deps.sh";
             const QFontMetrics metrics(font);
             QStringList texts;
             for (const ActionTemplate& entry : ActionTemplates()) {
