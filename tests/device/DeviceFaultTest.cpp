@@ -141,6 +141,10 @@ struct FaultCase {
     const char* name;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DeviceFaultAtEveryCommandTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(DeviceFaultAtEveryCommandTest, FullDownloadBrokenAtEachCommand) {

@@ -23,6 +23,10 @@ struct TraceCase {
     std::function<void(AppCore&)> prepare;
 };
 
+void PrintTo(const TraceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class HidrawDownloadTraceTest : public ::testing::TestWithParam<TraceCase> {};
 
 // The arrival's download through /dev/hidrawN gives the firmware the same

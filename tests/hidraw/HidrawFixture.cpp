@@ -1,8 +1,5 @@
 #include "hidraw/HidrawFixture.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <stdexcept>
 
 #include "config/ReceiverIds.h"
@@ -10,16 +7,6 @@
 #include "platform/pointer/MemoryPointerBackend.h"
 
 namespace vornex::test {
-
-bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 HidrawFixture::HidrawFixture() : emulator(kDefaultReceiverVid, kDefaultReceiverPid) {}
 

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "core/AppCore.h"
+#include "device/DeviceTestSupport.h"
 #include "hidraw/ReceiverEmulator.h"
 #include "support/TempFolder.h"
 
 namespace vornex::test {
-
-// Runs the event loop until `done` holds; false after `timeoutMs`.
-bool RunUntil(const std::function<bool()>& done, int timeoutMs);
 
 // The receiver emulated under umockdev and the core on the system's HID
 // layer (hidapi and udev), with in-memory pointer settings. The core's own
