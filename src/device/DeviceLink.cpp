@@ -1,5 +1,6 @@
 #include "device/DeviceLink.h"
 
+#include <QtGlobal>
 #include <chrono>
 #include <thread>
 
@@ -67,10 +68,25 @@ bool DeviceLink::CheckOutReceiver() {
     if (context_.connected) controller_.CheckIn(context_.connected);
     context_.connected =
         controller_.CheckOutByCallback([this](const HidDevice& d) { return IsReceiver(d, ids_); });
-    if (!context_.connected) return false;
+    if (!context_.connected) {
+        LogRefusedReceivers();
+        return false;
+    }
     downloader_.ResetConnectionState();
     battery_.ResetForConnection();
     return true;
+}
+
+void DeviceLink::LogRefusedReceivers() {
+    for (const HidDevicePtr& device : controller_.Devices()) {
+        const std::string& reason = device->OpenFailure();
+        if (reason.empty() || !IsReceiver(*device, ids_)) continue;
+        if (!refusedLogged_.insert(device->Info().key).second) continue;
+        qWarning(
+            "The receiver %s cannot be opened: %s. Access to it is granted by the udev rule "
+            "70-vornex-receiver.rules (vornexctl devices says where it is).",
+            device->Info().path.c_str(), reason.c_str());
+    }
 }
 
 bool DeviceLink::HidCtrlEnumerate(const HidDevicePtr& device) {

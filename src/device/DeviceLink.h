@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <span>
+#include <string>
 
 #include "device/BatteryGauge.h"
 #include "device/CommandChannel.h"
@@ -79,6 +81,8 @@ class DeviceLink {
     DeviceLinkEvents events;
 
   private:
+    // Says, once per receiver, which one the system would not let us open and why.
+    void LogRefusedReceivers();
     [[nodiscard]] bool Active() const { return context_.startupComplete && !context_.terminating; }
 
     HidController& controller_;
@@ -86,6 +90,8 @@ class DeviceLink {
     DownloadServices services_;
     LinkContext context_;
     bool firstConnectionPending_ = true;
+    // Receivers already logged as refused, so a rescan does not log again.
+    std::set<std::string> refusedLogged_;
     CommandChannel channel_;
     BatteryGauge battery_;
     ProfileDownloader downloader_;

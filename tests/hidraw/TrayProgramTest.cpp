@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -47,6 +48,43 @@ std::size_t OutCount(const std::vector<std::string>& trace) {
         trace.begin(), trace.end(), [](const auto& line) { return line.rfind("out ", 0) == 0; }));
 }
 
+// A program folder of the test's own with the tray program, on a private X
+// server, under the test bed of the test's emulator.
+class TrayProgram {
+  public:
+    TrayProgram() {
+        fs::permissions(runtime_.path(), fs::perms::owner_all, fs::perm_options::replace);
+        for (const char* file : {"vornex", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
+            fs::copy_file(ProgramFolder() / file, program_ / file);
+        fs::create_directory_symlink(ProgramFolder() / "skins", program_ / "skins");
+    }
+    [[nodiscard]] bool HasDisplay() const { return !server_.Display().empty(); }
+
+    // `privileges`: setpriv's arguments to run it with, if any.
+    std::unique_ptr<ChildProcess> Start(const std::string& argument,
+                                        std::vector<std::string> privileges = {}) {
+        const fs::path log = logs_ / (argument + std::to_string(++started_));
+        // The desktop's pointer settings stay in memory.
+        const std::vector<std::string> environment = {
+            "DISPLAY=" + server_.Display(), "QT_QPA_PLATFORM=xcb",
+            "XDG_RUNTIME_DIR=" + runtime_.path().string(), "GSETTINGS_BACKEND=memory"};
+        if (privileges.empty()) {
+            return std::make_unique<ChildProcess>(
+                program_ / "vornex", std::vector<std::string>{argument}, environment, log);
+        }
+        privileges.push_back((program_ / "vornex").string());
+        privileges.push_back(argument);
+        return std::make_unique<ChildProcess>("/usr/bin/setpriv", privileges, environment, log);
+    }
+
+  private:
+    PrivateXServer server_;
+    TempFolder program_;
+    TempFolder runtime_;
+    TempFolder logs_;
+    int started_ = 0;
+};
+
 // The real tray program (not the demo) on the emulated receiver: the receiver
 // plugged in before the start is taken and gets the arrival download, the
 // same bytes as the simulated receiver gets; after a removal and a plug with
@@ -55,24 +93,12 @@ TEST(HidrawProgramTest, TheTrayProgramTakesTheReceiverLetsGoOnRemovalAndTakesItA
     ReceiverEmulator emulator(kDefaultReceiverVid, kDefaultReceiverPid);
     emulator.Plug(false);
     const std::vector<std::string> expected = SimulatedArrivalTrace(nullptr);
-    PrivateXServer server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    TrayProgram programs;
+    ASSERT_TRUE(programs.HasDisplay()) << "Xvfb did not start";
 
-    TempFolder program;
-    TempFolder runtime;
-    TempFolder logs;
-    fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
-    for (const char* file : {"vornex", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
-        fs::copy_file(ProgramFolder() / file, program / file);
-    fs::create_directory_symlink(ProgramFolder() / "skins", program / "skins");
-    // The desktop's pointer settings stay in memory.
-    const std::vector<std::string> environment = {
-        "DISPLAY=" + server.Display(), "QT_QPA_PLATFORM=xcb",
-        "XDG_RUNTIME_DIR=" + runtime.path().string(), "GSETTINGS_BACKEND=memory"};
-
-    ChildProcess tray(program / "vornex", {"Hide"}, environment, logs / "vornex.log");
+    const auto tray = programs.Start("Hide");
     ASSERT_TRUE(PollUntil([&] { return OutCount(emulator.Trace()) == 15; }, 30000))
-        << tray.Output();
+        << tray->Output();
     ASSERT_TRUE(PollUntil([&] { return emulator.Trace().size() == expected.size(); }, 5000));
     EXPECT_EQ(emulator.Trace(), expected);
 
@@ -82,13 +108,43 @@ TEST(HidrawProgramTest, TheTrayProgramTakesTheReceiverLetsGoOnRemovalAndTakesItA
     emulator.Plug();
     EXPECT_NE(emulator.Node(ReceiverEmulator::kVendor), firstNode);
     ASSERT_TRUE(PollUntil([&] { return emulator.Trace().size() == expected.size(); }, 30000))
-        << tray.Output();
+        << tray->Output();
     EXPECT_EQ(emulator.Trace(), expected);
-    EXPECT_TRUE(tray.Running());
+    EXPECT_TRUE(tray->Running());
 
-    ChildProcess destroy(program / "vornex", {"Destroy"}, environment, logs / "destroy.log");
-    EXPECT_EQ(destroy.WaitForExit(30000), 0) << destroy.Output();
-    EXPECT_EQ(tray.WaitForExit(30000), 0) << tray.Output();
+    const auto destroy = programs.Start("Destroy");
+    EXPECT_EQ(destroy->WaitForExit(30000), 0) << destroy->Output();
+    EXPECT_EQ(tray->WaitForExit(30000), 0) << tray->Output();
+}
+
+// A receiver node the user may not open: the tray program says once which
+// node, that access was refused and which udev rule grants it, and sends
+// nothing; the start-up's scan and enumeration both try it, one line says so.
+TEST(HidrawProgramTest, ARefusedReceiverIsLoggedOnceWithTheNodeAndTheRule) {
+    ReceiverEmulator emulator(kDefaultReceiverVid, kDefaultReceiverPid);
+    emulator.Plug(false);
+    const fs::path node = emulator.NodeFile(ReceiverEmulator::kVendor);
+    ASSERT_EQ(::chmod(node.c_str(), 0), 0);
+    TrayProgram programs;
+    ASSERT_TRUE(programs.HasDisplay()) << "Xvfb did not start";
+    std::vector<std::string> unprivileged;
+    if (::geteuid() == 0) unprivileged = {"--bounding-set", "-dac_override,-dac_read_search"};
+
+    const auto tray = programs.Start("Hide", unprivileged);
+    const std::string line =
+        "The receiver " + emulator.Node(ReceiverEmulator::kVendor) + " cannot be opened: ";
+    ASSERT_TRUE(PollUntil([&] { return tray->Output().find(line) != std::string::npos; }, 30000))
+        << tray->Output();
+    const std::string output = tray->Output();
+    EXPECT_NE(output.find("Permission denied"), std::string::npos) << output;
+    EXPECT_NE(output.find("udev rule 70-vornex-receiver.rules"), std::string::npos) << output;
+
+    const auto destroy = programs.Start("Destroy", unprivileged);
+    EXPECT_EQ(destroy->WaitForExit(30000), 0) << destroy->Output();
+    EXPECT_EQ(tray->WaitForExit(30000), 0) << tray->Output();
+    const std::string all = tray->Output();
+    EXPECT_EQ(all.find(line), all.rfind(line)) << all;
+    EXPECT_TRUE(emulator.Trace().empty());
 }
 
 }  // namespace
