@@ -427,6 +427,11 @@ std::optional<int> ReceiverEmulator::RestartUnderUmockdev(char** argv) {
         return kSkipCode;
     }
     ::setenv(kRestarted, "1", 1);
+    // Under AddressSanitizer the preload comes before its runtime, which it
+    // otherwise refuses.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
     std::vector<char*> args{const_cast<char*>("umockdev-wrapper")};
     for (char** arg = argv; *arg; ++arg)
         args.push_back(*arg);
