@@ -22,6 +22,7 @@
 #include "support/ChildProcess.h"
 #include "support/RunTool.h"
 #include "support/TempFolder.h"
+#include "support/XServer.h"
 
 namespace vornex {
 namespace {
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 using test::ChildProcess;
 using test::PollUntil;
 using test::TempFolder;
+using test::XServer;
 
 constexpr char kTitle[] = "^VORNEX Wireless Trackball Mouse$";
 
@@ -41,50 +43,9 @@ void PrintTo(Desktop desktop, std::ostream* out) {
 }
 
 // One X server per desktop for the whole suite: the programs' windows are real windows.
-class XServer {
-  public:
-    explicit XServer(Desktop desktop) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        const std::string displayFd = std::to_string(fds[1]);
-        process_ = std::make_unique<ChildProcess>(
-            "/usr/bin/Xvfb",
-            std::vector<std::string>{"-displayfd", displayFd, "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"},
-            std::vector<std::string>{}, folder_ / "xvfb.log");
-        close(fds[1]);
-        // Xvfb writes its display number and a newline once it accepts clients.
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty()) return;
-        if (desktop == Desktop::kWindowManager && !StartWindowManager(":" + number)) return;
-        display_ = ":" + number;
-    }
-    [[nodiscard]] const std::string& Display() const { return display_; }
-
-  private:
-    // Openbox runs its start-up command once it manages the screen.
-    bool StartWindowManager(const std::string& display) {
-        const fs::path ready = folder_ / "openbox-ready";
-        windowManager_ = std::make_unique<ChildProcess>(
-            "/usr/bin/openbox", std::vector<std::string>{"--startup", "touch " + ready.string()},
-            std::vector<std::string>{"DISPLAY=" + display, "HOME=" + folder_.path().string()},
-            folder_ / "openbox.log");
-        return PollUntil([&] { return fs::exists(ready); }, 15000);
-    }
-
-    TempFolder folder_;
-    std::unique_ptr<ChildProcess> process_;
-    std::unique_ptr<ChildProcess> windowManager_;
-    std::string display_;
-};
-
 XServer& SharedXServer(Desktop desktop) {
-    static XServer bare(Desktop::kBareX);
-    static XServer managed(Desktop::kWindowManager);
+    static XServer bare;
+    static XServer managed(XServer::WindowManager::kOpenbox);
     return desktop == Desktop::kBareX ? bare : managed;
 }
 

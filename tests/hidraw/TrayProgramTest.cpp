@@ -9,39 +9,12 @@
 #include "hidraw/HidrawFixture.h"
 #include "support/ChildProcess.h"
 #include "support/RunTool.h"
+#include "support/XServer.h"
 
 namespace vornex::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// An X server of the test's own: Xvfb picks a free display and names it.
-// It runs without umockdev's preload.
-class PrivateXServer {
-  public:
-    PrivateXServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        process_ = std::make_unique<ChildProcess>(
-            "/usr/bin/Xvfb",
-            std::vector<std::string>{"-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"},
-            std::vector<std::string>{"LD_PRELOAD="}, folder_ / "xvfb.log");
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    [[nodiscard]] const std::string& Display() const { return display_; }
-
-  private:
-    TempFolder folder_;
-    std::unique_ptr<ChildProcess> process_;
-    std::string display_;
-};
 
 std::size_t OutCount(const std::vector<std::string>& trace) {
     return static_cast<std::size_t>(std::count_if(
@@ -78,7 +51,7 @@ class TrayProgram {
     }
 
   private:
-    PrivateXServer server_;
+    XServer server_{XServer::WindowManager::kNone, {"LD_PRELOAD="}, "1024x768x24"};
     TempFolder program_;
     TempFolder runtime_;
     TempFolder logs_;

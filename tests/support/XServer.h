@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
+
+namespace vornex::test {
+
+// An X server of the test's own: Xvfb picks a free display and names it, so
+// tests running side by side never meet. With `windowManager`, openbox runs on
+// it as a desktop has one.
+class XServer {
+  public:
+    enum class WindowManager { kNone, kOpenbox };
+    // `environment`: entries (NAME=VALUE) for the server's own environment.
+    explicit XServer(WindowManager windowManager = WindowManager::kNone,
+                     const std::vector<std::string>& environment = {},
+                     const std::string& screen = "1280x1024x24");
+    // Empty when the server or its window manager did not start.
+    [[nodiscard]] const std::string& Display() const { return display_; }
+
+  private:
+    bool StartWindowManager(const std::string& display);
+
+    TempFolder folder_;
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> windowManager_;
+    std::string display_;
+};
+
+}  // namespace vornex::test
