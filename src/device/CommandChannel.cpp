@@ -69,7 +69,12 @@ bool CommandChannel::SendCommand(const DeviceCommand& command) {
     ackPending_ = true;
     std::size_t written = 0;
     const Status write = context_.connected->WriteFile(report, written);
-    if (!write) return Fail(CommandError::WriteRefused, write.Reason());
+    if (!write) {
+        // A write that meets an unplugged node is the removal, seen first.
+        const bool gone = context_.connected->ConnectionLost();
+        return Fail(gone ? CommandError::ReceiverRemoved : CommandError::WriteRefused,
+                    write.Reason());
+    }
     if (written != length) {
         return Fail(CommandError::WriteRefused, "only " + std::to_string(written) + " of " +
                                                     std::to_string(length) + " bytes written");

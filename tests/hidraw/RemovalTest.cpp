@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "hidraw/HidrawFixture.h"
 #include "platform/hid/HidController.h"
 #include "profiles/ProfileFiles.h"
+#include "support/ChildProcess.h"
 
 namespace vornex::test {
 namespace {
@@ -55,6 +58,27 @@ TEST(HidrawRemovalTest, ANodeThatFailsIsARemovalWithoutAnyUevent) {
     f.PlugAndArrive();
     EXPECT_TRUE(f.core->Connected());
     EXPECT_EQ(f.connections, 2);
+}
+
+// The first to meet the dead node is the download's write, before the
+// reader's error is handled: still a removal, not a refused write.
+TEST(HidrawRemovalTest, AWriteThatMeetsADeadNodeIsARemoval) {
+    HidrawFixture f;
+    f.StartCore();
+    f.PlugAndArrive();
+    f.emulator.FailNodes();
+
+    const DownloadResult result = f.core->DownloadProfile(true);
+    EXPECT_EQ(FailureOf(result), CommandError::ReceiverRemoved);
+    EXPECT_EQ(result.failed->command.code, 0x53);
+    // The loss lets go of the receiver once the event loop runs.
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return f.removals == 1;
+        },
+        5000));
+    EXPECT_FALSE(f.core->Connected());
 }
 
 // Unplugged in the middle of a download: the udev remove and the node's

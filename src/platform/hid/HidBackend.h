@@ -24,6 +24,9 @@ class HidConnection {
     virtual int Write(std::span<const std::uint8_t> report) = 0;
     // Why the last write was refused, in the system's words; empty when it gave none.
     [[nodiscard]] virtual std::string LastError() const { return {}; }
+    // True from the moment a read or write failed as on an unplugged device,
+    // before onLost has run on the UI thread.
+    [[nodiscard]] virtual bool Lost() const { return false; }
 
     // Set by the controller. Runs on the UI thread once a read or write on
     // the device failed in the way of an unplugged one, whether or not the

@@ -31,6 +31,8 @@ class HidDevice {
 
     // Writes one output report; the system's reason when not checked out or refused.
     Status WriteFile(std::span<const std::uint8_t> report, std::size_t& written);
+    // The open device failed as an unplugged one does; its removal is on the way.
+    [[nodiscard]] bool ConnectionLost() const { return connection_ && connection_->Lost(); }
     // Why the last check-out could not open the device; empty when it could.
     [[nodiscard]] const std::string& OpenFailure() const { return openFailure_; }
 

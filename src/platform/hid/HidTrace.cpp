@@ -21,6 +21,7 @@ class TracingConnection : public HidConnection {
         return written;
     }
     [[nodiscard]] std::string LastError() const override { return inner_->LastError(); }
+    [[nodiscard]] bool Lost() const override { return inner_->Lost(); }
 
   private:
     std::unique_ptr<HidConnection> inner_;

@@ -99,6 +99,7 @@ class HidapiConnection : public HidConnection {
     [[nodiscard]] std::string LastError() const override {
         return ErrorText(device_, "the system refused the report");
     }
+    [[nodiscard]] bool Lost() const override { return lossReported_; }
 
   private:
     void ReadLoop() {
