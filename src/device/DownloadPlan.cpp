@@ -5,6 +5,12 @@
 namespace vornex {
 namespace {
 
+constexpr std::size_t kStateDpiLevel = 0;
+constexpr std::size_t kStateFirstRecord = 1;
+constexpr std::size_t kStateRecordBytes = 4;
+constexpr std::size_t kStateModeByte = 25;
+constexpr std::size_t kStateBreathingByte = 26;
+
 void PlanButton(const ActionRecord& record, int button, std::vector<PlannedCommand>& out) {
     int chunk = 0;
     for (const DeviceCommand& command : ButtonCommands(record, button)) {
@@ -30,15 +36,22 @@ PlannedCommand PlanDpiRecord(const ProfileRecord& record, int level, DownloadSte
 void RecordInState(const DeviceCommand& dpiRecord, DeviceState& state) {
     const auto level = static_cast<std::size_t>(dpiRecord.args[0]);
     std::copy(dpiRecord.args.begin() + 1, dpiRecord.args.end(),
-              state.begin() + device_state::kFirstRecord + device_state::kRecordBytes * level);
+              state.begin() + kStateFirstRecord + kStateRecordBytes * level);
+}
+
+DeviceState StartingState(const DownloadPlan& plan, DeviceState state) {
+    for (const std::size_t byte : {kStateDpiLevel, kStateModeByte, kStateBreathingByte}) {
+        state[byte] = plan.state[byte];
+    }
+    return state;
 }
 
 DownloadPlan PlanDownload(const ProfileRecord& record, const DeviceState& snapshot) {
     DownloadPlan plan;
     plan.mode = ComputeModeValues(record);
-    plan.state[device_state::kDpiLevel] = record.dpiLevel;
-    plan.state[device_state::kModeByte] = plan.mode.modeByte;
-    plan.state[device_state::kBreathingByte] = plan.mode.breathingByte;
+    plan.state[kStateDpiLevel] = record.dpiLevel;
+    plan.state[kStateModeByte] = plan.mode.modeByte;
+    plan.state[kStateBreathingByte] = plan.mode.breathingByte;
 
     for (int button = 0; button < ProfileRecord::kButtonCount; ++button) {
         PlanButton(record.buttons[static_cast<std::size_t>(button)].action, button, plan.buttons);

@@ -15,14 +15,6 @@ namespace vornex {
 // records (red, green, blue, DPI code) and the mode and breathing bytes.
 using DeviceState = std::array<std::uint8_t, 27>;
 
-namespace device_state {
-inline constexpr std::size_t kDpiLevel = 0;
-inline constexpr std::size_t kFirstRecord = 1;
-inline constexpr std::size_t kRecordBytes = 4;
-inline constexpr std::size_t kModeByte = 25;
-inline constexpr std::size_t kBreathingByte = 26;
-}  // namespace device_state
-
 // One command of a download and the part of the download it belongs to.
 struct PlannedCommand {
     DeviceCommand command;
@@ -54,6 +46,11 @@ struct DownloadPlan {
 
 // The plan for `record` on a mouse whose last download left `snapshot`.
 [[nodiscard]] DownloadPlan PlanDownload(const ProfileRecord& record, const DeviceState& snapshot);
+
+// The state as the plan's first command goes out: the profile DPI level and
+// the mode and breathing bytes of the plan; the DPI records keep what the
+// mouse was last sent until the plan sends its own.
+[[nodiscard]] DeviceState StartingState(const DownloadPlan& plan, DeviceState state);
 
 // The state bytes one DPI record command sets: red, green, blue, DPI code at
 // the level's place.

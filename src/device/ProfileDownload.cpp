@@ -72,9 +72,7 @@ DownloadResult ProfileDownloader::Send(const DownloadPlan& plan, DownloadResult 
     timerReportRate125_.stop();
     timerReportRate125_.setInterval(kDeferredRateMs);
     mode_ = plan.mode;
-    state_[device_state::kDpiLevel] = plan.state[device_state::kDpiLevel];
-    state_[device_state::kModeByte] = plan.state[device_state::kModeByte];
-    state_[device_state::kBreathingByte] = plan.state[device_state::kBreathingByte];
+    state_ = StartingState(plan, state_);
 
     DownloadResult result = std::move(settled);
     result.failed = SendAll(plan.buttons);

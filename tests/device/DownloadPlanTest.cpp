@@ -130,6 +130,20 @@ TEST(DownloadPlanTest, StateHoldsWhatTheMouseKeepsOnceEveryCommandWasTaken) {
     EXPECT_EQ(plan.state, expected);
 }
 
+// A download that fails before the DPI records leaves the records of the
+// last one in the state, so the next plan still finds a change.
+TEST(DownloadPlanTest, StartingStateTakesTheModeBytesAndKeepsTheRecordsLastSent) {
+    ProfileRecord record = DefaultProfileRecord(0);
+    record.dpiLevel = 2;
+    DeviceState previous;
+    previous.fill(0x77);
+    DeviceState expected = previous;
+    expected[0] = 2;
+    expected[25] = 0x0C;
+    expected[26] = 0x10;
+    EXPECT_EQ(StartingState(PlanDownload(record, Unknown()), previous), expected);
+}
+
 // A level no page writes: every record still goes out, and the profile's
 // record is repeated at the nearest level the mouse has.
 TEST(DownloadPlanTest, ProfileLevelPastTheLastIsRepeatedAsTheLast) {
