@@ -35,9 +35,10 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
       files_(folders_.dataFolder),
       macros_(folders_.dataFolder),
       pointer_(std::move(backends.pointer)),
+      apply_(store_, files_, *pointer_),
       controller_(Traced(std::move(backends.hid), std::move(backends.trace))),
       link_(controller_, {config_.vid, config_.pid, config_.receiverIdError.empty()},
-            CalibrationOf(config_), {store_, files_, *pointer_}) {
+            CalibrationOf(config_), {store_, apply_}) {
     // Reported once, where the program's log goes; the link matches no device.
     if (!config_.receiverIdError.empty()) qWarning("%s", config_.receiverIdError.c_str());
     palette_.Load(PaletteFileName(folders_.dataFolder));

@@ -9,6 +9,7 @@
 
 #include "config/ProgramFolders.h"
 #include "config/Settings.h"
+#include "core/ProfileApply.h"
 #include "device/DeviceLink.h"
 #include "device/DownloadResult.h"
 #include "macros/MacroModel.h"
@@ -123,6 +124,7 @@ class AppCore : public QObject {
     MacroModel macros_;
     CustomPalette palette_;
     std::unique_ptr<PointerBackend> pointer_;
+    ProfileApply apply_;
     HidController controller_;
     DeviceLink link_;
     bool busy_ = false;

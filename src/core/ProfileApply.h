@@ -1,0 +1,28 @@
+#pragma once
+
+#include "device/ProfileDownload.h"
+#include "platform/pointer/PointerBackend.h"
+#include "profiles/ProfileFiles.h"
+#include "profiles/ProfileStore.h"
+
+namespace vornex {
+
+// Puts the selected profile into effect: makes it active when asked, writes
+// its desktop pointer settings, saves the five profile files and sends it
+// into the mouse, in that order. The store, files and backend must outlive it.
+class ProfileApply final : public ProfileApplier {
+  public:
+    ProfileApply(ProfileStore& store, const ProfileFiles& files, PointerBackend& pointer)
+        : store_(store), files_(files), pointer_(pointer) {}
+
+    // The files and pointer settings are settled before the first command,
+    // so they hold even when the mouse does not answer.
+    DownloadResult Apply(bool makeActive, ProfileDownloader& downloader) override;
+
+  private:
+    ProfileStore& store_;
+    const ProfileFiles& files_;
+    PointerBackend& pointer_;
+};
+
+}  // namespace vornex
