@@ -1,11 +1,24 @@
 #include "skin/Skin.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "skin/MaskRegion.h"
 #include "skin/SkinView.h"
 
 namespace vornex {
+namespace {
+
+// Freed pictures sit in the middle of the heap, where free() keeps their pages.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top)
     : normal_(std::move(data.normal)),
@@ -17,6 +30,7 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
       thumbKeys_(data.thumbKeys),
       owner_(owner),
       maskFile_(std::move(data.maskFile)),
+      folder_(std::move(data.folder)),
       fontFamily_(owner ? owner->window()->font().family() : QString()) {
     hoverTimer_.setInterval(kHoverTimerMs);
     hoverTimer_.callOnTimeout([this] { HoverTimerTick(); });
@@ -25,6 +39,8 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
     for (const ElementDefinition& element : data.definition.elements) {
         buttons_.push_back(std::make_unique<TSkinButton>(element, normal_));
     }
+    definition_ = std::move(data.definition);
+    definition_.elements.clear();  // the buttons hold them now
     composition_ = normal_;
     if (view_) {
         view_->SetPicture(composition_);
@@ -80,7 +96,38 @@ TSkinButton* TSkin::FindButton(std::string_view name) const {
     return nullptr;
 }
 
+void TSkin::ReleasePictures() {
+    if (!picturesHeld_) return;
+    picturesHeld_ = false;
+    normal_ = QImage();
+    over_ = QImage();
+    down_ = QImage();
+    disable_ = QImage();
+    composition_ = QImage();
+    dirty_ = false;
+    dirtyArea_ = QRect();
+    if (view_) view_->ReleasePicture();
+    ReturnFreedMemory();
+}
+
+Status TSkin::RestorePictures() {
+    if (picturesHeld_) return {};
+    Result<LookPictures> states = LoadLookPictures(folder_, definition_);
+    if (!states) return states.ToStatus();
+    normal_ = std::move(states->normal);
+    over_ = std::move(states->over);
+    down_ = std::move(states->down);
+    disable_ = std::move(states->disable);
+    for (const PictureEdit& edit : pictureEdits_)
+        ApplyPictureEdit(edit);
+    picturesHeld_ = true;
+    composition_ = normal_;
+    PaintAll();
+    return {};
+}
+
 void TSkin::Flush(bool force) {
+    if (!picturesHeld_) return;
     if (!force && !dirty_) return;
     if (view_ && force) view_->SetPicture(composition_);
     if (view_ && !force) view_->UpdatePicture(composition_, dirtyArea_);

@@ -154,6 +154,17 @@ class TSkin {
     // The font family of all texts of the skin (the main window's font).
     void SetFontFamily(const QString& family);
 
+    // --- pictures, held only while the skin is on screen ---
+    // Frees the state pictures, the composition and the shown copy (the view
+    // keeps its size and shows white); elements keep their state, and painting
+    // waits for RestorePictures. The small slider thumbs stay.
+    void ReleasePictures();
+    // Reads the state pictures again, copies in every SetButtonPictures area
+    // again, repaints every element and shows the result. Nothing happens while
+    // they are held; a picture that can no longer be decoded leaves them released.
+    Status RestorePictures();
+    [[nodiscard]] bool PicturesHeld() const { return picturesHeld_; }
+
     // --- pointer input ---
     // One pointer event at picture coordinates (x, y); `primaryDown` is the
     // primary button's state, `screenPos` the cursor's screen position.
@@ -187,6 +198,15 @@ class TSkin {
     [[nodiscard]] const SkinEventHandler& EventHandler() const { return eventHandler_; }
 
   private:
+    // One SetButtonPictures call, made again after the pictures come back.
+    struct PictureEdit {
+        std::filesystem::path folder;
+        std::array<std::string, 4> files;  // normal, over, down, disable
+        QPoint corner;                     // of the files, copied to `area`
+        SkinRect area;
+    };
+    void ApplyPictureEdit(const PictureEdit& edit);
+
     const QImage& PictureFor(const TSkinButton& button, const HotArea& area) const;
     const SkinFont& FontFor(const TSkinButton& button) const;
     void PaintSpin(const TSkinButton& button);
@@ -235,6 +255,10 @@ class TSkin {
     bool dirty_ = false;
     QRect dirtyArea_;  // what PaintButton touched since the last flush
     std::filesystem::path maskFile_;
+    std::filesystem::path folder_;
+    SkinDefinition definition_;  // names the pictures to read again
+    std::vector<PictureEdit> pictureEdits_;
+    bool picturesHeld_ = true;
     QImage composition_;
     QString fontFamily_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin

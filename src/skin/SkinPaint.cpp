@@ -104,7 +104,7 @@ QRect TSkin::PaintedArea(const TSkinButton& button) const {
 }
 
 void TSkin::PaintButton(TSkinButton& button) {
-    if (!button.Visible) return;
+    if (!button.Visible || !picturesHeld_) return;
     if (button.Kind == ButtonKind::Spin) {
         PaintSpin(button);
     } else if (button.Kind == ButtonKind::Slider) {
@@ -127,6 +127,7 @@ void TSkin::PaintAndShow(TSkinButton& button) {
 }
 
 void TSkin::PaintAll() {
+    if (!picturesHeld_) return;
     for (const auto& button : buttons_)
         PaintButton(*button);
     Flush(true);
