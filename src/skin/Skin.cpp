@@ -5,6 +5,8 @@
 #include <malloc.h>
 #endif
 
+#include <QDebug>
+
 #include "skin/MaskRegion.h"
 #include "skin/SkinView.h"
 
@@ -37,11 +39,11 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
     if (owner) view_ = new SkinView(owner, this);
     buttons_.reserve(data.definition.elements.size());
     for (const ElementDefinition& element : data.definition.elements) {
-        buttons_.push_back(std::make_unique<TSkinButton>(element, normal_));
+        buttons_.push_back(std::make_unique<TSkinButton>(element, normal_.Whole()));
     }
     definition_ = std::move(data.definition);
     definition_.elements.clear();  // the buttons hold them now
-    composition_ = normal_;
+    composition_ = normal_.Whole();
     if (view_) {
         view_->SetPicture(composition_);
         view_->move(left, top);
@@ -99,10 +101,11 @@ TSkinButton* TSkin::FindButton(std::string_view name) const {
 void TSkin::ReleasePictures() {
     if (!picturesHeld_) return;
     picturesHeld_ = false;
-    normal_ = QImage();
-    over_ = QImage();
-    down_ = QImage();
-    disable_ = QImage();
+    areasOnly_ = false;
+    normal_ = AreaPicture();
+    over_ = AreaPicture();
+    down_ = AreaPicture();
+    disable_ = AreaPicture();
     composition_ = QImage();
     dirty_ = false;
     dirtyArea_ = QRect();
@@ -114,16 +117,57 @@ Status TSkin::RestorePictures() {
     if (picturesHeld_) return {};
     Result<LookPictures> states = LoadLookPictures(folder_, definition_);
     if (!states) return states.ToStatus();
-    normal_ = std::move(states->normal);
-    over_ = std::move(states->over);
-    down_ = std::move(states->down);
-    disable_ = std::move(states->disable);
+    normal_ = AreaPicture(std::move(states->normal));
+    over_ = AreaPicture(std::move(states->over));
+    down_ = AreaPicture(std::move(states->down));
+    disable_ = AreaPicture(std::move(states->disable));
     for (const PictureEdit& edit : pictureEdits_)
         ApplyPictureEdit(edit);
     picturesHeld_ = true;
-    composition_ = normal_;
+    composition_ = normal_.Whole();
     PaintAll();
+    KeepPaintedFromAreas();
     return {};
+}
+
+std::vector<SkinRect> TSkin::PaintedFromAreas() const {
+    std::vector<SkinRect> areas;
+    for (const auto& button : buttons_) {
+        if (!button->Visible) continue;
+        const SkinRect& original = button->OriginalRect;
+        // The sheared copy, give or take a rounding, and the parts of spinners
+        // and sliders.
+        QRect area(QPoint(std::min(original.left, original.left + button->ShearX) - 1,
+                          std::min(original.top, original.top + button->ShearY)),
+                   QPoint(std::max(original.right, original.right + button->ShearX),
+                          std::max(original.bottom, original.bottom + button->ShearY)));
+        for (const SkinRect* part :
+             {&button->MainArea.rect, &button->SpinTextArea.rect, &button->SpinUpArea.rect,
+              &button->SpinDownArea.rect, &button->TrackArea.rect}) {
+            if (!part->IsEmpty())
+                area |= QRect(part->left, part->top, part->Width(), part->Height());
+        }
+        areas.push_back({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+        if (!button->PartnerRect.IsEmpty()) areas.push_back(button->PartnerRect);
+    }
+    return areas;
+}
+
+void TSkin::KeepPaintedFromAreas() {
+    const std::vector<SkinRect> areas = PaintedFromAreas();
+    for (AreaPicture* picture : {&normal_, &over_, &down_, &disable_})
+        picture->KeepOnly(areas);
+    areasOnly_ = true;
+    ReturnFreedMemory();
+}
+
+void TSkin::ReadPicturesAgain() {
+    if (!areasOnly_) return;
+    ReleasePictures();
+    if (const Status restored = RestorePictures(); !restored) {
+        qWarning().noquote() << "A skin cannot show its pictures:"
+                             << QString::fromStdString(restored.Reason());
+    }
 }
 
 void TSkin::Flush(bool force) {

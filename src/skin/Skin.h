@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/result/Result.h"
+#include "skin/AreaPicture.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinData.h"
 #include "skin/SkinTypes.h"
@@ -160,8 +161,10 @@ class TSkin {
     // waits for RestorePictures. The small slider thumbs stay.
     void ReleasePictures();
     // Reads the state pictures again, copies in every SetButtonPictures area
-    // again, repaints every element and shows the result. Nothing happens while
-    // they are held; a picture that can no longer be decoded leaves them released.
+    // again, repaints every element and shows the result; then the state
+    // pictures keep only what the visible elements and their partners paint
+    // from. Nothing happens while they are held; a picture that can no longer
+    // be decoded leaves them released.
     Status RestorePictures();
     [[nodiscard]] bool PicturesHeld() const { return picturesHeld_; }
 
@@ -175,10 +178,11 @@ class TSkin {
     void Track(int x, int y, bool down, bool active);
 
     // --- state, read only ---
-    [[nodiscard]] const QImage& NormalPicture() const { return normal_; }
-    [[nodiscard]] const QImage& OverPicture() const { return over_; }
-    [[nodiscard]] const QImage& DownPicture() const { return down_; }
-    [[nodiscard]] const QImage& DisablePicture() const { return disable_; }
+    // The whole state pictures; null once RestorePictures kept only areas.
+    [[nodiscard]] const QImage& NormalPicture() const { return normal_.Whole(); }
+    [[nodiscard]] const QImage& OverPicture() const { return over_.Whole(); }
+    [[nodiscard]] const QImage& DownPicture() const { return down_.Whole(); }
+    [[nodiscard]] const QImage& DisablePicture() const { return disable_.Whole(); }
     [[nodiscard]] const QImage& ThumbPicture(int index) const { return thumbs_[index]; }
     [[nodiscard]] SkinColor ThumbKeyColor(int index) const { return thumbKeys_[index]; }
     [[nodiscard]] QWidget* Owner() const { return owner_; }
@@ -206,8 +210,13 @@ class TSkin {
         SkinRect area;
     };
     void ApplyPictureEdit(const PictureEdit& edit);
+    // What the state pictures must keep for the visible elements.
+    [[nodiscard]] std::vector<SkinRect> PaintedFromAreas() const;
+    void KeepPaintedFromAreas();
+    // An element that painted from nothing kept needs the whole pictures again.
+    void ReadPicturesAgain();
 
-    const QImage& PictureFor(const TSkinButton& button, const HotArea& area) const;
+    const AreaPicture& PictureFor(const TSkinButton& button, const HotArea& area) const;
     const SkinFont& FontFor(const TSkinButton& button) const;
     void PaintSpin(const TSkinButton& button);
     void PaintSlider(const TSkinButton& button);
@@ -237,10 +246,11 @@ class TSkin {
     void DragWindow(bool down, bool active);
     void HoverTimerTick();
 
-    QImage normal_;
-    QImage over_;
-    QImage down_;
-    QImage disable_;
+    AreaPicture normal_;
+    AreaPicture over_;
+    AreaPicture down_;
+    AreaPicture disable_;
+    bool areasOnly_ = false;  // the state pictures keep only the elements' areas
     SkinEventHandler eventHandler_;
     std::array<QImage, kThumbCount> thumbs_;
     std::array<SkinColor, kThumbCount> thumbKeys_{};

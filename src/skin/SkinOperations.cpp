@@ -106,6 +106,10 @@ void TSkin::SetButtonVisible(std::string_view name, bool visible) {
     TSkinButton* button = FindButton(name);
     if (!button || button->Visible == visible) return;
     button->Visible = visible;
+    if (visible && areasOnly_) {
+        ReadPicturesAgain();  // repaints it too
+        return;
+    }
     PaintAndShow(*button);
 }
 
@@ -161,8 +165,8 @@ void TSkin::ApplyPictureEdit(const PictureEdit& edit) {
         const std::optional<std::filesystem::path> path = SkinFilePath(edit.folder, file);
         return path ? LoadSkinPicture(*path).image : QImage();
     };
-    auto copyInto = [&edit](const QImage& file, QImage& target) {
-        if (!target.isNull()) Blit(file, edit.corner, target, edit.area);
+    auto copyInto = [&edit](const QImage& file, AreaPicture& target) {
+        target.BlitFrom(file, edit.corner, edit.area);
     };
     const auto& [normalFile, overFile, downFile, disableFile] = edit.files;
     const QImage normal = load(normalFile);
@@ -182,6 +186,7 @@ void TSkin::LinkButton(std::string_view name, std::string_view partnerName,
     button->PartnerRect = partner->MainArea.rect;
     button->PartnerName = showPartner ? partner->Name : std::string();
     partner->Visible = showPartner;
+    ReadPicturesAgain();  // the partner's area may not have been kept
 }
 
 void TSkin::SetSpinNumber(TSkinButton& button, int value, const QString& text) {
