@@ -11,16 +11,13 @@
 #include "skin/SkinView.h"
 
 namespace vornex {
-namespace {
+namespace {}  // namespace
 
-// Freed pictures sit in the middle of the heap, where free() keeps their pages.
-void ReturnFreedMemory() {
+void ReturnFreedPictureMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
-
-}  // namespace
 
 TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top)
     : normal_(std::move(data.normal)),
@@ -110,7 +107,6 @@ void TSkin::ReleasePictures() {
     dirty_ = false;
     dirtyArea_ = QRect();
     if (view_) view_->ReleasePicture();
-    ReturnFreedMemory();
 }
 
 Status TSkin::RestorePictures() {
@@ -158,7 +154,6 @@ void TSkin::KeepPaintedFromAreas() {
     for (AreaPicture* picture : {&normal_, &over_, &down_, &disable_})
         picture->KeepOnly(areas);
     areasOnly_ = true;
-    ReturnFreedMemory();
 }
 
 void TSkin::ReadPicturesAgain() {

@@ -282,6 +282,10 @@ Result<std::unique_ptr<TSkin>> CreateSkin(const std::filesystem::path& folder,
                                           std::string_view fileName, QWidget* owner,
                                           SkinEventHandler handler, int left, int top);
 
+// Gives the pages of freed pictures back to the system: the allocator keeps
+// those in the middle of its heap. Worth it once many pictures went.
+void ReturnFreedPictureMemory();
+
 // Index of the first entry of `table` equal to `name` (case-sensitive), or -1.
 int IndexOfName(std::string_view name, std::span<const std::string_view> table);
 

@@ -196,6 +196,7 @@ void MainWindow::ReleasePictures() {
     for (auto& skin : pageSkins_) {
         if (skin) skin->ReleasePictures();
     }
+    ReturnFreedPictureMemory();
 }
 
 void MainWindow::RestorePictures() {
