@@ -41,6 +41,22 @@ void BM_ShowConfigWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowConfigWindow)->Unit(benchmark::kMicrosecond);
 
+// Only the showing, from the tray with the window hidden (its skins holding
+// no pictures): reading the pictures again, repainting and the first paint.
+void BM_ShowFromTray(benchmark::State& state) {
+    MainForm& form = *ShownProgram().form;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        form.hide();
+        QCoreApplication::processEvents();
+        timer.start();
+        form.ShowConfigWindow(true, false);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_ShowFromTray)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_RefreshPages(benchmark::State& state) {
     MainWindow& window = *ShownProgram().form->Window();
     for (auto _ : state) {

@@ -18,11 +18,12 @@ Span Clip(int begin, int end, int limit) {
     return {std::max(begin, 0), std::min(end, limit)};
 }
 
-void CopyRow(const QImage& source, QImage& target, int y, Span columns) {
+void CopyRow(const QImage& source, QPoint origin, QImage& target, int y, Span columns) {
     if (columns.Empty()) return;
-    std::memcpy(target.scanLine(y) + kBytesPerPixel * columns.begin,
-                source.constScanLine(y) + kBytesPerPixel * columns.begin,
-                static_cast<std::size_t>(kBytesPerPixel * (columns.end - columns.begin)));
+    std::memcpy(
+        target.scanLine(y) + kBytesPerPixel * columns.begin,
+        source.constScanLine(y - origin.y()) + kBytesPerPixel * (columns.begin - origin.x()),
+        static_cast<std::size_t>(kBytesPerPixel * (columns.end - columns.begin)));
 }
 
 }  // namespace
@@ -32,14 +33,23 @@ int ShearedRowStart(const SkinRect& rect, int shearX, int y) {
 }
 
 void CopyArea(const QImage& source, QImage& target, const SkinRect& rect, int shearX, int shearY) {
+    CopyArea(source, QPoint(0, 0), target, rect, shearX, shearY);
+}
+
+void CopyArea(const QImage& source, QPoint sourceOrigin, QImage& target, const SkinRect& rect,
+              int shearX, int shearY) {
     if (source.isNull() || target.isNull() || rect.IsEmpty()) return;
-    const int width = std::min(source.width(), target.width());
-    const int height = std::min(source.height(), target.height());
+    const int left = sourceOrigin.x();
+    const int top = sourceOrigin.y();
     const SkinRect moved{rect.left, rect.top + shearY, rect.right, rect.bottom + shearY};
-    const Span rows = Clip(moved.top, moved.bottom, height);
+    const Span rows = Clip(std::max(moved.top, top), std::min(moved.bottom, top + source.height()),
+                           target.height());
     for (int y = rows.begin; y < rows.end; ++y) {
         const int start = shearX == 0 ? moved.left : ShearedRowStart(moved, shearX, y);
-        CopyRow(source, target, y, Clip(start, start + rect.Width(), width));
+        const Span columns =
+            Clip(std::max(start, left), std::min(start + rect.Width(), left + source.width()),
+                 target.width());
+        CopyRow(source, sourceOrigin, target, y, columns);
     }
 }
 

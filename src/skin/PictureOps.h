@@ -15,6 +15,10 @@ namespace vornex {
 // shearX pixels right of the bottom one. A null source copies nothing.
 void CopyArea(const QImage& source, QImage& target, const SkinRect& rect, int shearX = 0,
               int shearY = 0);
+// The same from a part of a larger picture: `source` has its top-left at
+// `sourceOrigin` of the target; target pixels outside it stay as they are.
+void CopyArea(const QImage& source, QPoint sourceOrigin, QImage& target, const SkinRect& rect,
+              int shearX, int shearY);
 
 // Copies the pixels of `source` from `sourceTopLeft` on into `targetRect` of `target`.
 void Blit(const QImage& source, QPoint sourceTopLeft, QImage& target, const SkinRect& targetRect);

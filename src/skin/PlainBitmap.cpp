@@ -54,13 +54,9 @@ std::optional<QImage> DecodePlainBitmap(std::string_view bytes) {
     for (int y = 0; y < image.height(); ++y) {
         const int sourceRow = bottomUp ? image.height() - 1 - y : y;
         const unsigned char* in = pixels + stride * static_cast<std::uint64_t>(sourceRow);
-        unsigned char* out = image.scanLine(y);
-        for (int x = 0; x < width; ++x, in += 3, out += 3) {
-            out[0] = in[2];  // stored blue, green, red
-            out[1] = in[1];
-            out[2] = in[0];
-        }
+        std::memcpy(image.scanLine(y), in, 3 * static_cast<std::size_t>(width));
     }
+    image.rgbSwap();  // stored blue, green, red
     return image;
 }
 

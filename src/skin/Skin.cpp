@@ -1,11 +1,23 @@
 #include "skin/Skin.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <QDebug>
 
 #include "skin/MaskRegion.h"
 #include "skin/SkinView.h"
 
 namespace vornex {
+namespace {}  // namespace
+
+void ReturnFreedPictureMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top)
     : normal_(std::move(data.normal)),
@@ -17,15 +29,18 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
       thumbKeys_(data.thumbKeys),
       owner_(owner),
       maskFile_(std::move(data.maskFile)),
+      folder_(std::move(data.folder)),
       fontFamily_(owner ? owner->window()->font().family() : QString()) {
     hoverTimer_.setInterval(kHoverTimerMs);
     hoverTimer_.callOnTimeout([this] { HoverTimerTick(); });
     if (owner) view_ = new SkinView(owner, this);
     buttons_.reserve(data.definition.elements.size());
     for (const ElementDefinition& element : data.definition.elements) {
-        buttons_.push_back(std::make_unique<TSkinButton>(element, normal_));
+        buttons_.push_back(std::make_unique<TSkinButton>(element, normal_.Whole()));
     }
-    composition_ = normal_;
+    definition_ = std::move(data.definition);
+    definition_.elements.clear();  // the buttons hold them now
+    composition_ = normal_.Whole();
     if (view_) {
         view_->SetPicture(composition_);
         view_->move(left, top);
@@ -80,7 +95,78 @@ TSkinButton* TSkin::FindButton(std::string_view name) const {
     return nullptr;
 }
 
+void TSkin::ReleasePictures() {
+    if (!picturesHeld_) return;
+    picturesHeld_ = false;
+    areasOnly_ = false;
+    normal_ = AreaPicture();
+    over_ = AreaPicture();
+    down_ = AreaPicture();
+    disable_ = AreaPicture();
+    composition_ = QImage();
+    dirty_ = false;
+    dirtyArea_ = QRect();
+    if (view_) view_->ReleasePicture();
+}
+
+Status TSkin::RestorePictures() {
+    if (picturesHeld_) return {};
+    Result<LookPictures> states = LoadLookPictures(folder_, definition_);
+    if (!states) return states.ToStatus();
+    normal_ = AreaPicture(std::move(states->normal));
+    over_ = AreaPicture(std::move(states->over));
+    down_ = AreaPicture(std::move(states->down));
+    disable_ = AreaPicture(std::move(states->disable));
+    for (const PictureEdit& edit : pictureEdits_)
+        ApplyPictureEdit(edit);
+    picturesHeld_ = true;
+    composition_ = normal_.Whole();
+    PaintAll();
+    KeepPaintedFromAreas();
+    return {};
+}
+
+std::vector<SkinRect> TSkin::PaintedFromAreas() const {
+    std::vector<SkinRect> areas;
+    for (const auto& button : buttons_) {
+        if (!button->Visible) continue;
+        const SkinRect& original = button->OriginalRect;
+        // The sheared copy, give or take a rounding, and the parts of spinners
+        // and sliders.
+        QRect area(QPoint(std::min(original.left, original.left + button->ShearX) - 1,
+                          std::min(original.top, original.top + button->ShearY)),
+                   QPoint(std::max(original.right, original.right + button->ShearX),
+                          std::max(original.bottom, original.bottom + button->ShearY)));
+        for (const SkinRect* part :
+             {&button->MainArea.rect, &button->SpinTextArea.rect, &button->SpinUpArea.rect,
+              &button->SpinDownArea.rect, &button->TrackArea.rect}) {
+            if (!part->IsEmpty())
+                area |= QRect(part->left, part->top, part->Width(), part->Height());
+        }
+        areas.push_back({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+        if (!button->PartnerRect.IsEmpty()) areas.push_back(button->PartnerRect);
+    }
+    return areas;
+}
+
+void TSkin::KeepPaintedFromAreas() {
+    const std::vector<SkinRect> areas = PaintedFromAreas();
+    for (AreaPicture* picture : {&normal_, &over_, &down_, &disable_})
+        picture->KeepOnly(areas);
+    areasOnly_ = true;
+}
+
+void TSkin::ReadPicturesAgain() {
+    if (!areasOnly_) return;
+    ReleasePictures();
+    if (const Status restored = RestorePictures(); !restored) {
+        qWarning().noquote() << "A skin cannot show its pictures:"
+                             << QString::fromStdString(restored.Reason());
+    }
+}
+
 void TSkin::Flush(bool force) {
+    if (!picturesHeld_) return;
     if (!force && !dirty_) return;
     if (view_ && force) view_->SetPicture(composition_);
     if (view_ && !force) view_->UpdatePicture(composition_, dirtyArea_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/result/Result.h"
+#include "skin/AreaPicture.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinData.h"
 #include "skin/SkinTypes.h"
@@ -154,6 +155,19 @@ class TSkin {
     // The font family of all texts of the skin (the main window's font).
     void SetFontFamily(const QString& family);
 
+    // --- pictures, held only while the skin is on screen ---
+    // Frees the state pictures, the composition and the shown copy (the view
+    // keeps its size and shows white); elements keep their state, and painting
+    // waits for RestorePictures. The small slider thumbs stay.
+    void ReleasePictures();
+    // Reads the state pictures again, copies in every SetButtonPictures area
+    // again, repaints every element and shows the result; then the state
+    // pictures keep only what the visible elements and their partners paint
+    // from. Nothing happens while they are held; a picture that can no longer
+    // be decoded leaves them released.
+    Status RestorePictures();
+    [[nodiscard]] bool PicturesHeld() const { return picturesHeld_; }
+
     // --- pointer input ---
     // One pointer event at picture coordinates (x, y); `primaryDown` is the
     // primary button's state, `screenPos` the cursor's screen position.
@@ -164,10 +178,11 @@ class TSkin {
     void Track(int x, int y, bool down, bool active);
 
     // --- state, read only ---
-    [[nodiscard]] const QImage& NormalPicture() const { return normal_; }
-    [[nodiscard]] const QImage& OverPicture() const { return over_; }
-    [[nodiscard]] const QImage& DownPicture() const { return down_; }
-    [[nodiscard]] const QImage& DisablePicture() const { return disable_; }
+    // The whole state pictures; null once RestorePictures kept only areas.
+    [[nodiscard]] const QImage& NormalPicture() const { return normal_.Whole(); }
+    [[nodiscard]] const QImage& OverPicture() const { return over_.Whole(); }
+    [[nodiscard]] const QImage& DownPicture() const { return down_.Whole(); }
+    [[nodiscard]] const QImage& DisablePicture() const { return disable_.Whole(); }
     [[nodiscard]] const QImage& ThumbPicture(int index) const { return thumbs_[index]; }
     [[nodiscard]] SkinColor ThumbKeyColor(int index) const { return thumbKeys_[index]; }
     [[nodiscard]] QWidget* Owner() const { return owner_; }
@@ -187,7 +202,21 @@ class TSkin {
     [[nodiscard]] const SkinEventHandler& EventHandler() const { return eventHandler_; }
 
   private:
-    const QImage& PictureFor(const TSkinButton& button, const HotArea& area) const;
+    // One SetButtonPictures call, made again after the pictures come back.
+    struct PictureEdit {
+        std::filesystem::path folder;
+        std::array<std::string, 4> files;  // normal, over, down, disable
+        QPoint corner;                     // of the files, copied to `area`
+        SkinRect area;
+    };
+    void ApplyPictureEdit(const PictureEdit& edit);
+    // What the state pictures must keep for the visible elements.
+    [[nodiscard]] std::vector<SkinRect> PaintedFromAreas() const;
+    void KeepPaintedFromAreas();
+    // An element that painted from nothing kept needs the whole pictures again.
+    void ReadPicturesAgain();
+
+    const AreaPicture& PictureFor(const TSkinButton& button, const HotArea& area) const;
     const SkinFont& FontFor(const TSkinButton& button) const;
     void PaintSpin(const TSkinButton& button);
     void PaintSlider(const TSkinButton& button);
@@ -217,10 +246,11 @@ class TSkin {
     void DragWindow(bool down, bool active);
     void HoverTimerTick();
 
-    QImage normal_;
-    QImage over_;
-    QImage down_;
-    QImage disable_;
+    AreaPicture normal_;
+    AreaPicture over_;
+    AreaPicture down_;
+    AreaPicture disable_;
+    bool areasOnly_ = false;  // the state pictures keep only the elements' areas
     SkinEventHandler eventHandler_;
     std::array<QImage, kThumbCount> thumbs_;
     std::array<SkinColor, kThumbCount> thumbKeys_{};
@@ -235,6 +265,10 @@ class TSkin {
     bool dirty_ = false;
     QRect dirtyArea_;  // what PaintButton touched since the last flush
     std::filesystem::path maskFile_;
+    std::filesystem::path folder_;
+    SkinDefinition definition_;  // names the pictures to read again
+    std::vector<PictureEdit> pictureEdits_;
+    bool picturesHeld_ = true;
     QImage composition_;
     QString fontFamily_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
@@ -247,6 +281,10 @@ class TSkin {
 Result<std::unique_ptr<TSkin>> CreateSkin(const std::filesystem::path& folder,
                                           std::string_view fileName, QWidget* owner,
                                           SkinEventHandler handler, int left, int top);
+
+// Gives the pages of freed pictures back to the system: the allocator keeps
+// those in the middle of its heap. Worth it once many pictures went.
+void ReturnFreedPictureMemory();
 
 // Index of the first entry of `table` equal to `name` (case-sensitive), or -1.
 int IndexOfName(std::string_view name, std::span<const std::string_view> table);

@@ -67,6 +67,15 @@ std::string UndecodableReason(const std::vector<PictureEntry>& pictures) {
     return {};
 }
 
+// The four state pictures into `states`; false when one cannot be decoded.
+[[nodiscard]] bool LoadStates(const std::filesystem::path& folder, const SkinDefinition& names,
+                              LookPictures& states, std::vector<PictureEntry>& entries) {
+    bool decodable = LoadPicture(folder, "Normal", names.normal, states.normal, entries);
+    decodable = LoadPicture(folder, "Over", names.over, states.over, entries) && decodable;
+    decodable = LoadPicture(folder, "Down", names.down, states.down, entries) && decodable;
+    return LoadPicture(folder, "Disable", names.disable, states.disable, entries) && decodable;
+}
+
 }  // namespace
 
 std::string_view ThumbFileName(int thumbIndex) {
@@ -84,17 +93,19 @@ SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view 
     if (!definition) return {false, definition.Reason(), {}};
 
     SkinData data;
+    data.folder = folder;
     data.definition = std::move(definition).Value();
     const SkinDefinition& names = data.definition;
     if (const auto mask = SkinFilePath(folder, names.mask)) data.maskFile = *mask;
     data.pictures.push_back({"Mask", names.mask, PictureStatus::Absent, false, {}});
     data.pictures.back().refused = !names.mask.empty() && data.maskFile.empty();
 
-    bool decodable = LoadPicture(folder, "Normal", names.normal, data.normal, data.pictures);
-    decodable = LoadPicture(folder, "Over", names.over, data.over, data.pictures) && decodable;
-    decodable = LoadPicture(folder, "Down", names.down, data.down, data.pictures) && decodable;
-    decodable =
-        LoadPicture(folder, "Disable", names.disable, data.disable, data.pictures) && decodable;
+    LookPictures states;
+    bool decodable = LoadStates(folder, names, states, data.pictures);
+    data.normal = std::move(states.normal);
+    data.over = std::move(states.over);
+    data.down = std::move(states.down);
+    data.disable = std::move(states.disable);
     for (int i = 0; i < kThumbCount; ++i) {
         const std::string thumbName(kThumbFiles[i]);
         decodable =
@@ -103,6 +114,16 @@ SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view 
     }
     if (!decodable) return {false, UndecodableReason(data.pictures), std::move(data)};
     return {true, {}, std::move(data)};
+}
+
+Result<LookPictures> LoadLookPictures(const std::filesystem::path& folder,
+                                      const SkinDefinition& definition) {
+    LookPictures states;
+    std::vector<PictureEntry> entries;
+    if (!LoadStates(folder, definition, states, entries)) {
+        return Failure{UndecodableReason(entries)};
+    }
+    return states;
 }
 
 }  // namespace vornex

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result/Result.h"
 #include "skin/SkinDefinition.h"
 #include "skin/SkinPicture.h"
 #include "skin/SkinTypes.h"
@@ -35,8 +36,17 @@ struct PictureEntry {
     QSize size;
 };
 
+// The pictures of an element's four looks, each the size of the skin.
+struct LookPictures {
+    QImage normal;
+    QImage over;
+    QImage down;
+    QImage disable;
+};
+
 // Everything a skin reads from disk, apart from any widget.
 struct SkinData {
+    std::filesystem::path folder;  // where the definition and its pictures are
     SkinDefinition definition;
     std::filesystem::path maskFile;  // may name a file that does not exist
     QImage normal;
@@ -58,5 +68,10 @@ struct SkinDataLoad {
 // Reads folder / fileName and its pictures. Fails when the definition cannot be
 // read or a picture exists but cannot be decoded; missing pictures are absent.
 SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName);
+
+// The state pictures of `definition` read again, for a skin that let go of
+// them; fails as LoadSkinData does on a picture that cannot be decoded.
+Result<LookPictures> LoadLookPictures(const std::filesystem::path& folder,
+                                      const SkinDefinition& definition);
 
 }  // namespace vornex

@@ -106,6 +106,10 @@ void TSkin::SetButtonVisible(std::string_view name, bool visible) {
     TSkinButton* button = FindButton(name);
     if (!button || button->Visible == visible) return;
     button->Visible = visible;
+    if (visible && areasOnly_) {
+        ReadPicturesAgain();  // repaints it too
+        return;
+    }
     PaintAndShow(*button);
 }
 
@@ -146,20 +150,31 @@ void TSkin::SetButtonPictures(std::string_view name, const std::filesystem::path
     const SkinRect area = button->MainArea.rect;
     const QPoint corner =
         origin == PictureOrigin::OwnPosition ? QPoint(area.left, area.top) : QPoint(0, 0);
-    auto load = [&folder](std::string_view file) {
-        const std::optional<std::filesystem::path> path = SkinFilePath(folder, file);
+    PictureEdit edit{folder,
+                     {std::string(files.normal), std::string(files.over), std::string(files.down),
+                      std::string(files.disable)},
+                     corner,
+                     area};
+    if (picturesHeld_) ApplyPictureEdit(edit);
+    pictureEdits_.push_back(std::move(edit));
+    PaintAndShow(*button);
+}
+
+void TSkin::ApplyPictureEdit(const PictureEdit& edit) {
+    auto load = [&edit](const std::string& file) {
+        const std::optional<std::filesystem::path> path = SkinFilePath(edit.folder, file);
         return path ? LoadSkinPicture(*path).image : QImage();
     };
-    auto copyInto = [&](const QImage& file, QImage& target) {
-        if (!target.isNull()) Blit(file, corner, target, area);
+    auto copyInto = [&edit](const QImage& file, AreaPicture& target) {
+        target.BlitFrom(file, edit.corner, edit.area);
     };
-    const QImage normal = load(files.normal);
+    const auto& [normalFile, overFile, downFile, disableFile] = edit.files;
+    const QImage normal = load(normalFile);
     copyInto(normal, normal_);
-    const QImage disable = load(files.disable);
+    const QImage disable = load(disableFile);
     copyInto(disable.isNull() ? normal : disable, disable_);
-    copyInto(load(files.over), over_);
-    copyInto(load(files.down), down_);
-    PaintAndShow(*button);
+    copyInto(load(overFile), over_);
+    copyInto(load(downFile), down_);
 }
 
 void TSkin::LinkButton(std::string_view name, std::string_view partnerName,
@@ -171,6 +186,7 @@ void TSkin::LinkButton(std::string_view name, std::string_view partnerName,
     button->PartnerRect = partner->MainArea.rect;
     button->PartnerName = showPartner ? partner->Name : std::string();
     partner->Visible = showPartner;
+    ReadPicturesAgain();  // the partner's area may not have been kept
 }
 
 void TSkin::SetSpinNumber(TSkinButton& button, int value, const QString& text) {

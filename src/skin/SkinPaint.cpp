@@ -6,7 +6,7 @@
 
 namespace vornex {
 
-const QImage& TSkin::PictureFor(const TSkinButton& button, const HotArea& area) const {
+const AreaPicture& TSkin::PictureFor(const TSkinButton& button, const HotArea& area) const {
     if (button.Checked) return down_;
     if (!button.Enabled) return disable_.isNull() ? normal_ : disable_;
     if (area.Hover) return area.Pressed ? down_ : over_;
@@ -38,22 +38,22 @@ void TSkin::DrawText(const TSkinButton& textOwner, const SkinFont& font) {
 }
 
 void TSkin::PaintSpin(const TSkinButton& button) {
-    CopyArea(normal_, composition_, button.SpinTextArea.rect);
-    CopyArea(PictureFor(button, button.SpinUpArea), composition_, button.SpinUpArea.rect);
-    CopyArea(PictureFor(button, button.SpinDownArea), composition_, button.SpinDownArea.rect);
+    normal_.CopyTo(composition_, button.SpinTextArea.rect);
+    PictureFor(button, button.SpinUpArea).CopyTo(composition_, button.SpinUpArea.rect);
+    PictureFor(button, button.SpinDownArea).CopyTo(composition_, button.SpinDownArea.rect);
 }
 
 void TSkin::PaintSlider(const TSkinButton& button) {
     const SkinRect& track = button.TrackArea.rect;
     const SkinRect& thumb = button.ThumbArea.rect;
-    CopyArea(normal_, composition_, track);
+    normal_.CopyTo(composition_, track);
     SkinRect filled = track;
     if (button.Vertical) {
         filled.bottom = button.HasThumb ? thumb.top + thumb.Height() / 2 : button.FillPoint.y();
     } else {
         filled.right = button.HasThumb ? thumb.left + thumb.Width() / 2 : button.FillPoint.x();
     }
-    CopyArea(down_, composition_, filled);
+    down_.CopyTo(composition_, filled);
     if (!button.HasThumb || thumb.IsEmpty()) return;
     const int index = button.ThumbIndex * 2 + (button.Enabled ? 0 : 1);
     DrawKeyed(composition_, thumbs_[index], thumb, thumbKeys_[index]);
@@ -61,7 +61,7 @@ void TSkin::PaintSlider(const TSkinButton& button) {
 
 void TSkin::PaintPartner(const TSkinButton& button) {
     if (button.PartnerRect.IsEmpty()) return;
-    const QImage* picture = &over_;
+    const AreaPicture* picture = &over_;
     if (button.Checked) {
         picture = &down_;
     } else if (!button.Enabled || !button.MainArea.Hover) {
@@ -69,7 +69,7 @@ void TSkin::PaintPartner(const TSkinButton& button) {
     } else if (button.MainArea.Pressed) {
         picture = &down_;
     }
-    CopyArea(*picture, composition_, button.PartnerRect);
+    picture->CopyTo(composition_, button.PartnerRect);
     if (const TSkinButton* partner = FindButton(button.PartnerName)) {
         DrawText(*partner, FontFor(button));
     }
@@ -104,14 +104,14 @@ QRect TSkin::PaintedArea(const TSkinButton& button) const {
 }
 
 void TSkin::PaintButton(TSkinButton& button) {
-    if (!button.Visible) return;
+    if (!button.Visible || !picturesHeld_) return;
     if (button.Kind == ButtonKind::Spin) {
         PaintSpin(button);
     } else if (button.Kind == ButtonKind::Slider) {
         PaintSlider(button);
     } else {
-        CopyArea(PictureFor(button, button.MainArea), composition_, button.OriginalRect,
-                 button.ShearX, button.ShearY);
+        PictureFor(button, button.MainArea)
+            .CopyTo(composition_, button.OriginalRect, button.ShearX, button.ShearY);
     }
     DrawText(button, FontFor(button));
     if (button.Kind == ButtonKind::Swatch)
@@ -127,6 +127,7 @@ void TSkin::PaintAndShow(TSkinButton& button) {
 }
 
 void TSkin::PaintAll() {
+    if (!picturesHeld_) return;
     for (const auto& button : buttons_)
         PaintButton(*button);
     Flush(true);

@@ -19,6 +19,11 @@ void SkinView::SetPicture(const QImage& picture) {
     update();
 }
 
+void SkinView::ReleasePicture() {
+    picture_ = QImage();
+    update();
+}
+
 void SkinView::UpdatePicture(const QImage& picture, const QRect& area) {
     if (picture.size() != picture_.size() || picture.format() != QImage::Format_RGB888 ||
         picture_.format() != QImage::Format_RGB888) {

@@ -18,6 +18,8 @@ class SkinView : public QWidget {
     // Shows the pixels of `area` from `picture`; the rest stays as shown before.
     // A picture of another size replaces the shown one.
     void UpdatePicture(const QImage& picture, const QRect& area);
+    // Frees the shown copy; the view keeps its size and shows white.
+    void ReleasePicture();
     [[nodiscard]] const QImage& Picture() const { return picture_; }
     // After this the view forwards nothing.
     void DetachSkin() { skin_ = nullptr; }

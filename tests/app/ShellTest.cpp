@@ -114,8 +114,10 @@ class BatteryShownTest : public ::testing::Test {
         EXPECT_NE(element, nullptr) << "the main skin has no battery element";
         return *element;
     }
-    // A pixel inside the battery icon near its empty end.
+    // A pixel inside the battery icon near its empty end, with the window shown:
+    // hidden, the skins hold no pictures.
     QColor IconPixel() {
+        program.form->show();
         const SkinRect& area = BatteryElement().OriginalRect;
         return program.form->Window()->MainSkin()->Composition().pixelColor(
             area.left + 6, (area.top + area.bottom) / 2);
@@ -166,6 +168,36 @@ TEST_F(BatteryShownTest, UnknownAgainOnceTheReceiverIsRemoved) {
     EXPECT_EQ(program.form->Tray().Hint(), QString::fromLatin1(kTitle));
     EXPECT_EQ(BatteryElement().Text, QStringLiteral("?"));
     EXPECT_EQ(BatteryElement().SliderPosition, 0);
+}
+
+// Which of the window's skins hold pictures: the main skin, then the pages.
+std::vector<bool> PicturesHeld(const MainWindow& window) {
+    std::vector<bool> held{window.MainSkin()->PicturesHeld()};
+    for (int i = 0; i < kPageCount; ++i)
+        held.push_back(window.PageSkin(i)->PicturesHeld());
+    return held;
+}
+
+// Hidden, the window's skins hold no pictures; shown, only the main skin and
+// the current page do, and a page switch hands them on.
+TEST(WindowPicturesTest, HeldOnlyByTheMainSkinAndTheCurrentPageWhileShown) {
+    OffscreenProgram program{StartMode::Hide};
+    ASSERT_TRUE(program.PlugIn());
+    const MainWindow& window = *program.form->Window();
+    EXPECT_EQ(PicturesHeld(window), std::vector<bool>(kPageCount + 1, false));
+    program.form->ShowConfigWindow(true, false);
+    ASSERT_TRUE(program.form->isVisible());
+    std::vector<bool> shown(kPageCount + 1, false);
+    shown[0] = true;
+    shown[1 + window.CurrentPage()] = true;
+    EXPECT_EQ(PicturesHeld(window), shown);
+    program.form->Window()->SelectPage(kHelpPage);
+    shown = std::vector<bool>(kPageCount + 1, false);
+    shown[0] = shown[1 + kHelpPage] = true;
+    EXPECT_EQ(PicturesHeld(window), shown);
+    program.form->close();
+    EXPECT_FALSE(program.form->isVisible());
+    EXPECT_EQ(PicturesHeld(window), std::vector<bool>(kPageCount + 1, false));
 }
 
 TEST(ShowOnConnectTest, TheFirstArrivalConsumesItWhateverBecomesOfItsDownload) {

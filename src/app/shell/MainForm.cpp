@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ bool MainForm::RunStartup() {
         return false;
     }
     setWindowTitle(QString::fromUtf8(kProgramTitle));
+    if (!isVisible()) window_->ReleasePictures();
     CentreOnScreen();
     tray_.ApplyCaptions(texts_);
     return true;
@@ -251,6 +253,17 @@ void MainForm::closeEvent(QCloseEvent* event) {
     core_->Link().Battery().ForgetLastShown();
     hide();
     event->ignore();
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+    // Minimising and restoring keep the window and its pictures.
+    if (!event->spontaneous() && window_) window_->RestorePictures();
+    QWidget::showEvent(event);
+}
+
+void MainForm::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous() && window_) window_->ReleasePictures();
+    QWidget::hideEvent(event);
 }
 
 void MainForm::CloseDialogs() {

@@ -60,6 +60,9 @@ class MainForm : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
+    // The skins' pictures are held only while the window is shown.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     bool RunStartup();

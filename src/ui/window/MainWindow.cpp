@@ -1,5 +1,6 @@
 #include "ui/window/MainWindow.h"
 
+#include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
@@ -55,6 +56,14 @@ std::unique_ptr<Page> MakePage(int index, PageContext& context) {
 // The level in the battery icon; a question mark until the mouse reports one.
 QString BatteryText(int percent) {
     return percent < 0 ? QStringLiteral("?") : QStringLiteral("%1%").arg(percent);
+}
+
+// A skin whose pictures went missing since start-up stays white.
+void RestorePicturesOf(TSkin& skin) {
+    if (const Status restored = skin.RestorePictures(); !restored) {
+        qWarning().noquote() << "A skin cannot show its pictures:"
+                             << QString::fromStdString(restored.Reason());
+    }
 }
 
 QString PathText(const std::filesystem::path& path) {
@@ -158,6 +167,7 @@ void MainWindow::SelectPage(int index) {
     if (!mainSkin_ || !page) return;
     mainSkin_->SetButtonChecked(names::kTabs[index], true);
     currentPage_ = index;
+    if (onScreen_) HoldPicturesOfCurrentPage();
     page->BringToFront();
     pages_[index]->Shown();
 }
@@ -178,6 +188,29 @@ void MainWindow::ResetAllPointers() {
     for (auto& skin : pageSkins_) {
         if (skin) skin->ResetPointer();
     }
+}
+
+void MainWindow::ReleasePictures() {
+    onScreen_ = false;
+    if (mainSkin_) mainSkin_->ReleasePictures();
+    for (auto& skin : pageSkins_) {
+        if (skin) skin->ReleasePictures();
+    }
+    ReturnFreedPictureMemory();
+}
+
+void MainWindow::RestorePictures() {
+    onScreen_ = true;
+    if (mainSkin_) RestorePicturesOf(*mainSkin_);
+    HoldPicturesOfCurrentPage();
+}
+
+void MainWindow::HoldPicturesOfCurrentPage() {
+    for (int i = 0; i < kPageCount; ++i) {
+        if (!pageSkins_[i] || i == currentPage_) continue;
+        pageSkins_[i]->ReleasePictures();
+    }
+    if (TSkin* current = PageSkin(currentPage_)) RestorePicturesOf(*current);
 }
 
 void MainWindow::SetFirmwareVersion(const QString& text) {

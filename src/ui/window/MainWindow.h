@@ -67,6 +67,11 @@ class MainWindow {
     void SetFirmwareVersion(const QString& text);
     // The battery level in percent, or negative when unknown.
     void SetBatteryPercent(int percent);
+    // The skins hold their pictures only while the window is on screen, and
+    // then only the main skin and the current page: the others let go.
+    void ReleasePictures();
+    void RestorePictures();
+
     // The interface font, for every skin of the window.
     void SetFontFamily(const QString& family);
 
@@ -88,6 +93,7 @@ class MainWindow {
     void LoadProfileFile();
     void SaveProfileFile();
     void Download(bool closeAfter);
+    void HoldPicturesOfCurrentPage();
 
     QWidget& form_;
     PageContext context_;
@@ -95,6 +101,7 @@ class MainWindow {
     std::array<std::unique_ptr<TSkin>, kPageCount> pageSkins_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
     int currentPage_ = 0;
+    bool onScreen_ = false;  // between RestorePictures and ReleasePictures
 };
 
 // Copies the model pictures into the elements "MouseImage", "WebImage" and
