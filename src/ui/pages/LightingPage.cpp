@@ -69,9 +69,6 @@ void LightingPage::FollowChange(ProfileModel::Change what) {
     switch (what) {
         case ProfileModel::Change::DpiLevel:
         case ProfileModel::Change::DpiChecks:
-            ShowDpiLevel();
-            Refresh();
-            break;
         case ProfileModel::Change::Whole:
             Refresh();
             break;
@@ -99,6 +96,7 @@ const DpiLevelEntry* LightingPage::EditedLevel() const {
 }
 
 void LightingPage::Refresh() {
+    ShowDpiLevel();
     RefreshLighting(-1);
 }
 

@@ -21,7 +21,7 @@ class LightingPage : public Page {
     ~LightingPage() override;
 
     void Prepare(TSkin& skin) override;
-    // All six levels.
+    // The level in use and all six levels' colours.
     void Refresh() override;
     void Shown() override;
     void Leave() override;

@@ -90,8 +90,11 @@ void SensitivityPage::FollowChange(ProfileModel::Change what) {
         case ProfileModel::Change::DpiSteps:
             ShowDpiSteps();
             break;
-        case ProfileModel::Change::DpiLevel:
         case ProfileModel::Change::DpiChecks:
+            ShowDpiChecks();
+            ShowDpiLevel();
+            break;
+        case ProfileModel::Change::DpiLevel:
             ShowDpiLevel();
             break;
         case ProfileModel::Change::Whole:
