@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
 #include <QObject>
 #include <functional>
 #include <string>
@@ -16,27 +17,7 @@ namespace {
 using Change = ProfileModel::Change;
 
 std::string NameOf(Change what) {
-    switch (what) {
-        case Change::DpiLevel:
-            return "DpiLevel";
-        case Change::DpiChecks:
-            return "DpiChecks";
-        case Change::DpiSteps:
-            return "DpiSteps";
-        case Change::Colours:
-            return "Colours";
-        case Change::Buttons:
-            return "Buttons";
-        case Change::ReportRate:
-            return "ReportRate";
-        case Change::Pointer:
-            return "Pointer";
-        case Change::Details:
-            return "Details";
-        case Change::Whole:
-            return "Whole";
-    }
-    return "?";
+    return QMetaEnum::fromType<Change>().valueToKey(static_cast<int>(what));
 }
 
 // The model's signals as lines, in the order they came.
