@@ -35,64 +35,58 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
       files_(folders_.dataFolder),
       macros_(folders_.dataFolder),
       pointer_(std::move(backends.pointer)),
-      apply_(store_, files_, *pointer_),
+      apply_(profiles_.Store(), files_, *pointer_),
       controller_(Traced(std::move(backends.hid), std::move(backends.trace))),
       link_(controller_, {config_.vid, config_.pid, config_.receiverIdError.empty()},
-            CalibrationOf(config_), {store_, apply_}) {
+            CalibrationOf(config_), {profiles_.Store(), apply_}) {
     // Reported once, where the program's log goes; the link matches no device.
     if (!config_.receiverIdError.empty()) qWarning("%s", config_.receiverIdError.c_str());
     palette_.Load(PaletteFileName(folders_.dataFolder));
-    store_.SetActiveIndex(config_.currentProfile);
-    store_.Select(store_.ActiveIndex());
-    WireStore();
-    WireLink();
+    profiles_.SetActiveIndex(config_.currentProfile);
+    profiles_.Store().Select(profiles_.ActiveIndex());
+    FollowProfiles();
+    FollowLink();
 }
 
 AppCore::~AppCore() {
-    store_.onActiveProfileChanged = nullptr;
-    store_.onCurrentDpiLevelChanged = nullptr;
-    store_.onSelectedDpiLevelChanged = nullptr;
-    link_.events = {};
+    // The members go before the QObject does: nothing of theirs reaches us then.
+    disconnect(&link_, nullptr, this, nullptr);
+    disconnect(&profiles_, nullptr, this, nullptr);
 }
 
-// The store's hooks are the one path by which profile changes reach the
+// The model's signals are the one path by which profile changes reach the
 // settings files.
-void AppCore::WireStore() {
-    store_.onActiveProfileChanged = [this](int index) {
-        WriteSetting([&] { settings_.WriteCurrentProfile(index); });
-    };
-    store_.onCurrentDpiLevelChanged = [this](int level) {
-        WriteSetting([&] { settings_.WriteCurrentDpi(level); });
-    };
-    store_.onSelectedDpiLevelChanged = [this] {
-        emit dpiLevelReported(store_.SelectedIndex(), store_.Selected().dpiLevel);
-    };
+void AppCore::FollowProfiles() {
+    connect(&profiles_, &ProfileModel::activeChanged, this,
+            [this](int index) { WriteSetting([&] { settings_.WriteCurrentProfile(index); }); });
+    connect(&profiles_, &ProfileModel::currentDpiLevelChanged, this,
+            [this](int level) { WriteSetting([&] { settings_.WriteCurrentDpi(level); }); });
 }
 
-void AppCore::WireLink() {
-    DeviceLinkEvents& events = link_.events;
+void AppCore::FollowLink() {
     // Each connection starts with an unknown battery.
-    events.connected = [this](bool first) {
+    connect(&link_, &DeviceLink::connected, this, [this](bool first) {
         ReportBattery(-1);
         emit connectionChanged();
         emit receiverConnected(first);
-    };
-    events.removed = [this] {
+    });
+    connect(&link_, &DeviceLink::removed, this, [this] {
         ReportBattery(-1);
         emit connectionChanged();
         emit receiverRemoved();
-    };
-    events.busyChanged = [this](bool busy) {
+    });
+    connect(&link_, &DeviceLink::busyChanged, this, [this](bool busy) {
         busy_ = busy;
         emit busyChanged(busy);
-    };
-    events.downloadFinished = [this](const DownloadResult& result) {
-        emit downloadFinished(result);
-    };
-    events.batteryReading = [this] {
+    });
+    connect(&link_, &DeviceLink::downloadFinished, this, &AppCore::downloadFinished);
+    connect(&link_, &DeviceLink::batteryReading, this, [this] {
         const BatteryGauge& gauge = link_.Battery();
         ReportBattery(gauge.Level() < 0 ? -1 : gauge.BatteryPercent(gauge.Level()));
-    };
+    });
+    // The mouse's DPI button reaches the pages through the model.
+    connect(&link_, &DeviceLink::dpiLevelReported, &profiles_,
+            &ProfileModel::ApplyReportedDpiLevel);
 }
 
 // A refused write never reaches the event loop as an exception: the mouse and
@@ -119,7 +113,7 @@ Status AppCore::LoadProfiles() {
     } catch (const std::exception& error) {
         status = Failure{error.what()};
     }
-    files_.LoadRecords(store_, -1, currentDpi);
+    profiles_.Load(files_, currentDpi);
     return status;
 }
 
@@ -129,6 +123,9 @@ void AppCore::StartDeviceLink() {
 }
 
 DownloadResult AppCore::DownloadProfile(bool makeActive) {
+    // Made active here, where it is signalled; the download's own step then
+    // finds it active already.
+    if (makeActive) profiles_.MakeActive();
     return link_.DownloadProfile(makeActive);
 }
 

@@ -10,6 +10,7 @@
 #include "config/ProgramFolders.h"
 #include "config/Settings.h"
 #include "core/ProfileApply.h"
+#include "core/ProfileModel.h"
 #include "device/DeviceLink.h"
 #include "device/DownloadResult.h"
 #include "macros/MacroModel.h"
@@ -19,7 +20,6 @@
 #include "platform/result/Result.h"
 #include "profiles/CustomPalette.h"
 #include "profiles/ProfileFiles.h"
-#include "profiles/ProfileStore.h"
 
 namespace vornex {
 
@@ -40,7 +40,8 @@ struct CoreBackends {
 // The application core: owns the settings files, the profiles, the macro
 // model, the palette, the pointer backend, the HID controller and the device
 // link, and is the one place that wires them. It never calls a window; it
-// reports facts as signals and the shell decides what they mean on screen:
+// reports facts as signals and the shell decides what they mean on screen
+// (profile changes are the profile model's signals):
 //   receiverConnected(first)  replaces ShowConfigWindow(show-on-connect flag, reload) of an arrival
 //   receiverRemoved           replaces closing (hiding) the main window on removal
 //   busyChanged(busy)         replaces SetUiEnabled(!busy); busy also ends the recorder's capture
@@ -69,7 +70,11 @@ class AppCore : public QObject {
     // language.ini's "Language", -1 when the system language decides.
     [[nodiscard]] int Language() const { return language_; }
     ProfileFiles& Files() { return files_; }
-    ProfileStore& Store() { return store_; }
+    // The profiles: the windows read them here and change them through its
+    // operations, which signal every change.
+    ProfileModel& Profiles() { return profiles_; }
+    // The records without signals, for the tools and tests that set them up.
+    ProfileStore& Store() { return profiles_.Store(); }
     MacroModel& Macros() { return macros_; }
     CustomPalette& Palette() { return palette_; }
     PointerBackend& Pointer() { return *pointer_; }
@@ -84,7 +89,7 @@ class AppCore : public QObject {
     // Start-up is complete: arrivals count from now on, and the devices
     // already listed are offered to the link.
     void StartDeviceLink();
-    // Writes the selected profile into the mouse (making it active when
+    // Writes the selected profile into the mouse (making it active first when
     // asked). busyChanged and downloadFinished are emitted on the way.
     DownloadResult DownloadProfile(bool makeActive);
 
@@ -103,15 +108,13 @@ class AppCore : public QObject {
     void busyChanged(bool busy);
     void downloadFinished(const vornex::DownloadResult& result);
     void batteryLevelChanged(int percent);
-    // The mouse changed the DPI level of profile `profileIndex`, which the pages show.
-    void dpiLevelReported(int profileIndex, int level);
     void settingsWriteFailed(const QString& message);
     // The connection state changed (the tray indicator follows it).
     void connectionChanged();
 
   private:
-    void WireStore();
-    void WireLink();
+    void FollowProfiles();
+    void FollowLink();
     void WriteSetting(const std::function<void()>& write);
     void ReportBattery(int percent);
 
@@ -120,7 +123,7 @@ class AppCore : public QObject {
     int language_;
     ConfigSettings config_;
     ProfileFiles files_;
-    ProfileStore store_;
+    ProfileModel profiles_;
     MacroModel macros_;
     CustomPalette palette_;
     std::unique_ptr<PointerBackend> pointer_;

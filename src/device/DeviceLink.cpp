@@ -10,32 +10,23 @@ DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibr
                        DownloadServices services)
     : controller_(controller),
       ids_(ids),
-      services_(services),
       channel_(context_),
       battery_(battery),
       downloader_(channel_, services) {
-    controller_.onArrival = [this](const HidDevicePtr& d) { HidCtrlArrival(d); };
-    controller_.onDeviceUnplug = [this](const HidDevicePtr& d) { HidCtrlDeviceUnplug(d); };
-    controller_.onDeviceData = [this](const HidDevicePtr& d, std::uint8_t id,
-                                      std::span<const std::uint8_t> data) {
-        HidCtrlDeviceData(d, id, data);
-    };
-    battery_.onBatteryDisplay = [this] {
-        if (events.batteryReading) events.batteryReading();
-    };
+    connect(&controller_, &HidController::deviceArrived, this, &DeviceLink::HidCtrlArrival);
+    connect(&controller_, &HidController::deviceUnplugged, this, &DeviceLink::HidCtrlDeviceUnplug);
+    connect(&controller_, &HidController::inputReportReceived, this,
+            &DeviceLink::HidCtrlDeviceData);
+    battery_.onBatteryDisplay = [this] { emit batteryReading(); };
     channel_.onRateRelease = [this] { downloader_.RateRelease(); };
     channel_.onBatteryReading = [this](std::uint8_t reading) { battery_.BatteryReading(reading); };
-    // The mouse's own DPI button: the store remembers the level and takes it
-    // into the active profile unless a profile operation is under way.
-    channel_.onDpiLevelChanged = [this](std::uint8_t level) {
-        services_.store.ApplyReportedDpiLevel(level);
-    };
+    // The mouse's own DPI button: whoever owns the profiles decides what it changes.
+    channel_.onDpiLevelChanged = [this](std::uint8_t level) { emit dpiLevelReported(level); };
 }
 
 DeviceLink::~DeviceLink() {
-    controller_.onArrival = nullptr;
-    controller_.onDeviceUnplug = nullptr;
-    controller_.onDeviceData = nullptr;
+    // No handler of ours runs for the controller's events from here on.
+    disconnect(&controller_, nullptr, this, nullptr);
     Release();
 }
 
@@ -53,14 +44,14 @@ void DeviceLink::HidCtrlArrival(const HidDevicePtr& device) {
     const bool first = firstConnectionPending_;
     firstConnectionPending_ = false;
     // A removal inside the download was reported already.
-    if (Connected() && events.connected) events.connected(first);
+    if (Connected()) emit connected(first);
 }
 
 DownloadResult DeviceLink::DownloadProfile(bool makeActive) {
-    if (events.busyChanged) events.busyChanged(true);
+    emit busyChanged(true);
     const DownloadResult result = downloader_.DownloadProfile(makeActive);
-    if (events.busyChanged) events.busyChanged(false);
-    if (events.downloadFinished) events.downloadFinished(result);
+    emit busyChanged(false);
+    emit downloadFinished(result);
     return result;
 }
 
@@ -105,7 +96,7 @@ void DeviceLink::HidCtrlDeviceUnplug(const HidDevicePtr& device) {
     controller_.CheckIn(context_.connected);
     downloader_.DropDeferredModeCommand();
     battery_.TimerBatteryFull().stop();
-    if (events.removed) events.removed();
+    emit removed();
     Enumerate();
 }
 

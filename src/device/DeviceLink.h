@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QObject>
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -16,29 +16,17 @@
 
 namespace vornex {
 
-// What the link reports as it happens; the application core listens and
-// turns each fact into a signal. The link itself never touches a window.
-struct DeviceLinkEvents {
-    // A receiver was taken and the selected profile downloaded into it;
-    // `first` for the first connection of the process.
-    std::function<void(bool first)> connected;
-    // The connected receiver was unplugged and let go.
-    std::function<void()> removed;
-    // A download starts (true) or ends (false).
-    std::function<void(bool busy)> busyChanged;
-    std::function<void(const DownloadResult& result)> downloadFinished;
-    // After every battery reading; the gauge holds the new level.
-    std::function<void()> batteryReading;
-};
-
 // The receiver's connection: takes the receiver when it arrives, downloads
 // the selected profile, follows the mouse's events and lets go on removal.
-// The controller and the services must outlive the link.
-class DeviceLink {
+// It reports what happens as signals and never touches a window. The
+// controller and the services must outlive the link.
+class DeviceLink : public QObject {
+    Q_OBJECT
+
   public:
     DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery,
                DownloadServices services);
-    ~DeviceLink();
+    ~DeviceLink() override;
     DeviceLink(const DeviceLink&) = delete;
     DeviceLink& operator=(const DeviceLink&) = delete;
 
@@ -78,7 +66,19 @@ class DeviceLink {
     ProfileDownloader& Downloader() { return downloader_; }
     BatteryGauge& Battery() { return battery_; }
 
-    DeviceLinkEvents events;
+  signals:
+    // A receiver was taken and the selected profile downloaded into it;
+    // `first` for the first connection of the process.
+    void connected(bool first);
+    // The connected receiver was unplugged and let go.
+    void removed();
+    // A download starts (true) or ends (false).
+    void busyChanged(bool busy);
+    void downloadFinished(const vornex::DownloadResult& result);
+    // After every battery reading; the gauge holds the new level.
+    void batteryReading();
+    // The mouse's own DPI button moved it to `level` (as reported, unchecked).
+    void dpiLevelReported(int level);
 
   private:
     // Says, once per receiver, which one the system would not let us open and why.
@@ -87,7 +87,6 @@ class DeviceLink {
 
     HidController& controller_;
     ReceiverIds ids_;
-    DownloadServices services_;
     LinkContext context_;
     bool firstConnectionPending_ = true;
     // Receivers already logged as refused, so a rescan does not log again.

@@ -46,20 +46,17 @@ void ProfileStore::SetActiveIndex(int index) {
     if (IsProfileIndex(index)) active_ = index;
 }
 
-void ProfileStore::MakeActive() {
-    active_ = selected_;
-    if (onActiveProfileChanged) onActiveProfileChanged(active_);
-}
-
-void ProfileStore::ApplyReportedDpiLevel(int level) {
-    if (level < 0 || level >= ProfileRecord::kLevelCount || level == currentDpiLevel_) return;
+ReportedDpiEffect ProfileStore::ApplyReportedDpiLevel(int level) {
+    ReportedDpiEffect effect;
+    if (level < 0 || level >= ProfileRecord::kLevelCount || level == currentDpiLevel_)
+        return effect;
     currentDpiLevel_ = level;
-    if (onCurrentDpiLevelChanged) onCurrentDpiLevelChanged(level);
-    if (busy_) return;
+    effect.remembered = true;
     ProfileRecord& active = Active();
-    if (active.dpiLevel == level) return;
+    if (busy_ || active.dpiLevel == level) return effect;
     active.dpiLevel = static_cast<std::uint8_t>(level);
-    if (active_ == selected_ && onSelectedDpiLevelChanged) onSelectedDpiLevelChanged();
+    effect.activeRecordChanged = true;
+    return effect;
 }
 
 bool ProfileStore::AnotherLeftClick(int button) const {

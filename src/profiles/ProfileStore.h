@@ -1,14 +1,21 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "profiles/ProfileRecord.h"
 
 namespace vornex {
 
-// The five profile records and the indices the program works with. Writes to
-// the settings files go through the hooks, which the application core wires.
+// What a DPI-level report from the mouse changed.
+struct ReportedDpiEffect {
+    // The level differs from the one remembered and is remembered now.
+    bool remembered = false;
+    // The active record took it as its level in use.
+    bool activeRecordChanged = false;
+};
+
+// The five profile records and the indices the program works with. It tells
+// nobody of a change: the profile model of the application core does.
 class ProfileStore {
   public:
     static constexpr int kProfileCount = 5;
@@ -34,22 +41,17 @@ class ProfileStore {
     void Select(int index);
     // The active index read from the settings at start-up; outside 0..4 is ignored.
     void SetActiveIndex(int index);
-    // The selected profile becomes the active one and is remembered.
-    void MakeActive();
+    // The selected profile becomes the active one.
+    void MakeActive() { active_ = selected_; }
     // The level last saved in the settings, -1 when none; no write-back.
     void SetCurrentDpiLevel(int level) { currentDpiLevel_ = level; }
 
-    // A DPI-level report from the mouse.
-    void ApplyReportedDpiLevel(int level);
+    // A DPI-level report from the mouse: a level of 0..5 other than the one
+    // remembered is remembered, and taken into the active record unless the
+    // store is busy.
+    ReportedDpiEffect ApplyReportedDpiLevel(int level);
     // Whether a button of the selected profile other than `button` is a left click.
     [[nodiscard]] bool AnotherLeftClick(int button) const;
-
-    // Called with the new active index by MakeActive.
-    std::function<void(int)> onActiveProfileChanged;
-    // Called with the level to remember when the mouse reports a new one.
-    std::function<void(int)> onCurrentDpiLevelChanged;
-    // Called when the selected profile's DPI level changed under the pages.
-    std::function<void()> onSelectedDpiLevelChanged;
 
   private:
     friend class ProfileBusyGuard;

@@ -72,7 +72,7 @@ TEST(AppCoreTest, BatteryAndDpiReportsBecomeSignals) {
     LinkFixture f;
     f.PlugAndArrive();
     QSignalSpy battery(&f.core, &AppCore::batteryLevelChanged);
-    QSignalSpy dpi(&f.core, &AppCore::dpiLevelReported);
+    QSignalSpy dpi(&f.core.Profiles(), &ProfileModel::dpiLevelChanged);
     f.receiver.SendBattery(230);
     f.receiver.SendBattery(230);  // the same level: no second signal
     ASSERT_EQ(battery.count(), 1);

@@ -394,7 +394,10 @@ TEST(DownloadTest, DpiEventDuringDownloadMovesOnlyTheCurrentLevel) {
     LinkFixture f;
     f.PlugAndCheckOut();
     int selectedRefreshes = 0;
-    f.store.onSelectedDpiLevelChanged = [&] { ++selectedRefreshes; };
+    QObject::connect(&f.core.Profiles(), &ProfileModel::selectedProfileChanged,
+                     [&](ProfileModel::Change what) {
+                         if (what == ProfileModel::Change::DpiLevel) ++selectedRefreshes;
+                     });
     f.receiver.onTrace = [&](const std::string& line) {
         if (line == "out 05 53 02 FF A5 B7 00") f.receiver.SendDpiChanged(3);
     };

@@ -18,7 +18,7 @@ TEST(HidrawDeviceEventsTest, DpiBatteryAndRateReleaseReadFromTheNodeReachTheCore
 
     std::vector<std::pair<int, int>> dpiReports;
     std::vector<int> battery;
-    QObject::connect(f.core.get(), &AppCore::dpiLevelReported,
+    QObject::connect(&f.core->Profiles(), &ProfileModel::dpiLevelChanged,
                      [&](int profile, int level) { dpiReports.emplace_back(profile, level); });
     QObject::connect(f.core.get(), &AppCore::batteryLevelChanged,
                      [&](int percent) { battery.push_back(percent); });

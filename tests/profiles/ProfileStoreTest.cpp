@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <vector>
 
 #include "profiles/ActionTemplates.h"
 #include "profiles/ProfileStore.h"
@@ -10,19 +9,11 @@
 namespace vornex {
 namespace {
 
-// A store whose hooks record what they were told.
+// A store of five default records. What its changes signal is the profile
+// model's to test (tests/core).
 class StoreFixture : public ::testing::Test {
   protected:
-    StoreFixture() {
-        store.onActiveProfileChanged = [this](int index) { activeWrites.push_back(index); };
-        store.onCurrentDpiLevelChanged = [this](int level) { dpiWrites.push_back(level); };
-        store.onSelectedDpiLevelChanged = [this] { ++refreshes; };
-    }
-
     ProfileStore store;
-    std::vector<int> activeWrites;
-    std::vector<int> dpiWrites;
-    int refreshes = 0;
 };
 
 TEST_F(StoreFixture, StartsWithFiveDefaultsAndNoDpiLevel) {
@@ -37,17 +28,6 @@ TEST_F(StoreFixture, StartsWithFiveDefaultsAndNoDpiLevel) {
     EXPECT_THROW((void)store.Record(-1), std::out_of_range);
 }
 
-TEST_F(StoreFixture, SelectIgnoresBadIndicesAndMakeActiveRemembers) {
-    store.Select(3);
-    store.Select(5);
-    store.Select(-1);
-    EXPECT_EQ(store.SelectedIndex(), 3);
-    EXPECT_EQ(store.ActiveIndex(), 0);
-    store.MakeActive();
-    EXPECT_EQ(store.ActiveIndex(), 3);
-    EXPECT_EQ(activeWrites, std::vector<int>{3});
-}
-
 TEST_F(StoreFixture, ResetRestoresOneOrAll) {
     for (int p = 0; p < 5; ++p)
         SetProfileName(store.Record(p), u"edited");
@@ -59,47 +39,6 @@ TEST_F(StoreFixture, ResetRestoresOneOrAll) {
     store.ResetToDefaults(-1);
     for (int p = 0; p < 5; ++p)
         EXPECT_EQ(ProfileName(store.Record(p)), ProfileName(DefaultProfileRecord(p)));
-}
-
-TEST_F(StoreFixture, ReportedDpiLevelUpdatesActiveRecordAndRefreshesWhenShown) {
-    store.ApplyReportedDpiLevel(4);
-    EXPECT_EQ(store.CurrentDpiLevel(), 4);
-    EXPECT_EQ(store.Active().dpiLevel, 4);
-    EXPECT_EQ(dpiWrites, std::vector<int>{4});
-    EXPECT_EQ(refreshes, 1);
-
-    // Active profile not shown: record changes, pages are not told.
-    store.Select(2);
-    store.ApplyReportedDpiLevel(0);
-    EXPECT_EQ(store.Record(0).dpiLevel, 0);
-    EXPECT_EQ(refreshes, 1);
-}
-
-TEST_F(StoreFixture, ReportedDpiLevelIgnoredWhenOutOfRangeOrUnchanged) {
-    store.ApplyReportedDpiLevel(3);
-    store.Active().dpiLevel = 1;
-    for (int level : {6, 255, -1, 3})
-        store.ApplyReportedDpiLevel(level);
-    EXPECT_EQ(store.CurrentDpiLevel(), 3);
-    EXPECT_EQ(store.Active().dpiLevel, 1);
-    EXPECT_EQ(dpiWrites, std::vector<int>{3});
-}
-
-TEST_F(StoreFixture, BusyStoreRemembersLevelButLeavesRecords) {
-    {
-        ProfileBusyGuard outer(store);
-        {
-            ProfileBusyGuard inner(store);
-            EXPECT_TRUE(store.Busy());
-        }
-        EXPECT_TRUE(store.Busy()) << "the inner guard puts back the outer state";
-        store.ApplyReportedDpiLevel(5);
-    }
-    EXPECT_FALSE(store.Busy());
-    EXPECT_EQ(store.CurrentDpiLevel(), 5);
-    EXPECT_EQ(store.Active().dpiLevel, 1);
-    EXPECT_EQ(dpiWrites, std::vector<int>{5});
-    EXPECT_EQ(refreshes, 0);
 }
 
 TEST_F(StoreFixture, AnotherLeftClickLooksAtOtherButtonsOfTheSelectedRecord) {

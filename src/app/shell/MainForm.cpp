@@ -19,7 +19,6 @@
 #include "platform/instance/InstanceServer.h"
 #include "skin/SkinMessage.h"
 #include "ui/dialogs/ProfileEditor.h"
-#include "ui/pages/SensitivityPage.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -149,9 +148,6 @@ void MainForm::ConnectCore() {
     connect(core, &AppCore::downloadFinished, this, &MainForm::OnDownloadFinished);
     connect(core, &AppCore::batteryLevelChanged, this, &MainForm::OnBatteryLevel);
     connect(core, &AppCore::settingsWriteFailed, this, &MainForm::OnSettingsWriteFailed);
-    connect(core, &AppCore::dpiLevelReported, this, [this](int profileIndex, int /*level*/) {
-        if (profileIndex == core_->Store().SelectedIndex()) RefreshDpiLevel(*window_);
-    });
 }
 
 // The interface font: the current table's, or the system table's when only
@@ -198,9 +194,8 @@ void MainForm::ShowConfigWindow(bool show, bool reload) {
     window_->ResetAllPointers();
     if (core_->Connected()) {
         if (reload || !isVisible()) {
-            LoadProfiles();
-            window_->RefreshPages();
-            window_->SelectProfile(core_->Store().SelectedIndex());
+            LoadProfiles();  // the pages follow the loaded profiles
+            window_->SelectProfile(core_->Profiles().SelectedIndex());
             window_->SelectPage(window_->CurrentPage());
         }
         if (show) ForceToForeground();
@@ -309,7 +304,10 @@ void MainForm::OnBatteryLevel(int percent) {
 }
 
 void MainForm::ShowProfileEditor(bool edit) {
-    EditSelectedProfile(*this, skinsFolder_, core_->Store().Selected(), edit);
+    ProfileModel& profiles = core_->Profiles();
+    ProfileRecord edited = profiles.Selected();
+    EditSelectedProfile(*this, skinsFolder_, edited, edit);
+    profiles.SetDetails(edited);
 }
 
 }  // namespace vornex

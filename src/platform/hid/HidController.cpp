@@ -46,10 +46,10 @@ void HidController::Rescan() {
         devices_.push_back(arrived.back());
     }
     for (const HidDevicePtr& device : gone) {
-        if (onDeviceUnplug) onDeviceUnplug(device);
+        emit deviceUnplugged(device);
     }
     for (const HidDevicePtr& device : arrived) {
-        if (onArrival && device->pluggedIn_) onArrival(device);
+        if (device->pluggedIn_) emit deviceArrived(device);
     }
 }
 
@@ -97,15 +97,15 @@ void HidController::Lose(std::weak_ptr<HidDevice> weak) {
         return true;
     });
     for (const HidDevicePtr& device : gone) {
-        if (onDeviceUnplug) onDeviceUnplug(device);
+        emit deviceUnplugged(device);
     }
 }
 
 void HidController::Deliver(const std::weak_ptr<HidDevice>& weak,
                             std::span<const std::uint8_t> report) {
     const HidDevicePtr device = weak.lock();
-    if (!device || !device->CheckedOut() || report.empty() || !onDeviceData) return;
-    onDeviceData(device, report.front(), report.subspan(1));
+    if (!device || !device->CheckedOut() || report.empty()) return;
+    emit inputReportReceived(device, report.front(), report.subspan(1));
 }
 
 }  // namespace vornex

@@ -15,8 +15,11 @@
 namespace vornex {
 
 // The list of HID devices with arrival and removal events, check-out and
-// input reports. Every event is raised on the UI thread.
+// input reports. Every event is a signal raised on the UI thread; the
+// listeners are connected directly, so each runs before the scan goes on.
 class HidController : public QObject {
+    Q_OBJECT
+
   public:
     // Scans once when the event loop first runs, then on every change the
     // backend reports.
@@ -24,12 +27,6 @@ class HidController : public QObject {
     ~HidController() override;
     HidController(const HidController&) = delete;
     HidController& operator=(const HidController&) = delete;
-
-    std::function<void(const HidDevicePtr&)> onArrival;
-    std::function<void(const HidDevicePtr&)> onDeviceUnplug;
-    std::function<void(const HidDevicePtr&, std::uint8_t reportId,
-                       std::span<const std::uint8_t> data)>
-        onDeviceData;
 
     // Devices found since the last scan arrive, vanished ones are unplugged.
     void Rescan();
@@ -43,6 +40,15 @@ class HidController : public QObject {
     // How long the reader of a freshly opened device needs to settle.
     [[nodiscard]] static constexpr int DevThreadSleepTime() { return 100; }
     [[nodiscard]] const std::vector<HidDevicePtr>& Devices() const { return devices_; }
+
+  signals:
+    // A plugged-in device appeared in a scan.
+    void deviceArrived(const vornex::HidDevicePtr& device);
+    // A device vanished from a scan or its node failed.
+    void deviceUnplugged(const vornex::HidDevicePtr& device);
+    // The reader of a checked-out device received an input report.
+    void inputReportReceived(const vornex::HidDevicePtr& device, std::uint8_t reportId,
+                             std::span<const std::uint8_t> data);
 
   private:
     void Deliver(const std::weak_ptr<HidDevice>& device, std::span<const std::uint8_t> report);

@@ -94,6 +94,12 @@ QString ItemName(std::string_view item) {
 
 ButtonsPage::ButtonsPage(PageContext& context) : context_(context) {
     BuildAssignmentMenu();
+    QObject::connect(
+        &context_.core.Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
+        [this](ProfileModel::Change what) {
+            if (what == ProfileModel::Change::Buttons || what == ProfileModel::Change::Whole)
+                RefreshButtons(-1);
+        });
 }
 
 QString ButtonsPage::CaptionOf(std::string_view item) const {
@@ -152,7 +158,9 @@ void ButtonsPage::Prepare(TSkin& skin) {
 }
 
 QString ButtonsPage::ButtonText(int button) const {
-    ButtonAssignment& assignment = context_.core.Store().Selected().buttons[button];
+    // A macro's caption terminates its name in the stored record, as the
+    // labels always have; that is no change anyone follows.
+    ButtonAssignment& assignment = context_.core.Profiles().Store().Selected().buttons[button];
     switch (static_cast<ActionCategory>(CategoryOf(assignment.action))) {
         case ActionCategory::HotKey:
             return AssignmentCaption(EditorMode::HotKey, assignment, context_.texts);
@@ -182,7 +190,7 @@ void ButtonsPage::HandleElement(TSkin& skin, TSkinButton& button) {
     int j = IndexOfName(button.Name, names::kButton);
     if (j < 0) j = IndexOfName(button.Name, names::kCallout);
     if (j < 0) return;
-    if (!context_.core.Store().AnotherLeftClick(j)) {
+    if (!context_.core.Profiles().AnotherLeftClick(j)) {
         ShowSkinMessage(context_.messageBox, skinnames::message_box::kClickWarnFile);
         return;
     }
@@ -201,23 +209,25 @@ void ButtonsPage::AssignmentMenuClick(QAction* item) {
     if (!item) return;
     const ActionRecord* actionTemplate = TemplateOfMenuItem(item->objectName().toStdString());
     if (!actionTemplate || menuButton_ < 0) return;
-    if (AssignFromMenu(*item, menuButton_, *actionTemplate)) RefreshButtons(menuButton_);
+    // The labels follow the model's change.
+    static_cast<void>(AssignFromMenu(*item, menuButton_, *actionTemplate));
 }
 
 bool ButtonsPage::AssignFromMenu(const QAction& item, int button,
                                  const ActionRecord& actionTemplate) {
-    ButtonAssignment& assignment = context_.core.Store().Selected().buttons[button];
+    ProfileModel& profiles = context_.core.Profiles();
+    ButtonAssignment working = profiles.Selected().buttons[button];
     const DialogItem* dialog = DialogItemOf(item.objectName().toStdString());
     if (!dialog) {
-        assignment.action = actionTemplate;
+        working.action = actionTemplate;
+        profiles.AssignButton(button, working);
         return true;
     }
-    ButtonAssignment working = assignment;
     if (actionTemplate.actionCode != working.action.actionCode) working.action = actionTemplate;
     if (MacroEditorOf(context_).EditButtonAssignment(dialog->skinFile, dialog->mode, working) !=
         kEditorOk)
         return false;
-    assignment = working;
+    profiles.AssignButton(button, working);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QObject>
 #include <QString>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 namespace vornex {
 
 // What each of the seven buttons does, and the assignment menu that gives a
-// button another function.
+// button another function. The labels follow the profile model.
 class ButtonsPage : public Page {
   public:
     explicit ButtonsPage(PageContext& context);
@@ -43,6 +44,8 @@ class ButtonsPage : public Page {
     QMenu menu_;
     DropDownItemSize menuSize_;
     int menuButton_ = -1;  // the menu's tag: the button it was opened for
+    // The model's signals reach the page while it lives.
+    QObject follower_;
 };
 
 }  // namespace vornex

@@ -5,7 +5,6 @@
 #include "core/AppCore.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
-#include "ui/pages/SensitivityPage.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/widgets/ColorPicker.h"
 #include "ui/window/PlaceControl.h"
@@ -27,7 +26,10 @@ std::string_view UserColorName(int slot) {
 
 }  // namespace
 
-LightingPage::LightingPage(PageContext& context) : context_(context) {}
+LightingPage::LightingPage(PageContext& context) : context_(context) {
+    QObject::connect(&Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
+                     [this](ProfileModel::Change what) { FollowChange(what); });
+}
 
 LightingPage::~LightingPage() = default;
 
@@ -57,17 +59,44 @@ void LightingPage::Prepare(TSkin& skin) {
                      [this](std::uint32_t color) { ColorPickerPicked(color); });
 }
 
-int LightingPage::EditedLevelIndex() const {
-    return context_.core.Store().Selected().dpiLevel;
+ProfileModel& LightingPage::Profiles() const {
+    return context_.core.Profiles();
 }
 
-DpiLevelEntry* LightingPage::EditedLevel() const {
+// The level in use is the one edited: the page follows it wherever it was
+// changed. The colours change only here, where they are shown already.
+void LightingPage::FollowChange(ProfileModel::Change what) {
+    switch (what) {
+        case ProfileModel::Change::DpiLevel:
+        case ProfileModel::Change::DpiChecks:
+        case ProfileModel::Change::Whole:
+            Refresh();
+            break;
+        default:
+            break;
+    }
+}
+
+void LightingPage::ShowDpiLevel() {
+    const std::size_t level = Profiles().Selected().dpiLevel;
+    // A level past the six (only a hand-made file brings one) checks nothing.
+    if (!skin_ || level >= names::kDpiLevel.size()) return;
+    skin_->SetButtonChecked(names::kDpiLevel[level], true);
+    skin_->SetButtonChecked(names::kDpiColor[level], true);
+}
+
+int LightingPage::EditedLevelIndex() const {
+    return Profiles().Selected().dpiLevel;
+}
+
+const DpiLevelEntry* LightingPage::EditedLevel() const {
     const std::size_t level = static_cast<std::size_t>(EditedLevelIndex());
-    auto& levels = context_.core.Store().Selected().levels;
+    const auto& levels = Profiles().Selected().levels;
     return level < levels.size() ? &levels[level] : nullptr;
 }
 
 void LightingPage::Refresh() {
+    ShowDpiLevel();
     RefreshLighting(-1);
 }
 
@@ -82,7 +111,7 @@ void LightingPage::Leave() {
 
 void LightingPage::RefreshLighting(int level) {
     if (!skin_) return;
-    const ProfileRecord& record = context_.core.Store().Selected();
+    const ProfileRecord& record = Profiles().Selected();
     const std::uint32_t current = LevelColor(record, EditedLevelIndex());
     for (int j = 0; j < ProfileRecord::kLevelCount; ++j) {
         if (level < 0 || level == j)
@@ -116,11 +145,11 @@ void LightingPage::ShowCurrentColor(std::uint32_t color, bool fromRecord) {
     skin_->SetButtonText(names::kRed, QString::number(RedOf(color)));
     skin_->SetButtonText(names::kGreen, QString::number(GreenOf(color)));
     skin_->SetButtonText(names::kBlue, QString::number(BlueOf(color)));
-    DpiLevelEntry* level = EditedLevel();
+    const DpiLevelEntry* level = EditedLevel();
     if (fromRecord) {
         picker_->SetColor(color);
     } else if (level) {
-        SelectCustomColor(*level, color);
+        Profiles().SetCustomColor(EditedLevelIndex(), color);
         skin_->SetButtonColor(names::kDpiColor[static_cast<std::size_t>(EditedLevelIndex())],
                               color);
     }
@@ -137,8 +166,7 @@ void LightingPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
     int level = IndexOfName(name, names::kDpiLevel);
     if (level < 0) level = IndexOfName(name, names::kDpiColor);
     if (level >= 0) {
-        context_.core.Store().Selected().dpiLevel = static_cast<std::uint8_t>(level);
-        RefreshDpiLevel(context_.window);
+        Profiles().SetDpiLevel(level);
     } else if (HandleColorChoice(name)) {
         RefreshLighting(EditedLevelIndex());
     } else if (name == names::kAppendToUser) {
@@ -148,16 +176,17 @@ void LightingPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
 
 // The grid, the two kinds and the palette swatches; true when one was clicked.
 bool LightingPage::HandleColorChoice(std::string_view name) {
-    DpiLevelEntry* level = EditedLevel();
-    if (!level) return false;
+    if (!EditedLevel()) return false;
+    ProfileModel& profiles = Profiles();
+    const int level = EditedLevelIndex();
     if (name == names::kStandardColor) {
-        UseStandardColor(*level);
+        profiles.UseStandardColor(level);
     } else if (name == names::kCustomColor) {
-        UseCustomColor(*level);
+        profiles.UseCustomColor(level);
     } else if (const int cell = IndexOfName(name, names::kGridCell); cell >= 0) {
-        SelectStandardColor(*level, cell);
+        profiles.SetStandardColor(level, cell);
     } else if (const int slot = IndexOfName(name, names::kUserColor); slot >= 0) {
-        SelectCustomColor(*level, context_.core.Palette().Color(slot));
+        profiles.SetCustomColor(level, context_.core.Palette().Color(slot));
         skin_->SetButtonChecked(name, true);
     } else {
         return false;
@@ -168,7 +197,7 @@ bool LightingPage::HandleColorChoice(std::string_view name) {
 void LightingPage::AppendToUser() {
     if (!EditedLevel()) return;
     CustomPalette& palette = context_.core.Palette();
-    const std::uint32_t color = LevelColor(context_.core.Store().Selected(), EditedLevelIndex());
+    const std::uint32_t color = LevelColor(Profiles().Selected(), EditedLevelIndex());
     int slot = -1;
     for (int i = 0; i < CustomPalette::kShownSlots && slot < 0; ++i) {
         if (skin_->IsButtonChecked(UserColorName(i))) slot = i;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <cstdint>
 #include <memory>
 
+#include "core/ProfileModel.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -12,14 +14,14 @@ struct DpiLevelEntry;
 
 // The LED colour of each DPI level of the selected profile: the standard grid,
 // the user's palette and the colour picker laid over the page. The level it
-// edits is the one in use.
+// edits is the one in use; the page follows the profile model when that changes.
 class LightingPage : public Page {
   public:
     explicit LightingPage(PageContext& context);
     ~LightingPage() override;
 
     void Prepare(TSkin& skin) override;
-    // All six levels.
+    // The level in use and all six levels' colours.
     void Refresh() override;
     void Shown() override;
     void Leave() override;
@@ -36,9 +38,13 @@ class LightingPage : public Page {
     [[nodiscard]] ColorPicker* Picker() const { return picker_.get(); }
 
   private:
+    [[nodiscard]] ProfileModel& Profiles() const;
+    void FollowChange(ProfileModel::Change what);
+    // Checks the level in use and its colour swatch.
+    void ShowDpiLevel();
     [[nodiscard]] int EditedLevelIndex() const;
     // The level in use, or nullptr for a level past the six.
-    [[nodiscard]] DpiLevelEntry* EditedLevel() const;
+    [[nodiscard]] const DpiLevelEntry* EditedLevel() const;
     bool HandleColorChoice(std::string_view name);
     void AppendToUser();
     void SavePalette();
@@ -46,6 +52,8 @@ class LightingPage : public Page {
     PageContext& context_;
     TSkin* skin_ = nullptr;
     std::unique_ptr<ColorPicker> picker_;
+    // The model's signals reach the page while it lives.
+    QObject follower_;
 };
 
 }  // namespace vornex

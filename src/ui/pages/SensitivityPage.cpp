@@ -3,7 +3,6 @@
 #include "core/AppCore.h"
 #include "skin/Skin.h"
 #include "ui/pages/PointerScales.h"
-#include "ui/skinnames/LightingPage.h"
 #include "ui/skinnames/SensitivityPage.h"
 
 namespace vornex {
@@ -70,8 +69,40 @@ void ShowSpinAndSlider(TSkin& skin, std::string_view spin, std::string_view slid
 
 }  // namespace
 
-ProfileRecord& SensitivityPage::Selected() const {
-    return context_.core.Store().Selected();
+SensitivityPage::SensitivityPage(PageContext& context) : context_(context) {
+    QObject::connect(&context_.core.Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
+                     [this](ProfileModel::Change what) { FollowChange(what); });
+}
+
+ProfileModel& SensitivityPage::Profiles() const {
+    return context_.core.Profiles();
+}
+
+const ProfileRecord& SensitivityPage::Selected() const {
+    return Profiles().Selected();
+}
+
+// Every change of the selected profile, whoever made it. The pointer settings
+// and the report rate change only here, where the controls show them already.
+void SensitivityPage::FollowChange(ProfileModel::Change what) {
+    if (!skin_) return;
+    switch (what) {
+        case ProfileModel::Change::DpiSteps:
+            ShowDpiSteps();
+            break;
+        case ProfileModel::Change::DpiChecks:
+            ShowDpiChecks();
+            ShowDpiLevel();
+            break;
+        case ProfileModel::Change::DpiLevel:
+            ShowDpiLevel();
+            break;
+        case ProfileModel::Change::Whole:
+            Refresh();
+            break;
+        default:
+            break;
+    }
 }
 
 void SensitivityPage::Prepare(TSkin& skin) {
@@ -104,7 +135,7 @@ void SensitivityPage::Refresh() {
     ShowDpiSteps();
     ShowDpiChecks();
     skin_->SetButtonChecked(RateElement(Selected().reportRate), true);
-    RefreshDpiLevel(context_.window);
+    ShowDpiLevel();
     ShowPointerSettings();
 }
 
@@ -114,6 +145,12 @@ void SensitivityPage::ShowDpiSteps() {
         skin_->SetSliderPosition(names::kDpiSlider[static_cast<std::size_t>(level)],
                                  record.levels[static_cast<std::size_t>(level)].dpiStep);
     }
+}
+
+void SensitivityPage::ShowDpiLevel() {
+    const std::size_t level = Selected().dpiLevel;
+    // A level past the six (only a hand-made file brings one) checks nothing.
+    if (level < names::kDpiLevel.size()) skin_->SetButtonChecked(names::kDpiLevel[level], true);
 }
 
 // The toggles show the flags they store, so that a click turns the shown state over.
@@ -157,22 +194,17 @@ void SensitivityPage::ShowDesktopSupport() {
 void SensitivityPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
     if (HandleDpiElement(button) || HandlePointerElement(button)) return;
     for (const RateChoice& rate : kRates) {
-        if (button.Name == rate.element) Selected().reportRate = rate.code;
+        if (button.Name == rate.element) Profiles().SetReportRate(rate.code);
     }
 }
 
 bool SensitivityPage::HandleDpiElement(const TSkinButton& button) {
-    ProfileRecord& record = Selected();
     if (const int level = IndexOfName(button.Name, names::kDpiLevel); level >= 0) {
-        record.dpiLevel = static_cast<std::uint8_t>(level);
-        RefreshDpiLevel(context_.window);
+        Profiles().SetDpiLevel(level);
     } else if (const int checked = IndexOfName(button.Name, names::kDpiEnabled); checked >= 0) {
-        record.levels[static_cast<std::size_t>(checked)].checkFlag = button.Checked ? 1 : 0;
-        RefreshDpiLevel(context_.window);
+        Profiles().SetDpiLevelChecked(checked, button.Checked);
     } else if (const int slider = IndexOfName(button.Name, names::kDpiSlider); slider >= 0) {
-        record.levels[static_cast<std::size_t>(slider)].dpiStep =
-            static_cast<std::uint8_t>(button.SliderPosition);
-        ShowDpiSteps();
+        Profiles().SetDpiStep(slider, button.SliderPosition);
     } else {
         return false;
     }
@@ -180,7 +212,7 @@ bool SensitivityPage::HandleDpiElement(const TSkinButton& button) {
 }
 
 bool SensitivityPage::HandlePointerElement(const TSkinButton& button) {
-    PointerSettings& pointer = Selected().pointer;
+    PointerSettings pointer = Selected().pointer;
     const std::string_view name = button.Name;
     if (name == names::kEnhancePrecision) {
         pointer.enhancePrecision = button.Checked ? 1 : 0;
@@ -207,22 +239,8 @@ bool SensitivityPage::HandlePointerElement(const TSkinButton& button) {
     } else {
         return false;
     }
+    Profiles().SetPointerSettings(pointer);
     return true;
-}
-
-void RefreshDpiLevel(MainWindow& window) {
-    const std::size_t level = window.Context().core.Store().Selected().dpiLevel;
-    // A level past the six (only a hand-made file brings one) checks nothing.
-    const bool known = level < skinnames::kDpiLevel.size();
-    if (TSkin* sensitivity = window.PageSkin(kSensitivityPage); sensitivity && known)
-        sensitivity->SetButtonChecked(skinnames::kDpiLevel[level], true);
-    TSkin* lighting = window.PageSkin(kLightingPage);
-    if (!lighting) return;
-    if (known) {
-        lighting->SetButtonChecked(skinnames::kDpiLevel[level], true);
-        lighting->SetButtonChecked(skinnames::lighting_page::kDpiColor[level], true);
-    }
-    window.PageAt(kLightingPage)->Refresh();
 }
 
 }  // namespace vornex

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+
+#include "core/ProfileModel.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -7,10 +10,11 @@ namespace vornex {
 struct ProfileRecord;
 
 // The DPI levels, the report rate and the desktop pointer settings of the
-// selected profile. Every change goes into the record at once.
+// selected profile. Every change goes into the profile model at once, and
+// the page follows the model's changes of the selected profile.
 class SensitivityPage : public Page {
   public:
-    explicit SensitivityPage(PageContext& context) : context_(context) {}
+    explicit SensitivityPage(PageContext& context);
 
     void Prepare(TSkin& skin) override;
     // Shows the selected record.
@@ -18,8 +22,11 @@ class SensitivityPage : public Page {
     void HandleElement(TSkin& skin, TSkinButton& button) override;
 
   private:
-    [[nodiscard]] ProfileRecord& Selected() const;
+    [[nodiscard]] ProfileModel& Profiles() const;
+    [[nodiscard]] const ProfileRecord& Selected() const;
+    void FollowChange(ProfileModel::Change what);
     void ShowDpiSteps();
+    void ShowDpiLevel();
     void ShowDpiChecks();
     void ShowPointerSettings();
     void ShowDesktopSupport();
@@ -28,10 +35,8 @@ class SensitivityPage : public Page {
 
     PageContext& context_;
     TSkin* skin_ = nullptr;
+    // The model's signals reach the page while it lives.
+    QObject follower_;
 };
-
-// Shows which DPI level the selected profile uses, on the Sensitivity and the
-// lighting page, and the lighting page's colours of all levels again.
-void RefreshDpiLevel(MainWindow& window);
 
 }  // namespace vornex

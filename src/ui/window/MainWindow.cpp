@@ -174,12 +174,11 @@ void MainWindow::SelectPage(int index) {
 
 void MainWindow::SelectProfile(int index) {
     LeaveAllPages();
-    if (!mainSkin_ || index < 0 || index >= kPageCount) return;
+    if (!mainSkin_ || index < 0 || index >= ProfileModel::kProfileCount) return;
     if (!mainSkin_->IsButtonChecked(names::kProfile[index])) {
         mainSkin_->SetButtonChecked(names::kProfile[index], true);
     }
-    context_.core.Store().Select(index);
-    RefreshPages();
+    context_.core.Profiles().Select(index);  // the pages follow
     SelectPage(currentPage_);
 }
 
@@ -277,9 +276,8 @@ void MainWindow::ResetWithConfirmation() {
     if (ShowSkinMessage(context_.messageBox, skinnames::message_box::kResetWarnFile) !=
         kMessageConfirmed)
         return;
-    ProfileStore& store = context_.core.Store();
-    store.ResetToDefaults(store.SelectedIndex());
-    RefreshPages();
+    ProfileModel& profiles = context_.core.Profiles();
+    profiles.ResetToDefaults(profiles.SelectedIndex());
     Download(false);
 }
 
@@ -298,11 +296,8 @@ std::filesystem::path MainWindow::AskProfileFile(int acceptMode) {
 void MainWindow::LoadProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptOpen);
     if (path.empty()) return;
-    const RecordFileStatus status = ImportIntoSelected(context_.core.Store(), path);
-    if (status == RecordFileStatus::Valid) {
-        RefreshPages();
-        return;
-    }
+    const RecordFileStatus status = context_.core.Profiles().ImportIntoSelected(path);
+    if (status == RecordFileStatus::Valid) return;
     // The profile stays as it was; say why, so the user does not take it as loaded.
     QMessageBox::warning(&form_, QString(),
                          QStringLiteral("%1: %2").arg(PathText(path.filename()),
@@ -312,7 +307,7 @@ void MainWindow::LoadProfileFile() {
 void MainWindow::SaveProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptSave);
     if (path.empty()) return;
-    if (const std::error_code error = ExportSelected(context_.core.Store(), path)) {
+    if (const std::error_code error = context_.core.Profiles().ExportSelected(path)) {
         QMessageBox::warning(
             &form_, QString(),
             QStringLiteral("%1: %2").arg(PathText(path), QString::fromStdString(error.message())));

@@ -53,10 +53,11 @@ class MainWindow {
     // Makes and prepares all skins; the reason when the main skin or a page
     // skin cannot be made.
     Status BuildMainWindow();
-    // Shows the selected profile on the Sensitivity, lighting and Buttons pages.
+    // Shows the selected profile on the Sensitivity, lighting and Buttons
+    // pages; they follow the profile model's changes by themselves.
     void RefreshPages();
     void SelectPage(int index);
-    // Another profile becomes the selected one and is shown; nothing is sent.
+    // Another profile becomes the selected one and the pages show it; nothing is sent.
     void SelectProfile(int index);
     // As if the pointer had left every skin of the window.
     void ResetAllPointers();
