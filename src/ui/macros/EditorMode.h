@@ -2,7 +2,7 @@
 
 namespace vornex {
 
-// What the button and macro editor edits; the values are the dialog modes.
+// What an assignment editor edits: one editor class each.
 enum class EditorMode {
     HotKey = 0,        // modifiers and one key pressed together
     FireClick = 1,     // a mouse button clicked a number of times

@@ -1,0 +1,53 @@
+#include "ui/macros/FireKeyEditor.h"
+
+#include "core/AppCore.h"
+#include "macros/AssignmentEncoding.h"
+#include "macros/MacroModel.h"
+#include "skin/Skin.h"
+#include "ui/skinnames/FireDialogs.h"
+#include "ui/window/MainWindow.h"
+
+namespace vornex {
+
+namespace fire = skinnames::fire_dialog;
+
+FireKeyEditor::FireKeyEditor(QWidget& mainForm, const WindowServices& services)
+    : QDialog(&mainForm, Qt::Dialog | Qt::FramelessWindowHint),
+      macros_(services.core.Macros()),
+      keyBox_(*this, services.core),
+      strokes_(*this),
+      frame_(*this, services,
+             {.commit =
+                  [this] {
+                      return strokes_.Commit(macros_.WorkingRecord(),
+                                             static_cast<KeyIndex>(keyBox_.Key()));
+                  },
+              .closing = [this] { keyBox_.Recorder().SetCapture(false); },
+              .elementClicked = [](TSkinButton&) {}}) {}
+
+FireKeyEditor::~FireKeyEditor() = default;
+
+int FireKeyEditor::Edit(ButtonAssignment& record) {
+    if (!frame_.Open(fire::kKeyFile)) return kEditorCancel;
+    macros_.WorkingRecord() = record;
+    keyBox_.Place(frame_.Skin(), fire::kWhat);
+    strokes_.Place(frame_.Skin());
+    keyBox_.Show(DecodeRepeatedStroke(record).code);
+    strokes_.Show(record);
+    frame_.Skin().Flush(true);
+    keyBox_.Recorder().SetCapture(true);
+    const int result = frame_.Run();
+    if (result == kEditorOk) record = macros_.WorkingRecord();
+    return result;
+}
+
+void FireKeyEditor::reject() {
+    frame_.Close(kEditorCancel);
+}
+
+void FireKeyEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    keyBox_.TakeFocus();
+}
+
+}  // namespace vornex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include "profiles/ActionRecord.h"
+#include "ui/macros/EditorFrame.h"
+#include "ui/macros/KeyBox.h"
+#include "ui/macros/StrokeBoxes.h"
+
+namespace vornex {
+
+class MacroModel;
+
+// Edits a button's fire key: a keyboard key struck a number of times.
+class FireKeyEditor : public QDialog {
+    Q_OBJECT
+  public:
+    FireKeyEditor(QWidget& mainForm, const WindowServices& services);
+    ~FireKeyEditor() override;
+
+    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
+    int Edit(ButtonAssignment& record);
+    void reject() override;  // Escape or closing the window: Cancel
+
+    [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
+    [[nodiscard]] KeyBox& Box() { return keyBox_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    MacroModel& macros_;
+    KeyBox keyBox_;
+    StrokeBoxes strokes_;
+    EditorFrame frame_;
+};
+
+}  // namespace vornex

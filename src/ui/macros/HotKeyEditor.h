@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+#include "profiles/ActionRecord.h"
+#include "ui/macros/EditorFrame.h"
+#include "ui/macros/KeyBox.h"
+
+namespace vornex {
+
+class MacroModel;
+
+// Edits a button's hot key: modifiers and one key pressed together.
+class HotKeyEditor : public QDialog {
+    Q_OBJECT
+  public:
+    HotKeyEditor(QWidget& mainForm, const WindowServices& services);
+    ~HotKeyEditor() override;
+
+    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
+    int Edit(ButtonAssignment& record);
+    void reject() override;  // Escape or closing the window: Cancel
+
+    [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
+    [[nodiscard]] KeyBox& Box() { return keyBox_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ElementClicked(TSkinButton& button);
+    void Refresh();
+    bool Commit();
+
+    MacroModel& macros_;
+    KeyBox keyBox_;
+    EditorFrame frame_;
+};
+
+}  // namespace vornex

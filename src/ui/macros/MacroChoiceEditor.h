@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include "profiles/ActionRecord.h"
+#include "ui/macros/ChoiceMenu.h"
+#include "ui/macros/EditorFrame.h"
+
+namespace vornex {
+
+class MacroModel;
+
+// Gives a button one macro of the library and its repeat mode.
+class MacroChoiceEditor : public QDialog {
+    Q_OBJECT
+  public:
+    MacroChoiceEditor(QWidget& mainForm, const WindowServices& services);
+    ~MacroChoiceEditor() override;
+
+    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged;
+    // with an empty library no window shows.
+    int Edit(ButtonAssignment& record);
+    void reject() override;  // Escape or closing the window: Cancel
+
+    [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
+
+  private:
+    void ElementClicked(TSkinButton& button);
+    void Select(int index);
+    bool Commit();
+
+    MacroModel& macros_;
+    ChoiceMenu choices_;
+    EditorFrame frame_;
+};
+
+}  // namespace vornex
