@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include "EditorDriving.h"
@@ -173,6 +174,21 @@ TEST_F(ButtonsPageTest, APlainChoiceCopiesItsTemplateAndKeepsTheDetail) {
     EXPECT_EQ(0, std::memcmp(&Button(2).action, TemplateOfMenuItem("Copy"), sizeof(ActionRecord)));
     EXPECT_EQ(Button(2).repeatCount, 7);
     EXPECT_EQ(Label(names::kCallout[2]), "Copy");
+}
+
+// An editor belongs to the one edit it was opened for: it goes with its dialog.
+TEST_F(ButtonsPageTest, EveryEditorGoesWithItsDialog) {
+    const QStringList items[] = {
+        {"HotKey"}, {"KeyboardRepeat"}, {"MouseBtnRepeat"}, {"Macro", "MacroManagement"}};
+    for (const QStringList& item : items) {
+        SCOPED_TRACE(item.join('/').toStdString());
+        QPointer<QDialog> opened;
+        Assign<QDialog>(1, item, [&opened](QDialog& editor) {
+            opened = &editor;
+            editor.reject();
+        });
+        EXPECT_TRUE(opened.isNull());
+    }
 }
 
 TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {

@@ -429,5 +429,24 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     EXPECT_FALSE(editor.Recording());
 }
 
+// The Macro page's manager is its own, kept from one showing to the next; the
+// dialog opened from a button's menu is another, with its own controls.
+TEST_F(MacroEditorTest, TheMacroPageKeepsItsOwnManager) {
+    WriteLibrary(1);
+    ui.ClickMain(skinnames::main_skin::kMacroTab);
+    MacroManager* onPage = &Editor();
+    ui.ClickMain(skinnames::main_skin::kButtonsTab);
+    OpenManager([onPage](MacroManager& editor) {
+        EXPECT_NE(&editor, onPage);
+        EXPECT_FALSE(editor.Embedded());
+        EXPECT_EQ(editor.Rows().List().window(), &test::ModalEditor());
+        EXPECT_FALSE(onPage->Rows().List().isVisible());
+    });
+    ui.ClickMain(skinnames::main_skin::kMacroTab);
+    EXPECT_EQ(&Editor(), onPage);
+    EXPECT_TRUE(onPage->Rows().List().isVisible());
+    EXPECT_EQ(onPage->Rows().Count(), 2);
+}
+
 }  // namespace
 }  // namespace vornex
