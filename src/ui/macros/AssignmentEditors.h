@@ -1,7 +1,6 @@
 #pragma once
 
 #include "profiles/ActionRecord.h"
-#include "ui/macros/EditorFrame.h"
 #include "ui/macros/EditorMode.h"
 
 class QWidget;

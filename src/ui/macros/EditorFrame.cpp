@@ -7,7 +7,10 @@
 namespace vornex {
 
 EditorFrame::EditorFrame(QDialog& dialog, const WindowServices& services, EditorActions actions)
-    : dialog_(dialog), skinsFolder_(services.skinsFolder), actions_(std::move(actions)) {}
+    : dialog_(dialog), skinsFolder_(services.skinsFolder), actions_(std::move(actions)) {
+    // OK, Cancel, Escape or closing the window.
+    QObject::connect(&dialog_, &QDialog::finished, &dialog_, [this] { actions_.closing(); });
+}
 
 EditorFrame::~EditorFrame() = default;
 
@@ -28,22 +31,23 @@ bool EditorFrame::Open(std::string_view skinFile) {
     return true;
 }
 
-int EditorFrame::Run() {
-    return dialog_.exec();
-}
-
-void EditorFrame::Close(int result) {
-    if (actions_.closing) actions_.closing();
-    if (dialog_.isVisible()) dialog_.done(result);
+int EditorFrame::Edit(std::string_view skinFile, ButtonAssignment& record,
+                      ButtonAssignment& working, const std::function<bool()>& show) {
+    if (!Open(skinFile)) return kEditorCancel;
+    const ButtonAssignment copy = record;  // the record may be the working record itself
+    working = copy;
+    if (!show() || dialog_.exec() != kEditorOk) return kEditorCancel;
+    record = working;
+    return kEditorOk;
 }
 
 void EditorFrame::ElementClicked(TSkin& skin, TSkinButton& button) {
     if (&skin != skin_.get()) return;
     const std::string_view name = button.Name;
     if (IndexOfName(name, skinnames::dialog::kOkNames) >= 0) {
-        Close(actions_.commit() ? kEditorOk : kEditorCancel);
+        dialog_.done(actions_.commit() ? kEditorOk : kEditorCancel);
     } else if (IndexOfName(name, skinnames::dialog::kCancelNames) >= 0) {
-        Close(kEditorCancel);
+        dialog_.done(kEditorCancel);
     } else {
         actions_.elementClicked(button);
     }

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string_view>
 
+#include "profiles/ActionRecord.h"
+#include "ui/macros/EditorMode.h"
+
 namespace vornex {
 
 class TSkin;
 struct TSkinButton;
 struct WindowServices;
-
-inline constexpr int kEditorOk = 1;
-inline constexpr int kEditorCancel = 2;
 
 // What an editor does when its frame's elements are clicked.
 struct EditorActions {
@@ -32,16 +32,17 @@ class EditorFrame {
     EditorFrame(const EditorFrame&) = delete;
     EditorFrame& operator=(const EditorFrame&) = delete;
 
-    // Loads `skinFile` and lays the dialog over the main window; false when the
-    // skin cannot be read.
-    bool Open(std::string_view skinFile);
-    // Runs the dialog modally: kEditorOk or kEditorCancel.
-    int Run();
-    void Close(int result);
+    // Loads `skinFile`, lays the dialog over the main window and lets `show`
+    // show `working`, a copy of `record`. Unless the skin cannot be read or
+    // `show` returns false, runs the dialog modally. kEditorOk and `record`
+    // replaced by `working`, or kEditorCancel and `record` unchanged.
+    int Edit(std::string_view skinFile, ButtonAssignment& record, ButtonAssignment& working,
+             const std::function<bool()>& show);
 
     [[nodiscard]] TSkin& Skin() const { return *skin_; }
 
   private:
+    bool Open(std::string_view skinFile);
     void ElementClicked(TSkin& skin, TSkinButton& button);
 
     QDialog& dialog_;

@@ -11,4 +11,8 @@ enum class EditorMode {
     MacroSelect = 4,   // pick a macro and its repeat mode
 };
 
+// What an editor's dialog ends with.
+inline constexpr int kEditorOk = 1;
+inline constexpr int kEditorCancel = 2;
+
 }  // namespace vornex

@@ -36,20 +36,14 @@ FireClickEditor::FireClickEditor(QWidget& mainForm, const WindowServices& servic
 FireClickEditor::~FireClickEditor() = default;
 
 int FireClickEditor::Edit(ButtonAssignment& record) {
-    if (!frame_.Open(fire::kClickFile)) return kEditorCancel;
-    macros_.WorkingRecord() = record;
-    strokes_.Place(frame_.Skin());
-    button_ = FireClickChoice(DecodeRepeatedStroke(record).code);
-    frame_.Skin().SetButtonText(fire::kWhat, FireButtonText(texts_, button_));
-    strokes_.Show(record);
-    frame_.Skin().Flush(true);
-    const int result = frame_.Run();
-    if (result == kEditorOk) record = macros_.WorkingRecord();
-    return result;
-}
-
-void FireClickEditor::reject() {
-    frame_.Close(kEditorCancel);
+    return frame_.Edit(fire::kClickFile, record, macros_.WorkingRecord(), [this] {
+        strokes_.Place(frame_.Skin());
+        button_ = FireClickChoice(DecodeRepeatedStroke(macros_.WorkingRecord()).code);
+        frame_.Skin().SetButtonText(fire::kWhat, FireButtonText(texts_, button_));
+        strokes_.Show(macros_.WorkingRecord());
+        frame_.Skin().Flush(true);
+        return true;
+    });
 }
 
 void FireClickEditor::ButtonChosen(const QAction& item) {

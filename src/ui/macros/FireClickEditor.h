@@ -15,14 +15,12 @@ class MacroModel;
 // Edits a button's fire click: the left, right or middle button clicked a
 // number of times.
 class FireClickEditor : public QDialog {
-    Q_OBJECT
   public:
     FireClickEditor(QWidget& mainForm, const WindowServices& services);
     ~FireClickEditor() override;
 
     // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
     int Edit(ButtonAssignment& record);
-    void reject() override;  // Escape or closing the window: Cancel
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
 

@@ -28,21 +28,15 @@ FireKeyEditor::FireKeyEditor(QWidget& mainForm, const WindowServices& services)
 FireKeyEditor::~FireKeyEditor() = default;
 
 int FireKeyEditor::Edit(ButtonAssignment& record) {
-    if (!frame_.Open(fire::kKeyFile)) return kEditorCancel;
-    macros_.WorkingRecord() = record;
-    keyBox_.Place(frame_.Skin(), fire::kWhat);
-    strokes_.Place(frame_.Skin());
-    keyBox_.Show(DecodeRepeatedStroke(record).code);
-    strokes_.Show(record);
-    frame_.Skin().Flush(true);
-    keyBox_.Recorder().SetCapture(true);
-    const int result = frame_.Run();
-    if (result == kEditorOk) record = macros_.WorkingRecord();
-    return result;
-}
-
-void FireKeyEditor::reject() {
-    frame_.Close(kEditorCancel);
+    return frame_.Edit(fire::kKeyFile, record, macros_.WorkingRecord(), [this] {
+        keyBox_.Place(frame_.Skin(), fire::kWhat);
+        strokes_.Place(frame_.Skin());
+        keyBox_.Show(DecodeRepeatedStroke(macros_.WorkingRecord()).code);
+        strokes_.Show(macros_.WorkingRecord());
+        frame_.Skin().Flush(true);
+        keyBox_.Recorder().SetCapture(true);
+        return true;
+    });
 }
 
 void FireKeyEditor::showEvent(QShowEvent* event) {

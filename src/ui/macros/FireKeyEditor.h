@@ -13,14 +13,12 @@ class MacroModel;
 
 // Edits a button's fire key: a keyboard key struck a number of times.
 class FireKeyEditor : public QDialog {
-    Q_OBJECT
   public:
     FireKeyEditor(QWidget& mainForm, const WindowServices& services);
     ~FireKeyEditor() override;
 
     // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
     int Edit(ButtonAssignment& record);
-    void reject() override;  // Escape or closing the window: Cancel
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
     [[nodiscard]] KeyBox& Box() { return keyBox_; }

@@ -39,22 +39,16 @@ HotKeyEditor::HotKeyEditor(QWidget& mainForm, const WindowServices& services)
 HotKeyEditor::~HotKeyEditor() = default;
 
 int HotKeyEditor::Edit(ButtonAssignment& record) {
-    if (!frame_.Open(hot_key::kFile)) return kEditorCancel;
-    macros_.WorkingRecord() = record;
-    TSkin& skin = frame_.Skin();
-    skin.MakeToggle(hot_key::kNone, -1);
-    for (const ModifierElement& modifier : kModifiers)
-        skin.MakeToggle(modifier.name, -1);
-    keyBox_.Place(skin, hot_key::kKey);
-    Refresh();
-    keyBox_.Recorder().SetCapture(true);
-    const int result = frame_.Run();
-    if (result == kEditorOk) record = macros_.WorkingRecord();
-    return result;
-}
-
-void HotKeyEditor::reject() {
-    frame_.Close(kEditorCancel);
+    return frame_.Edit(hot_key::kFile, record, macros_.WorkingRecord(), [this] {
+        TSkin& skin = frame_.Skin();
+        skin.MakeToggle(hot_key::kNone, -1);
+        for (const ModifierElement& modifier : kModifiers)
+            skin.MakeToggle(modifier.name, -1);
+        keyBox_.Place(skin, hot_key::kKey);
+        Refresh();
+        keyBox_.Recorder().SetCapture(true);
+        return true;
+    });
 }
 
 void HotKeyEditor::showEvent(QShowEvent* event) {

@@ -12,14 +12,12 @@ class MacroModel;
 
 // Edits a button's hot key: modifiers and one key pressed together.
 class HotKeyEditor : public QDialog {
-    Q_OBJECT
   public:
     HotKeyEditor(QWidget& mainForm, const WindowServices& services);
     ~HotKeyEditor() override;
 
     // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
     int Edit(ButtonAssignment& record);
-    void reject() override;  // Escape or closing the window: Cancel
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
     [[nodiscard]] KeyBox& Box() { return keyBox_; }

@@ -29,21 +29,15 @@ MacroChoiceEditor::MacroChoiceEditor(QWidget& mainForm, const WindowServices& se
 MacroChoiceEditor::~MacroChoiceEditor() = default;
 
 int MacroChoiceEditor::Edit(ButtonAssignment& record) {
-    if (!frame_.Open(select_dialog::kFile)) return kEditorCancel;
-    macros_.WorkingRecord() = record;
-    macros_.LoadMacroLibrary(false);
-    choices_.SetChoices(MacroChoices(macros_));
-    frame_.Skin().MakeToggles(select_dialog::kRepeat, 0);
-    macros_.LoadMacroLibrary(true);
-    if (macros_.MacroList().empty()) return kEditorCancel;
-    Select(MacroIndexToOpen(macros_));
-    const int result = frame_.Run();
-    if (result == kEditorOk) record = macros_.WorkingRecord();
-    return result;
-}
-
-void MacroChoiceEditor::reject() {
-    frame_.Close(kEditorCancel);
+    return frame_.Edit(select_dialog::kFile, record, macros_.WorkingRecord(), [this] {
+        macros_.LoadMacroLibrary(false);
+        choices_.SetChoices(MacroChoices(macros_));
+        frame_.Skin().MakeToggles(select_dialog::kRepeat, 0);
+        macros_.LoadMacroLibrary(true);
+        if (macros_.MacroList().empty()) return false;
+        Select(MacroIndexToOpen(macros_));
+        return true;
+    });
 }
 
 void MacroChoiceEditor::ElementClicked(TSkinButton& button) {

@@ -12,7 +12,6 @@ class MacroModel;
 
 // Gives a button one macro of the library and its repeat mode.
 class MacroChoiceEditor : public QDialog {
-    Q_OBJECT
   public:
     MacroChoiceEditor(QWidget& mainForm, const WindowServices& services);
     ~MacroChoiceEditor() override;
@@ -20,7 +19,6 @@ class MacroChoiceEditor : public QDialog {
     // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged;
     // with an empty library no window shows.
     int Edit(ButtonAssignment& record);
-    void reject() override;  // Escape or closing the window: Cancel
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
 

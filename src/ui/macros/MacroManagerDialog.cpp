@@ -16,15 +16,11 @@ MacroManagerDialog::MacroManagerDialog(QWidget& mainForm, const WindowServices& 
 MacroManagerDialog::~MacroManagerDialog() = default;
 
 int MacroManagerDialog::Edit(ButtonAssignment& record) {
-    if (!frame_.Open(skinnames::macro_manager_dialog::kFile)) return kEditorCancel;
-    manager_.Open(frame_.Skin(), record);
-    const int result = frame_.Run();
-    if (result == kEditorOk) record = manager_.Macros().WorkingRecord();
-    return result;
-}
-
-void MacroManagerDialog::reject() {
-    frame_.Close(kEditorCancel);
+    ButtonAssignment& working = manager_.Macros().WorkingRecord();
+    return frame_.Edit(skinnames::macro_manager_dialog::kFile, record, working, [this, &working] {
+        manager_.Open(frame_.Skin(), working);
+        return true;
+    });
 }
 
 }  // namespace vornex

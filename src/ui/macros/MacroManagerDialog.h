@@ -11,14 +11,12 @@ namespace vornex {
 // The macro manager as a dialog, opened from a button's menu: OK gives the
 // button the macro shown and saves the library.
 class MacroManagerDialog : public QDialog {
-    Q_OBJECT
   public:
     MacroManagerDialog(QWidget& mainForm, const WindowServices& services);
     ~MacroManagerDialog() override;
 
     // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
     int Edit(ButtonAssignment& record);
-    void reject() override;  // Escape or closing the window: Cancel
 
     [[nodiscard]] MacroManager& Manager() { return manager_; }
 
