@@ -19,6 +19,7 @@
 #include "ui/macros/FireClickEditor.h"
 #include "ui/macros/FireKeyEditor.h"
 #include "ui/macros/HotKeyEditor.h"
+#include "ui/macros/KeyBox.h"
 #include "ui/macros/NumberBox.h"
 #include "ui/pages/ButtonsPage.h"
 #include "ui/skinnames/ButtonsPage.h"
@@ -195,7 +196,8 @@ TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
     bool captureAtClose = true;  // the editor goes with its dialog
     Assign<HotKeyEditor>(1, {"HotKey"}, [&captureAtClose](HotKeyEditor& editor) {
         QObject::connect(&editor, &QDialog::finished, &editor, [&captureAtClose, &editor] {
-            captureAtClose = editor.Box().Recorder().Capture().Installed();
+            captureAtClose =
+                test::ControlOf<KeyBox>(editor, "KeyBox").Recorder().Capture().Installed();
         });
         test::UserClick(*editor.Skin(), hot_key::kCtrl);
         test::UserClick(*editor.Skin(), hot_key::kAlt);

@@ -16,8 +16,7 @@
 #include "macros/MacroRecord.h"
 #include "platform/keyboard/NativeKeys.h"
 #include "skin/Skin.h"
-#include "ui/macros/FireKeyEditor.h"
-#include "ui/macros/HotKeyEditor.h"
+#include "ui/macros/KeyBox.h"
 #include "ui/macros/MacroManagerDialog.h"
 #include "ui/macros/NumberBox.h"
 #include "ui/pages/MacroPage.h"
@@ -197,20 +196,15 @@ TEST_F(MacroRecordingTest, KeyBoxesTakeTheFirstKeyAndItsRepeats) {
                           {{"HotKey"}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item.join('/').toStdString() + " repeats " + std::to_string(c.repeats));
-        const auto inDialog = [&](auto& editor) {
-            auto& keyBox = test::ControlOf<QLineEdit>(editor, "KeyBox");
+        OpenEditor<QDialog>(c.item, [&](QDialog& editor) {
+            auto& keyBox = test::ControlOf<KeyBox>(editor, "KeyBox");
             EXPECT_EQ(QApplication::focusWidget(), &keyBox);
             EXPECT_EQ(Send(Held(test::kInputB, Qt::Key_B, c.repeats)), 0);
             EXPECT_EQ(keyBox.text(), "B");
-            EXPECT_EQ(editor.Box().Key(), 2);  // B
-            auto* times = editor.template findChild<QWidget*>(QStringLiteral("Times"));
+            EXPECT_EQ(keyBox.Key(), 2);  // B
+            auto* times = editor.findChild<QWidget*>(QStringLiteral("Times"));
             if (times && times->isVisible()) times->setFocus();
-        };
-        if (c.item == QStringList{"HotKey"}) {
-            OpenEditor<HotKeyEditor>(c.item, inDialog);
-        } else {
-            OpenEditor<FireKeyEditor>(c.item, inDialog);
-        }
+        });
     }
 }
 

@@ -14,7 +14,7 @@ namespace fire = skinnames::fire_dialog;
 FireKeyEditor::FireKeyEditor(QWidget& mainForm, const WindowServices& services)
     : QDialog(&mainForm, Qt::Dialog | Qt::FramelessWindowHint),
       macros_(services.core.Macros()),
-      keyBox_(*this, services.core),
+      keyBox_(*new KeyBox(*this, services.core)),
       strokes_(*this),
       frame_(*this, services,
              {.commit =
@@ -37,11 +37,6 @@ int FireKeyEditor::Edit(ButtonAssignment& record) {
         keyBox_.Recorder().SetCapture(true);
         return true;
     });
-}
-
-void FireKeyEditor::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    keyBox_.TakeFocus();
 }
 
 }  // namespace vornex

@@ -21,14 +21,10 @@ class FireKeyEditor : public QDialog {
     int Edit(ButtonAssignment& record);
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
-    [[nodiscard]] KeyBox& Box() { return keyBox_; }
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     MacroModel& macros_;
-    KeyBox keyBox_;
+    KeyBox& keyBox_;  // a child of the dialog
     StrokeBoxes strokes_;
     EditorFrame frame_;
 };

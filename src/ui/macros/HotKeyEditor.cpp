@@ -30,7 +30,7 @@ constexpr ModifierElement kModifiers[] = {
 HotKeyEditor::HotKeyEditor(QWidget& mainForm, const WindowServices& services)
     : QDialog(&mainForm, Qt::Dialog | Qt::FramelessWindowHint),
       macros_(services.core.Macros()),
-      keyBox_(*this, services.core),
+      keyBox_(*new KeyBox(*this, services.core)),
       frame_(*this, services,
              {.commit = [this] { return Commit(); },
               .closing = [this] { keyBox_.Recorder().SetCapture(false); },
@@ -49,11 +49,6 @@ int HotKeyEditor::Edit(ButtonAssignment& record) {
         keyBox_.Recorder().SetCapture(true);
         return true;
     });
-}
-
-void HotKeyEditor::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    keyBox_.TakeFocus();
 }
 
 void HotKeyEditor::ElementClicked(TSkinButton& button) {

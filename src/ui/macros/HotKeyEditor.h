@@ -20,10 +20,6 @@ class HotKeyEditor : public QDialog {
     int Edit(ButtonAssignment& record);
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
-    [[nodiscard]] KeyBox& Box() { return keyBox_; }
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     void ElementClicked(TSkinButton& button);
@@ -31,7 +27,7 @@ class HotKeyEditor : public QDialog {
     bool Commit();
 
     MacroModel& macros_;
-    KeyBox keyBox_;
+    KeyBox& keyBox_;  // a child of the dialog
     EditorFrame frame_;
 };
 

@@ -8,37 +8,36 @@
 namespace vornex {
 
 KeyBox::KeyBox(QWidget& dialog, AppCore& core)
-    : dialog_(dialog),
-      edit_(new QLineEdit(&dialog)),
-      recorder_(
-          core,
-          {.wanted = [this] { return QApplication::activeWindow() == &dialog_ && HasFocus(); },
-           .typed =
-               [this](const VirtualKeyRow& key, bool press) {
-                   if (press && HasFocus()) Show(key.index);
-               }}) {
-    edit_->setObjectName(QStringLiteral("KeyBox"));
-    edit_->hide();
-    edit_->setReadOnly(true);
-    edit_->setAlignment(Qt::AlignCenter);
-    edit_->setFrame(false);
+    : QLineEdit(&dialog),
+      recorder_(core, {.wanted = [this] { return Typing(); },
+                       .typed =
+                           [this](const VirtualKeyRow& key, bool press) {
+                               if (press && Typing()) Show(key.index);
+                           }}) {
+    setObjectName(QStringLiteral("KeyBox"));
+    hide();
+    setReadOnly(true);
+    setAlignment(Qt::AlignCenter);
+    setFrame(false);
 }
 
 void KeyBox::Place(TSkin& skin, std::string_view element) {
-    PlaceControl(&skin, element, edit_, kElementColor, kElementColor);
+    PlaceControl(&skin, element, this, kElementColor, kElementColor);
 }
 
-void KeyBox::TakeFocus() {
-    if (edit_->isVisibleTo(&dialog_)) edit_->setFocus();
+void KeyBox::showEvent(QShowEvent* event) {
+    QLineEdit::showEvent(event);
+    setFocus();
 }
 
 void KeyBox::Show(int index) {
-    edit_->setText(KeyDisplayName(index));
-    key_ = edit_->text().isEmpty() ? kKeyNone : index;
+    setText(KeyDisplayName(index));
+    key_ = text().isEmpty() ? kKeyNone : index;
 }
 
-bool KeyBox::HasFocus() const {
-    return edit_->isVisible() && edit_->hasFocus();
+// Keys typed now are the box's: its window is active and it has the focus.
+bool KeyBox::Typing() const {
+    return QApplication::activeWindow() == window() && isVisible() && hasFocus();
 }
 
 }  // namespace vornex
