@@ -33,8 +33,6 @@ FireClickEditor::FireClickEditor(QWidget& mainForm, const WindowServices& servic
     buttons_.SetChoices(choices);
 }
 
-FireClickEditor::~FireClickEditor() = default;
-
 int FireClickEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(fire::kClickFile, record, macros_.WorkingRecord(), [this] {
         strokes_.Place(frame_.Skin());

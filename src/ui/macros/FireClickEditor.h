@@ -17,10 +17,8 @@ class MacroModel;
 class FireClickEditor : public QDialog {
   public:
     FireClickEditor(QWidget& mainForm, const WindowServices& services);
-    ~FireClickEditor() override;
 
-    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
-    int Edit(ButtonAssignment& record);
+    int Edit(ButtonAssignment& record);  // see EditorFrame::Edit
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
 

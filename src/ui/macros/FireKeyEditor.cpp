@@ -25,8 +25,6 @@ FireKeyEditor::FireKeyEditor(QWidget& mainForm, const WindowServices& services)
               .closing = [this] { keyBox_.Recorder().SetCapture(false); },
               .elementClicked = [](TSkinButton&) {}}) {}
 
-FireKeyEditor::~FireKeyEditor() = default;
-
 int FireKeyEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(fire::kKeyFile, record, macros_.WorkingRecord(), [this] {
         keyBox_.Place(frame_.Skin(), fire::kWhat);

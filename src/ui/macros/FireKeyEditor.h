@@ -15,10 +15,8 @@ class MacroModel;
 class FireKeyEditor : public QDialog {
   public:
     FireKeyEditor(QWidget& mainForm, const WindowServices& services);
-    ~FireKeyEditor() override;
 
-    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
-    int Edit(ButtonAssignment& record);
+    int Edit(ButtonAssignment& record);  // see EditorFrame::Edit
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
 

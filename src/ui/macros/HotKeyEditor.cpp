@@ -36,8 +36,6 @@ HotKeyEditor::HotKeyEditor(QWidget& mainForm, const WindowServices& services)
               .closing = [this] { keyBox_.Recorder().SetCapture(false); },
               .elementClicked = [this](TSkinButton& button) { ElementClicked(button); }}) {}
 
-HotKeyEditor::~HotKeyEditor() = default;
-
 int HotKeyEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(hot_key::kFile, record, macros_.WorkingRecord(), [this] {
         TSkin& skin = frame_.Skin();

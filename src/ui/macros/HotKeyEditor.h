@@ -14,10 +14,8 @@ class MacroModel;
 class HotKeyEditor : public QDialog {
   public:
     HotKeyEditor(QWidget& mainForm, const WindowServices& services);
-    ~HotKeyEditor() override;
 
-    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
-    int Edit(ButtonAssignment& record);
+    int Edit(ButtonAssignment& record);  // see EditorFrame::Edit
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
 

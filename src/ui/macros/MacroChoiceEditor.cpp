@@ -26,8 +26,6 @@ MacroChoiceEditor::MacroChoiceEditor(QWidget& mainForm, const WindowServices& se
               .closing = [] {},
               .elementClicked = [this](TSkinButton& button) { ElementClicked(button); }}) {}
 
-MacroChoiceEditor::~MacroChoiceEditor() = default;
-
 int MacroChoiceEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(select_dialog::kFile, record, macros_.WorkingRecord(), [this] {
         macros_.LoadMacroLibrary(false);

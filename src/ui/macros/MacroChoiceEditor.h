@@ -14,10 +14,8 @@ class MacroModel;
 class MacroChoiceEditor : public QDialog {
   public:
     MacroChoiceEditor(QWidget& mainForm, const WindowServices& services);
-    ~MacroChoiceEditor() override;
 
-    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged;
-    // with an empty library no window shows.
+    // With an empty library no window shows; otherwise as EditorFrame::Edit.
     int Edit(ButtonAssignment& record);
 
     [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }

@@ -13,8 +13,6 @@ MacroManagerDialog::MacroManagerDialog(QWidget& mainForm, const WindowServices& 
               .closing = [this] { manager_.Close(); },
               .elementClicked = [this](TSkinButton& button) { manager_.HandleElement(button); }}) {}
 
-MacroManagerDialog::~MacroManagerDialog() = default;
-
 int MacroManagerDialog::Edit(ButtonAssignment& record) {
     ButtonAssignment& working = manager_.Macros().WorkingRecord();
     return frame_.Edit(skinnames::macro_manager_dialog::kFile, record, working, [this, &working] {

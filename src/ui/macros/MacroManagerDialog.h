@@ -13,10 +13,8 @@ namespace vornex {
 class MacroManagerDialog : public QDialog {
   public:
     MacroManagerDialog(QWidget& mainForm, const WindowServices& services);
-    ~MacroManagerDialog() override;
 
-    // kEditorOk and `record` replaced, or kEditorCancel and `record` unchanged.
-    int Edit(ButtonAssignment& record);
+    int Edit(ButtonAssignment& record);  // see EditorFrame::Edit
 
     [[nodiscard]] MacroManager& Manager() { return manager_; }
 
