@@ -8,7 +8,8 @@
 #include "macros/MacroModel.h"
 #include "platform/keyboard/NativeKeys.h"
 #include "support/OffscreenProgram.h"
-#include "ui/macros/FormSetup.h"
+#include "ui/macros/MacroManager.h"
+#include "ui/pages/MacroPage.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex::bench {
@@ -17,15 +18,15 @@ namespace {
 constexpr unsigned kInputA = 30;
 
 // The program with the Macro page in front and one macro to record into.
-TFormSetup& EmbeddedEditor() {
+MacroManager& EmbeddedEditor() {
     App();
     static test::OffscreenProgram program;
-    static TFormSetup* editor = [] {
+    static MacroManager* editor = [] {
         static_cast<void>(program.PlugIn());
         MainWindow& window = *program.form->Window();
         program.form->activateWindow();
         window.SelectPage(kMacroPage);
-        TFormSetup& embedded = MacroEditorOf(window.Context());
+        MacroManager& embedded = *static_cast<MacroPage*>(window.PageAt(kMacroPage))->Manager();
         embedded.Macros().AddMacro();
         embedded.Macros().SelectMacro(0);
         return &embedded;
@@ -42,11 +43,11 @@ void SendKey(QWidget& target, bool press) {
 // One key event while recording: the filter, the recorder, both lists and the
 // repaint of the list on screen.
 void BM_RecordKeyToRow(benchmark::State& state) {
-    TFormSetup& editor = EmbeddedEditor();
-    QWidget& list = editor.Rows().Active();
+    MacroManager& editor = EmbeddedEditor();
+    QWidget& list = editor.Rows().List();
     editor.Macros().WorkingRecord().delayFlags = 0;
     editor.SetRecording(true, false);
-    editor.SetKeyboardCapture(true, true);
+    editor.Capture().SetKeyboardCapture(true, true);
     bool press = true;
     for (auto _ : state) {
         SendKey(list, press);
@@ -59,17 +60,17 @@ void BM_RecordKeyToRow(benchmark::State& state) {
         }
     }
     editor.SetRecording(false, false);
-    editor.SetKeyboardCapture(false, true);
+    editor.Capture().SetKeyboardCapture(false, true);
 }
 BENCHMARK(BM_RecordKeyToRow)->Unit(benchmark::kMicrosecond);
 
 // A macro of 40 events shown anew, as after selecting it.
 void BM_RebuildFortyRows(benchmark::State& state) {
-    TFormSetup& editor = EmbeddedEditor();
+    MacroManager& editor = EmbeddedEditor();
     EventList events{};
     for (int i = 0; i < EventList::kMaxEvents; ++i)
         AppendEvent(events, static_cast<std::uint8_t>(1 + i / 2), i % 2 == 0);
-    QWidget& list = editor.Rows().Active();
+    QWidget& list = editor.Rows().List();
     for (auto _ : state) {
         editor.Rows().RebuildSequenceRows(events);
         list.repaint();

@@ -4,7 +4,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include "EditorDriving.h"
@@ -14,7 +16,11 @@
 #include "profiles/ActionTemplates.h"
 #include "profiles/KeyCodes.h"
 #include "skin/Skin.h"
-#include "ui/macros/FormSetup.h"
+#include "ui/macros/FireClickEditor.h"
+#include "ui/macros/FireKeyEditor.h"
+#include "ui/macros/HotKeyEditor.h"
+#include "ui/macros/KeyBox.h"
+#include "ui/macros/NumberBox.h"
 #include "ui/pages/ButtonsPage.h"
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/FireDialogs.h"
@@ -39,17 +45,17 @@ class ButtonsPageTest : public ::testing::Test {
     TSkin& Page() { return ui.PageSkin(kButtonsPage); }
     ButtonsPage& Buttons() { return *static_cast<ButtonsPage*>(ui.Window().PageAt(kButtonsPage)); }
     ButtonAssignment& Button(int j) { return ui.Core().Store().Selected().buttons[j]; }
-    TFormSetup& Editor() { return MacroEditorOf(ui.Window().Context()); }
     QString Label(std::string_view name) { return Page().FindButton(name)->Text; }
 
     // Opens the menu of button j and chooses `path`; `inDialog` then runs in
-    // the dialog that opens.
-    void Assign(int j, QStringList path, std::function<void(TFormSetup&)> inDialog = {}) {
+    // the dialog that opens, an Editor.
+    template <typename Editor = QDialog>
+    void Assign(int j, QStringList path, std::function<void(Editor&)> inDialog = {}) {
         test::Awaited opened;
         if (inDialog) {
             opened = test::WhenModal(
                 [inDialog](QWidget* modal) {
-                    auto* editor = dynamic_cast<TFormSetup*>(modal);
+                    auto* editor = dynamic_cast<Editor*>(modal);
                     ASSERT_NE(editor, nullptr);
                     inDialog(*editor);
                 },
@@ -171,13 +177,33 @@ TEST_F(ButtonsPageTest, APlainChoiceCopiesItsTemplateAndKeepsTheDetail) {
     EXPECT_EQ(Label(names::kCallout[2]), "Copy");
 }
 
+// An editor belongs to the one edit it was opened for: it goes with its dialog.
+TEST_F(ButtonsPageTest, EveryEditorGoesWithItsDialog) {
+    const QStringList items[] = {
+        {"HotKey"}, {"KeyboardRepeat"}, {"MouseBtnRepeat"}, {"Macro", "MacroManagement"}};
+    for (const QStringList& item : items) {
+        SCOPED_TRACE(item.join('/').toStdString());
+        QPointer<QDialog> opened;
+        Assign<QDialog>(1, item, [&opened](QDialog& editor) {
+            opened = &editor;
+            editor.reject();
+        });
+        EXPECT_TRUE(opened.isNull());
+    }
+}
+
 TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
-    Assign(1, {"HotKey"}, [](TFormSetup& editor) {
+    bool captureAtClose = true;  // the editor goes with its dialog
+    Assign<HotKeyEditor>(1, {"HotKey"}, [&captureAtClose](HotKeyEditor& editor) {
+        QObject::connect(&editor, &QDialog::finished, &editor, [&captureAtClose, &editor] {
+            captureAtClose =
+                test::ControlOf<KeyBox>(editor, "KeyBox").Recorder().Capture().Installed();
+        });
         test::UserClick(*editor.Skin(), hot_key::kCtrl);
         test::UserClick(*editor.Skin(), hot_key::kAlt);
-        editor.KeyBox().setFocus();
+        test::ControlOf<QLineEdit>(editor, "KeyBox").setFocus();
         test::TypeKey(test::kInputA, Qt::Key_A);
-        EXPECT_EQ(editor.KeyBox().text(), "A");
+        EXPECT_EQ(test::ControlOf<QLineEdit>(editor, "KeyBox").text(), "A");
         test::UserClick(*editor.Skin(), hot_key::kOk);
     });
     const std::vector<Event> expected = {{127, true}, {131, true},  {1, true},
@@ -185,14 +211,14 @@ TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
     EXPECT_EQ(EventsOf(Button(1)), expected);
     EXPECT_EQ(CategoryOf(Button(1).action), static_cast<int>(ActionCategory::HotKey));
     EXPECT_EQ(Label(names::kButton[1]), "Ctrl+Alt+A");
-    EXPECT_FALSE(Editor().Capture().Installed());
+    EXPECT_FALSE(captureAtClose);
 }
 
 TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {
-    Assign(1, {"HotKey"}, [](TFormSetup& editor) {
+    Assign<HotKeyEditor>(1, {"HotKey"}, [](HotKeyEditor& editor) {
         test::UserClick(*editor.Skin(), hot_key::kCtrl);
         test::UserClick(*editor.Skin(), hot_key::kNone);
-        editor.KeyBox().setFocus();
+        test::ControlOf<QLineEdit>(editor, "KeyBox").setFocus();
         test::TypeKey(test::kInputF1, Qt::Key_F1);
         test::UserClick(*editor.Skin(), hot_key::kOk);
     });
@@ -200,27 +226,27 @@ TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {
     EXPECT_EQ(Label(names::kButton[1]), "F1");
     EXPECT_EQ(Button(1).name[kHotKeyCtrlOffset], 1);  // kept, but not used
 
-    Assign(2, {"HotKey"}, [](TFormSetup& editor) {
+    Assign<HotKeyEditor>(2, {"HotKey"}, [](HotKeyEditor& editor) {
         test::UserClick(*editor.Skin(), hot_key::kShift);
         test::UserClick(*editor.Skin(), hot_key::kOk);
     });
     EXPECT_EQ(EventsOf(Button(2)), (std::vector<Event>{{129, true}, {129, false}}));
     EXPECT_EQ(Label(names::kButton[2]), "Shift");
     // Reopened: Shift checked, the key box empty.
-    Assign(2, {"HotKey"}, [](TFormSetup& editor) {
+    Assign<HotKeyEditor>(2, {"HotKey"}, [](HotKeyEditor& editor) {
         EXPECT_TRUE(editor.Skin()->IsButtonChecked(hot_key::kShift));
-        EXPECT_TRUE(editor.KeyBox().text().isEmpty());
+        EXPECT_TRUE(test::ControlOf<QLineEdit>(editor, "KeyBox").text().isEmpty());
         test::UserClick(*editor.Skin(), hot_key::kCancel);
     });
 }
 
 TEST_F(ButtonsPageTest, AHotKeyWithNothingChosenOrACancelChangesNothing) {
     const ButtonAssignment before = Button(3);
-    Assign(3, {"HotKey"}, [](TFormSetup& editor) {
+    Assign<HotKeyEditor>(3, {"HotKey"}, [](HotKeyEditor& editor) {
         test::UserClick(*editor.Skin(), hot_key::kOk);  // no key, no modifier
     });
-    Assign(3, {"KeyboardRepeat"}, [](TFormSetup& editor) {
-        editor.KeyBox().setFocus();
+    Assign<FireKeyEditor>(3, {"KeyboardRepeat"}, [](FireKeyEditor& editor) {
+        test::ControlOf<QLineEdit>(editor, "KeyBox").setFocus();
         test::TypeKey(test::kInputB, Qt::Key_B);
         test::UserClick(*editor.Skin(), fire::kCancel);
     });
@@ -230,11 +256,11 @@ TEST_F(ButtonsPageTest, AHotKeyWithNothingChosenOrACancelChangesNothing) {
 }
 
 TEST_F(ButtonsPageTest, FireClickRightButtonThreeTimesAndMiddleHeld) {
-    Assign(3, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
+    Assign<FireClickEditor>(3, {"MouseBtnRepeat"}, [](FireClickEditor& editor) {
         test::ChooseMenuItem({"1"});
         test::UserClick(*editor.Skin(), fire::kWhat);
         EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "RB");
-        editor.TimesBox().setText("3");
+        test::ControlOf<NumberBox>(editor, "Times").setText("3");
         test::UserClick(*editor.Skin(), fire::kOk);
     });
     EXPECT_EQ(
@@ -245,29 +271,29 @@ TEST_F(ButtonsPageTest, FireClickRightButtonThreeTimesAndMiddleHeld) {
     EXPECT_EQ(Button(3).repeatCount, 3);
     EXPECT_EQ(Label(names::kButton[3]), "RB Click");
 
-    Assign(4, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
+    Assign<FireClickEditor>(4, {"MouseBtnRepeat"}, [](FireClickEditor& editor) {
         test::ChooseMenuItem({"2"});
         test::UserClick(*editor.Skin(), fire::kWhat);
-        editor.TimesBox().setText("0");
+        test::ControlOf<NumberBox>(editor, "Times").setText("0");
         test::UserClick(*editor.Skin(), fire::kOk);
     });
     EXPECT_EQ(Button(4).action.singleKey, kMouseMiddle);
     EXPECT_EQ(Button(4).repeatCount, 0);
-    Assign(4, {"MouseBtnRepeat"}, [](TFormSetup& editor) {
+    Assign<FireClickEditor>(4, {"MouseBtnRepeat"}, [](FireClickEditor& editor) {
         EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "MB");
-        EXPECT_EQ(editor.TimesBox().text(), "0");
+        EXPECT_EQ(test::ControlOf<NumberBox>(editor, "Times").text(), "0");
         test::UserClick(*editor.Skin(), fire::kCancel);
     });
 }
 
 TEST_F(ButtonsPageTest, FireKeyTimesAreLimitedAndLettersRefused) {
-    Assign(4, {"KeyboardRepeat"}, [](TFormSetup& editor) {
-        editor.KeyBox().setFocus();
+    Assign<FireKeyEditor>(4, {"KeyboardRepeat"}, [](FireKeyEditor& editor) {
+        test::ControlOf<QLineEdit>(editor, "KeyBox").setFocus();
         test::TypeKey(test::kInputB, Qt::Key_B);
-        editor.TimesBox().clear();
-        editor.TimesBox().setFocus();
-        QTest::keyClicks(&editor.TimesBox(), "x2y5");
-        EXPECT_EQ(editor.TimesBox().text(), "20");
+        test::ControlOf<NumberBox>(editor, "Times").clear();
+        test::ControlOf<NumberBox>(editor, "Times").setFocus();
+        QTest::keyClicks(&test::ControlOf<NumberBox>(editor, "Times"), "x2y5");
+        EXPECT_EQ(test::ControlOf<NumberBox>(editor, "Times").text(), "20");
         test::UserClick(*editor.Skin(), fire::kOk);
     });
     EXPECT_EQ(Button(4).repeatCount, 20);

@@ -87,6 +87,15 @@ void UserClick(TSkin& skin, std::string_view name) {
     ClickElement(skin, name);
 }
 
+QWidget& ModalEditor() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        ADD_FAILURE() << "no dialog open";
+        std::abort();
+    }
+    return *modal;
+}
+
 void RightClickRow(QWidget& list, int row) {
     auto& view = static_cast<QListWidget&>(list);
     const QRect rect = view.visualItemRect(view.item(row));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <cstdlib>
 #include <functional>
 
 class QMenu;
-class QWidget;
 
 #include <string_view>
 #include <vector>
@@ -14,7 +17,6 @@ class QWidget;
 #include "profiles/ActionRecord.h"
 
 namespace vornex {
-class TFormSetup;
 class TSkin;
 }  // namespace vornex
 
@@ -45,6 +47,21 @@ void UserClick(TSkin& skin, std::string_view name);
 
 // Right-clicks row `row` of `list`'s viewport.
 void RightClickRow(QWidget& list, int row);
+
+// The control named `name` of an editor: under `root`, the editor's dialog or
+// the main window. The test ends when there is none.
+template <typename Widget>
+Widget& ControlOf(const QWidget& root, const char* name) {
+    auto* control = root.findChild<Widget*>(QString::fromLatin1(name));
+    if (!control) {
+        ADD_FAILURE() << "no control " << name;
+        std::abort();
+    }
+    return *control;
+}
+
+// The dialog running modally now.
+QWidget& ModalEditor();
 
 // Linux input key codes used by the tests.
 inline constexpr unsigned kInputA = 30;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -15,7 +17,10 @@
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
 #include "skin/Skin.h"
-#include "ui/macros/FormSetup.h"
+#include "ui/macros/MacroChoiceEditor.h"
+#include "ui/macros/MacroManagerDialog.h"
+#include "ui/macros/NumberBox.h"
+#include "ui/pages/MacroPage.h"
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/MacroManagerDialog.h"
 #include "ui/skinnames/MacroPage.h"
@@ -32,7 +37,7 @@ using test::UiFixture;
 using test::Event;
 using test::EventsOf;
 
-std::vector<Event> RowsOf(TFormSetup& editor) {
+std::vector<Event> RowsOf(MacroManager& editor) {
     std::vector<Event> events;
     for (const SequenceEntry& row : editor.Rows().Entries())
         events.push_back({CodeOfDataWord(row.dataWord), IsPressDataWord(row.dataWord)});
@@ -44,7 +49,10 @@ class MacroEditorTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.PlugIn()); }
 
-    TFormSetup& Editor() { return MacroEditorOf(ui.Window().Context()); }
+    // The Macro page's manager, once the page has shown.
+    MacroManager& Editor() {
+        return *static_cast<MacroPage*>(ui.Window().PageAt(kMacroPage))->Manager();
+    }
     MacroModel& Macros() { return ui.Core().Macros(); }
     ButtonAssignment& Button(int j) { return ui.Core().Store().Selected().buttons[j]; }
 
@@ -64,10 +72,11 @@ class MacroEditorTest : public ::testing::Test {
 
     // Opens button 1's menu item `item` and runs `inDialog` in the dialog,
     // which must open: every check of a test lies inside it.
-    void OpenDialog(const QString& item, const std::function<void(TFormSetup&)>& inDialog) {
+    template <typename Dialog>
+    void OpenDialog(const QString& item, const std::function<void(Dialog&)>& inDialog) {
         const test::Awaited opened = test::WhenModal(
             [inDialog](QWidget* modal) {
-                auto* editor = dynamic_cast<TFormSetup*>(modal);
+                auto* editor = dynamic_cast<Dialog*>(modal);
                 ASSERT_NE(editor, nullptr);
                 inDialog(*editor);
                 if (editor->isVisible()) editor->reject();
@@ -77,26 +86,44 @@ class MacroEditorTest : public ::testing::Test {
         EXPECT_TRUE(opened.Found()) << item.toStdString() << " opened no macro editor";
     }
 
+    void OpenManager(const std::function<void(MacroManager&)>& inDialog) {
+        OpenDialog<MacroManagerDialog>(
+            "MacroManagement", [&](MacroManagerDialog& dialog) { inDialog(dialog.Manager()); });
+    }
+
+    void OpenChoice(const std::function<void(MacroChoiceEditor&)>& inDialog) {
+        OpenDialog<MacroChoiceEditor>("MacroSelect", inDialog);
+    }
+
     void ClickButtonMenu(const QString& item) {
         test::ChooseMenuItem({"Macro", item});
         ui.ClickPage(kButtonsPage, skinnames::buttons_page::kButton[1]);
     }
 
-    static void Click(TFormSetup& editor, std::string_view name) {
+    template <typename Editor>
+    static void Click(Editor& editor, std::string_view name) {
         test::UserClick(*editor.Skin(), name);
     }
 
-    static void NameNewMacro(TFormSetup& editor, const QString& name) {
+    // The manager dialog's controls.
+    static QLineEdit& NameEdit() {
+        return test::ControlOf<QLineEdit>(test::ModalEditor(), "MacroName");
+    }
+    static QListWidget& MacroList() {
+        return test::ControlOf<QListWidget>(test::ModalEditor(), "MacroList");
+    }
+
+    static void NameNewMacro(MacroManager& editor, const QString& name) {
         Click(editor, manager::kNew);
-        QTest::keyClicks(&editor.NameEdit(), name);
-        QTest::keyClick(&editor.NameEdit(), Qt::Key_Return);
+        QTest::keyClicks(&NameEdit(), name);
+        QTest::keyClick(&NameEdit(), Qt::Key_Return);
     }
 
     UiFixture ui;
 };
 
 TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
-    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+    OpenManager([](MacroManager& editor) {
         NameNewMacro(editor, "Copy");
         Click(editor, manager::kRecord);
         ASSERT_TRUE(editor.Recording());
@@ -133,7 +160,7 @@ TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
 
 TEST_F(MacroEditorTest, SidesKeypadKeysAndUnknownKeys) {
     WriteLibrary(1);
-    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+    OpenManager([](MacroManager& editor) {
         Click(editor, manager::kRecord);
         test::TypeKey(test::kInputRightCtrl, Qt::Key_Control);
         test::TypeKey(test::kInputKeypadEnter, Qt::Key_Enter);
@@ -143,14 +170,14 @@ TEST_F(MacroEditorTest, SidesKeypadKeysAndUnknownKeys) {
             RowsOf(editor),
             (std::vector<Event>{
                 {128, true}, {128, false}, {108, true}, {108, false}, {100, true}, {100, false}}));
-        EXPECT_EQ(editor.Rows().DialogList().item(2)->text(), "NPAD Enter");
-        EXPECT_EQ(editor.Rows().DialogList().item(4)->text(), "NPAD 7");
+        EXPECT_EQ(editor.Rows().List().item(2)->text(), "NPAD Enter");
+        EXPECT_EQ(editor.Rows().List().item(4)->text(), "NPAD 7");
         Click(editor, manager::kRecord);
     });
 }
 
 // Types A until recording stops by itself; delays on keep one event free.
-void RecordToTheLimit(TFormSetup& editor, bool delays, int rows) {
+void RecordToTheLimit(MacroManager& editor, bool delays, int rows) {
     if (editor.Skin()->IsButtonChecked(manager::kDelayOnOff) != delays)
         test::UserClick(*editor.Skin(), manager::kDelayOnOff);
     ASSERT_EQ(editor.Macros().WorkingRecord().delayFlags & kDelayOn, delays ? 1 : 0);
@@ -170,18 +197,17 @@ TEST_F(MacroEditorTest, RecordingStopsAt39EventsWithDelaysAnd40Without) {
     };
     for (const Case c : {Case{true, 39}, Case{false, 40}}) {
         SCOPED_TRACE(c.delays ? "delays on" : "delays off");
-        OpenDialog("MacroManagement",
-                   [c](TFormSetup& editor) { RecordToTheLimit(editor, c.delays, c.rows); });
+        OpenManager([c](MacroManager& editor) { RecordToTheLimit(editor, c.delays, c.rows); });
     }
 }
 
 TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
     WriteLibrary(1);  // A press, A release
-    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+    OpenManager([](MacroManager& editor) {
         test::ChooseMenuItem({"StartRecordAfter"});
-        test::RightClickRow(editor.Rows().Active(), 0);
+        test::RightClickRow(editor.Rows().List(), 0);
         ASSERT_TRUE(editor.Recording());
-        test::Activate(editor);  // the menu has closed
+        test::Activate(test::ModalEditor());  // the menu has closed
         test::TypeKey(test::kInputB, Qt::Key_B);
         test::TypeKey(test::kInputC, Qt::Key_C);
         Click(editor, manager::kRecord);
@@ -194,23 +220,23 @@ TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
 
 TEST_F(MacroEditorTest, MouseClickInsertsPressAndReleaseBeforeTheRow) {
     WriteLibrary(1);
-    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+    OpenManager([](MacroManager& editor) {
         Click(editor, manager::kRecord);
         test::TypeKey(test::kInputA, Qt::Key_A);
         test::TypeKey(test::kInputB, Qt::Key_B);
         Click(editor, manager::kRecord);
         test::ChooseMenuItem({"InsertMouseEvent", "Left", "Click"});
-        test::RightClickRow(editor.Rows().Active(), 2);
+        test::RightClickRow(editor.Rows().List(), 2);
         const ButtonAssignment& stored = editor.Macros().Library().Slot(0);
         EXPECT_EQ(EventsOf(stored),
                   (std::vector<Event>{
                       {1, true}, {1, false}, {135, true}, {135, false}, {2, true}, {2, false}}));
         EXPECT_EQ(stored.action.events.pressMask[0], 0x15);
-        EXPECT_EQ(editor.Rows().DialogList().item(2)->text(), "Left");
+        EXPECT_EQ(editor.Rows().List().item(2)->text(), "Left");
         // Deleting every row stores an empty list.
         for (int i = 0; i < 6; ++i) {
             test::ChooseMenuItem({"Delete"});
-            test::RightClickRow(editor.Rows().Active(), 0);
+            test::RightClickRow(editor.Rows().List(), 0);
         }
         EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), 0);
     });
@@ -218,7 +244,7 @@ TEST_F(MacroEditorTest, MouseClickInsertsPressAndReleaseBeforeTheRow) {
 
 TEST_F(MacroEditorTest, ThirtyNineRowsOfferOnlyDelete) {
     WriteLibrary(1);
-    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+    OpenManager([](MacroManager& editor) {
         Click(editor, manager::kRecord);  // delays on: stops at 39
         for (int i = 0; i < 20; ++i)
             test::TypeKey(test::kInputA, Qt::Key_A);
@@ -229,20 +255,20 @@ TEST_F(MacroEditorTest, ThirtyNineRowsOfferOnlyDelete) {
                 if (action->isVisible()) visible << action->objectName();
             }
         });
-        test::RightClickRow(editor.Rows().Active(), 3);
+        test::RightClickRow(editor.Rows().List(), 3);
         EXPECT_EQ(visible, QStringList{"Delete"});
         // More than 40 rows are never stored.
         const ButtonAssignment before = editor.Macros().Library().Slot(0);
         for (int i = 0; i < 2; ++i)
             editor.Rows().InsertMouseRow(SequenceDataWord(kMouseLeft, true), true, false);
-        EXPECT_FALSE(editor.CommitWorkingRecord(false));
+        EXPECT_FALSE(editor.Commit(false));
         EXPECT_EQ(0, std::memcmp(&editor.Macros().Library().Slot(0), &before, sizeof before));
     });
 }
 
 TEST_F(MacroEditorTest, CaptureFollowsTheApplicationsActivation) {
     WriteLibrary(1);
-    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+    OpenManager([](MacroManager& editor) {
         Click(editor, manager::kRecord);
         KeyboardCapture& capture = editor.Capture();
         ASSERT_TRUE(capture.Installed());
@@ -258,40 +284,40 @@ TEST_F(MacroEditorTest, CaptureFollowsTheApplicationsActivation) {
 
 TEST_F(MacroEditorTest, NamingANewMacro) {
     WriteLibrary(2);
-    OpenDialog("MacroManagement", [this](TFormSetup& editor) {
+    OpenManager([this](MacroManager& editor) {
         Click(editor, manager::kNew);
-        EXPECT_EQ(editor.MacroList().count(), 3);
-        QTest::keyClick(&editor.NameEdit(), Qt::Key_Escape);
-        EXPECT_EQ(editor.MacroList().count(), 2);
-        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(MacroList().count(), 3);
+        QTest::keyClick(&NameEdit(), Qt::Key_Escape);
+        EXPECT_EQ(MacroList().count(), 2);
+        EXPECT_TRUE(test::ModalEditor().isVisible());
 
         NameNewMacro(editor, "M1");  // an existing name selects that macro
-        EXPECT_EQ(editor.MacroList().count(), 2);
+        EXPECT_EQ(MacroList().count(), 2);
         EXPECT_EQ(Macros().Selection(), 1);
 
         NameNewMacro(editor, "Fresh");
-        EXPECT_EQ(editor.MacroList().count(), 3);
-        EXPECT_EQ(editor.MacroList().item(2)->text(), "Fresh");
-        EXPECT_FALSE(editor.NameEdit().isVisible());
+        EXPECT_EQ(MacroList().count(), 3);
+        EXPECT_EQ(MacroList().item(2)->text(), "Fresh");
+        EXPECT_FALSE(NameEdit().isVisible());
     });
 }
 
 TEST_F(MacroEditorTest, DeleteAsksFirst) {
     WriteLibrary(2);
-    OpenDialog("MacroManagement", [this](TFormSetup& editor) {
+    OpenManager([this](MacroManager& editor) {
         test::AnswerSkinMessage(false);
         Click(editor, manager::kDelete);
         EXPECT_EQ(Macros().Library().Count(), 2);
         test::AnswerSkinMessage(true);
         Click(editor, manager::kDelete);
         ASSERT_EQ(Macros().Library().Count(), 1);
-        EXPECT_EQ(editor.MacroList().item(0)->text(), "M1");
+        EXPECT_EQ(MacroList().item(0)->text(), "M1");
     });
 }
 
 TEST_F(MacroEditorTest, DelayGroupAndNumberBoxes) {
     WriteLibrary(1);
-    OpenDialog("MacroManagement", [this](TFormSetup& editor) {
+    OpenManager([this](MacroManager& editor) {
         const std::uint8_t& flags = Macros().WorkingRecord().delayFlags;
         Click(editor, manager::kDelayFixed);
         EXPECT_EQ(flags & 3, 3);
@@ -309,9 +335,11 @@ TEST_F(MacroEditorTest, DelayGroupAndNumberBoxes) {
             const char* shown;
         };
         for (const Case& c :
-             {Case{&editor.FixedDelayBox(), "0", "1"},
-              Case{&editor.FixedDelayBox(), "5000", "1000"}, Case{&editor.TimesBox(), "0", "1"},
-              Case{&editor.TimesBox(), "300", "255"}}) {
+             {Case{&test::ControlOf<NumberBox>(test::ModalEditor(), "MacroFixedDelay"), "0", "1"},
+              Case{&test::ControlOf<NumberBox>(test::ModalEditor(), "MacroFixedDelay"), "5000",
+                   "1000"},
+              Case{&test::ControlOf<NumberBox>(test::ModalEditor(), "MacroTimes"), "0", "1"},
+              Case{&test::ControlOf<NumberBox>(test::ModalEditor(), "MacroTimes"), "300", "255"}}) {
             c.box->setText(c.typed);
             EXPECT_EQ(c.box->text(), c.shown) << c.typed;
         }
@@ -323,7 +351,7 @@ TEST_F(MacroEditorTest, AnInvalidImportKeepsTheMacros) {
     WriteLibrary(3);
     const std::filesystem::path bad = ui.folder / "bad.ted";
     std::ofstream(bad, std::ios::binary) << "not a library";
-    OpenDialog("MacroManagement", [&](TFormSetup& editor) {
+    OpenManager([&](MacroManager& editor) {
         test::ChooseFile(bad, [](QFileDialog&) {
             // Then the message that the file cannot be used.
             test::WhenModal([](QWidget* box) {
@@ -333,15 +361,15 @@ TEST_F(MacroEditorTest, AnInvalidImportKeepsTheMacros) {
         });
         Click(editor, manager::kImport);
         EXPECT_EQ(Macros().Library().Count(), 3);
-        EXPECT_EQ(editor.MacroList().count(), 3);
+        EXPECT_EQ(MacroList().count(), 3);
     });
 }
 
 TEST_F(MacroEditorTest, AFullLibraryDisablesNew) {
     WriteLibrary(kMacroSlotCount);
-    OpenDialog("MacroManagement", [](TFormSetup& editor) {
+    OpenManager([](MacroManager& editor) {
         EXPECT_FALSE(editor.Skin()->FindButton(manager::kNew)->Enabled);
-        EXPECT_EQ(editor.MacroList().count(), kMacroSlotCount);
+        EXPECT_EQ(MacroList().count(), kMacroSlotCount);
     });
 }
 
@@ -357,7 +385,7 @@ TEST_F(MacroEditorTest, SelectWithAnEmptyLibraryShowsNoWindow) {
 
 TEST_F(MacroEditorTest, SelectOpensOnTheButtonsMacroWithItsRepeatMode) {
     WriteLibrary(3);
-    OpenDialog("MacroSelect", [](TFormSetup& editor) {
+    OpenChoice([](MacroChoiceEditor& editor) {
         test::ChooseMenuItem({"2"});
         Click(editor, skinnames::select_macro_dialog::kMacro);
         Click(editor, skinnames::select_macro_dialog::kRepeat[2]);
@@ -366,7 +394,7 @@ TEST_F(MacroEditorTest, SelectOpensOnTheButtonsMacroWithItsRepeatMode) {
     EXPECT_EQ(MacroName(Button(1)), u"M2");
     EXPECT_EQ(Button(1).repeatUntilReleased, 1);
     EXPECT_EQ(ui.PageSkin(kButtonsPage).FindButton("Btn2")->Text, "M2");
-    OpenDialog("MacroSelect", [this](TFormSetup& editor) {
+    OpenChoice([this](MacroChoiceEditor& editor) {
         EXPECT_EQ(Macros().Selection(), 2);
         EXPECT_TRUE(editor.Skin()->IsButtonChecked(skinnames::select_macro_dialog::kRepeat[2]));
         EXPECT_EQ(editor.Skin()->FindButton(skinnames::select_macro_dialog::kMacro)->Text, "M2");
@@ -376,9 +404,9 @@ TEST_F(MacroEditorTest, SelectOpensOnTheButtonsMacroWithItsRepeatMode) {
 TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     WriteLibrary(2);
     ui.ClickMain(skinnames::main_skin::kMacroTab);
-    TFormSetup& editor = Editor();
+    MacroManager& editor = Editor();
     ASSERT_TRUE(editor.Embedded());
-    QWidget& list = editor.Rows().Active();
+    QWidget& list = editor.Rows().List();
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(list.parentWidget(), ui.form.get());
     EXPECT_EQ(editor.Rows().Count(), 2);
@@ -399,6 +427,25 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     EXPECT_FALSE(list.isVisible());
     EXPECT_FALSE(editor.Capture().Installed());
     EXPECT_FALSE(editor.Recording());
+}
+
+// The Macro page's manager is its own, kept from one showing to the next; the
+// dialog opened from a button's menu is another, with its own controls.
+TEST_F(MacroEditorTest, TheMacroPageKeepsItsOwnManager) {
+    WriteLibrary(1);
+    ui.ClickMain(skinnames::main_skin::kMacroTab);
+    MacroManager* onPage = &Editor();
+    ui.ClickMain(skinnames::main_skin::kButtonsTab);
+    OpenManager([onPage](MacroManager& editor) {
+        EXPECT_NE(&editor, onPage);
+        EXPECT_FALSE(editor.Embedded());
+        EXPECT_EQ(editor.Rows().List().window(), &test::ModalEditor());
+        EXPECT_FALSE(onPage->Rows().List().isVisible());
+    });
+    ui.ClickMain(skinnames::main_skin::kMacroTab);
+    EXPECT_EQ(&Editor(), onPage);
+    EXPECT_TRUE(onPage->Rows().List().isVisible());
+    EXPECT_EQ(onPage->Rows().Count(), 2);
 }
 
 }  // namespace

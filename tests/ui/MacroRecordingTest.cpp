@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -15,7 +16,10 @@
 #include "macros/MacroRecord.h"
 #include "platform/keyboard/NativeKeys.h"
 #include "skin/Skin.h"
-#include "ui/macros/FormSetup.h"
+#include "ui/macros/KeyBox.h"
+#include "ui/macros/MacroManagerDialog.h"
+#include "ui/macros/NumberBox.h"
+#include "ui/pages/MacroPage.h"
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/MacroManagerDialog.h"
 #include "ui/skinnames/MainSkin.h"
@@ -113,11 +117,12 @@ class MacroRecordingTest : public ::testing::Test {
     }
 
     // Chooses `item` (a path in button 1's menu) and runs `inDialog` in the
-    // editor that opens; fails when none opens.
-    void OpenEditor(QStringList item, const std::function<void(TFormSetup&)>& inDialog) {
+    // editor that opens, a Dialog; fails when none opens.
+    template <typename Dialog>
+    void OpenEditor(QStringList item, const std::function<void(Dialog&)>& inDialog) {
         auto opened = std::make_shared<bool>(false);
         test::WhenModal([opened, inDialog](QWidget* modal) {
-            auto* editor = dynamic_cast<TFormSetup*>(modal);
+            auto* editor = dynamic_cast<Dialog*>(modal);
             ASSERT_NE(editor, nullptr);
             *opened = true;
             inDialog(*editor);
@@ -128,7 +133,13 @@ class MacroRecordingTest : public ::testing::Test {
         ASSERT_TRUE(*opened) << "the editor did not open";
     }
 
-    static void Click(TFormSetup& editor, std::string_view name) {
+    void OpenManager(const std::function<void(MacroManager&)>& inDialog) {
+        OpenEditor<MacroManagerDialog>(
+            {"Macro", "MacroManagement"},
+            [&](MacroManagerDialog& dialog) { inDialog(dialog.Manager()); });
+    }
+
+    static void Click(MacroManager& editor, std::string_view name) {
         test::UserClick(*editor.Skin(), name);
     }
 
@@ -155,7 +166,7 @@ TEST_F(MacroRecordingTest, AHeldKeyRecordsOnePressAndOneRelease) {
         {"Ctrl with C held", chord, {{127, true}, {3, true}, {3, false}, {127, false}}},
     };
     WriteLibrary({u"M0"});
-    OpenEditor({"Macro", "MacroManagement"}, [&](TFormSetup& editor) {
+    OpenManager([&](MacroManager& editor) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             Click(editor, manager::kRecord);
@@ -185,12 +196,14 @@ TEST_F(MacroRecordingTest, KeyBoxesTakeTheFirstKeyAndItsRepeats) {
                           {{"HotKey"}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item.join('/').toStdString() + " repeats " + std::to_string(c.repeats));
-        OpenEditor(c.item, [&](TFormSetup& editor) {
-            EXPECT_EQ(QApplication::focusWidget(), &editor.KeyBox());
+        OpenEditor<QDialog>(c.item, [&](QDialog& editor) {
+            auto& keyBox = test::ControlOf<KeyBox>(editor, "KeyBox");
+            EXPECT_EQ(QApplication::focusWidget(), &keyBox);
             EXPECT_EQ(Send(Held(test::kInputB, Qt::Key_B, c.repeats)), 0);
-            EXPECT_EQ(editor.KeyBox().text(), "B");
-            EXPECT_EQ(editor.KeyBoxKey(), 2);  // B
-            if (editor.TimesBox().isVisible()) editor.TimesBox().setFocus();
+            EXPECT_EQ(keyBox.text(), "B");
+            EXPECT_EQ(keyBox.Key(), 2);  // B
+            auto* times = editor.findChild<QWidget*>(QStringLiteral("Times"));
+            if (times && times->isVisible()) times->setFocus();
         });
     }
 }
@@ -228,18 +241,18 @@ TEST_F(MacroRecordingTest, TheMacroListsCurrentRowIsTheSelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         WriteLibrary({u"Alpha", u"Bravo", u"Charlie"});
-        OpenEditor({"Macro", "MacroManagement"}, [&](TFormSetup& editor) {
-            QListWidget& list = editor.MacroList();
+        OpenManager([&](MacroManager& editor) {
+            auto& list = test::ControlOf<QListWidget>(test::ModalEditor(), "MacroList");
             ASSERT_EQ(list.currentRow(), 0);
             c.move(list);
             ASSERT_EQ(list.currentRow(), 2);
             EXPECT_EQ(Macros().Selection(), 2);
             EXPECT_EQ(editor.Skin()->FindButton(manager::kSelect)->Text, "Charlie");
             ASSERT_EQ(editor.Rows().Count(), 2);
-            EXPECT_EQ(editor.Rows().DialogList().item(0)->text(), "C");
+            EXPECT_EQ(editor.Rows().List().item(0)->text(), "C");
 
             Click(editor, manager::kRecord);
-            test::Activate(editor);
+            test::Activate(test::ModalEditor());
             test::TypeKey(test::kInputF1, Qt::Key_F1);
             Click(editor, manager::kRecord);
             const MacroLibrary& library = Macros().Library();
@@ -256,10 +269,12 @@ TEST_F(MacroRecordingTest, TheMacroListsCurrentRowIsTheSelection) {
 // Times, the fixed delay, "Use delays" and the delay choice edit the selected
 // macro: without one they are disabled, in the dialog and on the Macro page.
 TEST_F(MacroRecordingTest, MacroSettingsNeedASelectedMacro) {
-    const auto settingsEnabled = [](TFormSetup& editor) {
-        std::vector<bool> enabled = {editor.TimesBox().isEnabled(),
-                                     editor.FixedDelayBox().isEnabled(),
-                                     editor.Skin()->FindButton(manager::kDelayOnOff)->Enabled};
+    // `root` holds the manager's controls: its dialog, or the main window.
+    const auto settingsEnabled = [](MacroManager& editor, const QWidget& root) {
+        std::vector<bool> enabled = {
+            test::ControlOf<NumberBox>(root, "MacroTimes").isEnabled(),
+            test::ControlOf<NumberBox>(root, "MacroFixedDelay").isEnabled(),
+            editor.Skin()->FindButton(manager::kDelayOnOff)->Enabled};
         for (const std::string_view name : manager::kDelayGroup)
             enabled.push_back(editor.Skin()->FindButton(name)->Enabled);
         return enabled;
@@ -267,20 +282,21 @@ TEST_F(MacroRecordingTest, MacroSettingsNeedASelectedMacro) {
     const std::vector<bool> none(6, false);
     const std::vector<bool> all(6, true);
     WriteLibrary({});
-    OpenEditor({"Macro", "MacroManagement"}, [&](TFormSetup& editor) {
-        EXPECT_EQ(settingsEnabled(editor), none) << "empty library";
+    OpenManager([&](MacroManager& editor) {
+        EXPECT_EQ(settingsEnabled(editor, test::ModalEditor()), none) << "empty library";
         Click(editor, manager::kNew);
-        QTest::keyClicks(&editor.NameEdit(), "Fresh");
-        QTest::keyClick(&editor.NameEdit(), Qt::Key_Return);
-        EXPECT_EQ(settingsEnabled(editor), all) << "a new macro";
+        auto& name = test::ControlOf<QLineEdit>(test::ModalEditor(), "MacroName");
+        QTest::keyClicks(&name, "Fresh");
+        QTest::keyClick(&name, Qt::Key_Return);
+        EXPECT_EQ(settingsEnabled(editor, test::ModalEditor()), all) << "a new macro";
         test::AnswerSkinMessage(true);
         Click(editor, manager::kDelete);
-        EXPECT_EQ(settingsEnabled(editor), none) << "its deletion";
+        EXPECT_EQ(settingsEnabled(editor, test::ModalEditor()), none) << "its deletion";
     });
     ui.ClickMain(skinnames::main_skin::kMacroTab);
-    TFormSetup& embedded = MacroEditorOf(ui.Window().Context());
+    MacroManager& embedded = *static_cast<MacroPage*>(ui.Window().PageAt(kMacroPage))->Manager();
     ASSERT_TRUE(embedded.Embedded());
-    EXPECT_EQ(settingsEnabled(embedded), none) << "the Macro page";
+    EXPECT_EQ(settingsEnabled(embedded, *ui.form), none) << "the Macro page";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace vornex {
 
-// What the button and macro editor edits; the values are the dialog modes.
+// What an assignment editor edits: one editor class each.
 enum class EditorMode {
     HotKey = 0,        // modifiers and one key pressed together
     FireClick = 1,     // a mouse button clicked a number of times
@@ -10,5 +10,9 @@ enum class EditorMode {
     MacroManager = 3,  // list, record, edit, import and export macros
     MacroSelect = 4,   // pick a macro and its repeat mode
 };
+
+// What an editor's dialog ends with.
+inline constexpr int kEditorOk = 1;
+inline constexpr int kEditorCancel = 2;
 
 }  // namespace vornex

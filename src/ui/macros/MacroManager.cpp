@@ -1,37 +1,116 @@
-// The macro modes of the editor: the macro manager (list, new, delete, record,
-// delays, repeat, import, export) and the macro choice.
+#include "ui/macros/MacroManager.h"
+
+#include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
 #include "core/AppCore.h"
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
+#include "profiles/ActionTemplates.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
-#include "ui/macros/AssignmentCaption.h"
-#include "ui/macros/FormSetup.h"
-#include "ui/skinnames/FireDialogs.h"
+#include "ui/macros/MacroChoices.h"
+#include "ui/skinnames/DialogButtons.h"
 #include "ui/skinnames/MacroManagerDialog.h"
 #include "ui/skinnames/MessageBoxes.h"
-#include "ui/skinnames/SelectMacroDialog.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 namespace {
 
 namespace editor = skinnames::macro_editor;
-namespace select_dialog = skinnames::select_macro_dialog;
 
+constexpr int kNameMaxLength = 15;
 constexpr std::string_view kLibraryFilter = "Gaming Mouse Macro (*.ted)";
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->hide();
+    return widget;
+}
+
 }  // namespace
 
-void TFormSetup::SetUpMacroManager() {
+MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place place)
+    : host_(host),
+      core_(services.core),
+      messageBox_(services.messageBox),
+      embedded_(place == Place::Page),
+      macroList_(Named(new QListWidget(&host), "MacroList")),
+      sequence_(Named(new SequenceListWidget(&host), "KeySequence")),
+      name_(Named(new QLineEdit(&host), "MacroName")),
+      times_(Named(new NumberBox(&host, 3), "MacroTimes")),
+      fixedDelay_(Named(new NumberBox(&host, 4), "MacroFixedDelay")),
+      controls_{macroList_, sequence_, name_, times_, fixedDelay_},
+      rows_(*sequence_),
+      sequenceMenu_(rows_, {.recording = [this] { return recording_; },
+                            .recordAt =
+                                [this](int position) {
+                                    insertPosition_ = position;
+                                    SetRecording(true, true);
+                                },
+                            .edited = [this] { Commit(false); }}),
+      popup_([this](const QAction& item) { MacroChosen(item); }),
+      keys_(core_,
+            {.wanted = [this] { return QApplication::activeWindow() == &host_ && recording_; },
+             .typed = [this](const VirtualKeyRow& key, bool press) { KeyTyped(key, press); }}) {
+    macroList_->setFrameShape(QFrame::NoFrame);
+    // The current row is the selection, whether a click, the keyboard or a drag moved it.
+    connect(macroList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) SelectMacroIndex(row);
+    });
+    name_->setMaxLength(kNameMaxLength);
+    name_->setFrame(false);
+    name_->installEventFilter(this);
+    rows_.SetStatePictures(LoadStatePictures(services.skinsFolder / editor::kStatePicturesFile));
+    sequence_->onMouseDown = [this](SequenceListWidget&, Qt::MouseButton button, QPoint at) {
+        sequenceMenu_.MouseDown(button, at);
+    };
+    times_->SetRange(1, 255);
+    fixedDelay_->SetRange(1, 1000);
+    connect(fixedDelay_, &NumberBox::valueEdited, this, [this](int value) {
+        if (skin_) Macros().WorkingRecord().fixedDelay.Set(value);
+    });
+}
+
+MacroManager::~MacroManager() {
+    for (const QPointer<QWidget>& control : controls_)
+        delete control.data();
+}
+
+MacroModel& MacroManager::Macros() const {
+    return core_.Macros();
+}
+
+void MacroManager::Open(TSkin& skin, const ButtonAssignment& record) {
+    skin_ = &skin;
+    recording_ = false;
+    const ButtonAssignment copy = record;  // the record may be the working record itself
+    Macros().WorkingRecord() = copy;
+    Macros().LoadMacroLibrary(false);
+    RefreshPopup();
+    for (const QPointer<QWidget>& control : controls_)
+        control->hide();
+    SetUpSkin();
+    keys_.SetCapture(false);
+    Macros().LoadMacroLibrary(true);
+    ShowMacroList();
+    SelectMacroIndex(MacroIndexToOpen(Macros()));
+    UpdateNewElement();
+    RefreshDisplay(true);
+}
+
+void MacroManager::SetUpSkin() {
     TSkin& skin = *skin_;
     skin.MakeToggle(editor::kDelayOnOff, -1);
     skin.MakeToggle(editor::kLoopOnOff, -1);
@@ -44,41 +123,112 @@ void TFormSetup::SetUpMacroManager() {
     skin.MakeToggles(editor::kRepeatGroup, 0);
     if (embedded_) skin.SetButtonsEnabled(editor::kRepeatGroup, false);
     PlaceOn(skinnames::macro_manager_dialog::kMacroList, macroList_);
-    PlaceOn(editor::kKeySequence, &rows_.Active());
+    PlaceOn(editor::kKeySequence, sequence_);
     if (embedded_) {
         skin.SetButtonEnabled(editor::kTimes, false);
     } else {
         PlaceOn(editor::kTimes, times_);
     }
-    PlaceOn(editor::kFixedDelay, &FixedDelayBox());
+    PlaceOn(editor::kFixedDelay, fixedDelay_);
     macroList_->setEnabled(true);
     SetRecording(false, false);
-    SetEditorEnabled(true, false);
+    SetEnabled(true, false);
 }
 
-void TFormSetup::RebuildPopup(bool reload) {
-    popup_.clear();
-    if (mode_ == EditorMode::FireClick) {
-        for (int choice = 0; choice < 3; ++choice) {
-            QAction* item = popup_.addAction(FireButtonText(texts_, choice));
-            item->setData(choice);
-            item->setObjectName(QString::number(choice));
-        }
-    } else if (mode_ == EditorMode::MacroManager || mode_ == EditorMode::MacroSelect) {
-        if (reload) Macros().LoadMacroLibrary(false);
-        const MacroLibrary& library = Macros().Library();
-        for (int slot = 0; slot < library.Count(); ++slot) {
-            ButtonAssignment named = library.Slot(slot);
-            TerminateMacroName(named);
-            QAction* item = popup_.addAction(QString::fromStdU16String(MacroName(named)));
-            item->setData(slot);
-            item->setObjectName(QString::number(slot));
-        }
+void MacroManager::PlaceOn(std::string_view element, QWidget* control) {
+    PlaceControl(skin_, element, control, kElementColor, kElementColor);
+}
+
+void MacroManager::Leave() {
+    if (recording_) SetRecording(false, true);  // keeps what was typed, as Stop does
+    keys_.SetCapture(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{sequence_, name_, times_, fixedDelay_})
+        control->hide();
+    sequenceMenu_.Close();
+}
+
+void MacroManager::HandlePageElement(TSkin& skin, TSkinButton& button) {
+    if (&skin != skin_) return;
+    const std::string_view name = button.Name;
+    if (IndexOfName(name, skinnames::dialog::kOkNames) >= 0) {
+        Commit(true);
+        Close();
+    } else if (IndexOfName(name, skinnames::dialog::kCancelNames) >= 0) {
+        Close();
+        Revert();
+    } else {
+        HandleElement(button);
     }
-    PrepareDropDownMenu(popup_, popupSize_, [this](QAction* item) { PopupItemClicked(item); });
 }
 
-void TFormSetup::ShowMacroList() {
+void MacroManager::Close() {
+    keys_.SetCapture(false);
+    if (recording_) SetRecording(false, false);
+    SetEnabled(true, true);
+}
+
+void MacroManager::HandleElement(TSkinButton& button) {
+    const std::string_view name = button.Name;
+    if (name == editor::kNew) {
+        NewMacro();
+    } else if (name == editor::kDelete) {
+        DeleteMacro();
+    } else if (name == editor::kRecord) {
+        StartRecordClicked();
+    } else if (name == editor::kDelayOnOff) {
+        std::uint8_t& flags = Macros().WorkingRecord().delayFlags;
+        flags = static_cast<std::uint8_t>(button.Checked ? flags | kDelayOn : flags & ~kDelayOn);
+    } else if (name == editor::kSelect) {
+        popup_.DropUnder(*skin_, button);
+    } else if (name == editor::kImport) {
+        ImportLibrary();
+    } else if (name == editor::kExport) {
+        ExportLibrary();
+    } else if (IndexOfName(name, editor::kDelayGroup) >= 0) {
+        SetDelayGroup(name, button.Checked);
+    } else if (const int which = IndexOfName(name, editor::kRepeatGroup); which >= 0) {
+        SetRepeatMode(Macros().WorkingRecord(),
+                      static_cast<RepeatMode>(static_cast<int>(RepeatMode::ByCount) + which));
+    }
+}
+
+bool MacroManager::Commit(bool save) {
+    MacroModel& macros = Macros();
+    if (CategoryOf(macros.WorkingRecord().action) != static_cast<int>(ActionCategory::Macro))
+        return false;
+    const bool stored = rows_.Count() <= kMaxSequenceRows && macros.CommitSequence(rows_.Entries());
+    if (save) macros.SaveMacroLibrary();
+    return stored;
+}
+
+void MacroManager::SetEnabled(bool enabled, bool includeLists) {
+    if (!skin_) return;
+    macroList_->setEnabled(enabled);
+    if (includeLists || enabled) rows_.SetEnabled(enabled);
+    skin_->SetButtonEnabled(editor::kDelete, enabled && Macros().HasValidSelection());
+    skin_->SetButtonEnabled(editor::kNew, enabled && Macros().CanAddMacro());
+    EnableMacroSettings(enabled);
+    skin_->SetButtonsEnabled(skinnames::dialog::kOkNames, enabled);
+    for (const std::string_view name : {editor::kSelect, editor::kImport, editor::kExport})
+        skin_->SetButtonEnabled(name, enabled);
+    if (!embedded_) skin_->SetButtonsEnabled(editor::kRepeatGroup, enabled);
+}
+
+// Times, delays and the delay choice edit the selected macro: without one (an
+// empty library) they would edit a record that is never stored.
+void MacroManager::EnableMacroSettings(bool enabled) {
+    const bool editable = enabled && Macros().HasValidSelection();
+    for (NumberBox* box : {times_, fixedDelay_})
+        box->setEnabled(editable);
+    skin_->SetButtonEnabled(editor::kDelayOnOff, editable);
+    skin_->SetButtonsEnabled(editor::kDelayGroup, editable);
+}
+
+void MacroManager::RefreshPopup() {
+    popup_.SetChoices(MacroChoices(Macros()));
+}
+
+void MacroManager::ShowMacroList() {
     const QSignalBlocker blocker(macroList_);
     const auto& names = Macros().MacroList();
     if (macroList_->count() != static_cast<int>(names.size())) macroList_->clear();
@@ -93,84 +243,56 @@ void TFormSetup::ShowMacroList() {
     macroList_->setCurrentRow(Macros().Selection());
 }
 
-void TFormSetup::SelectMacroIndex(int index) {
+void MacroManager::SelectMacroIndex(int index) {
     MacroModel& macros = Macros();
     macros.SelectMacro(index);
     ShowMacroList();
-    RefreshEditorDisplay(true);
+    RefreshDisplay(true);
     if (!skin_) return;
     const bool valid = macros.HasValidSelection();
     skin_->SetButtonEnabled(editor::kDelete, valid);
     EnableMacroSettings(valid);
     if (valid && !embedded_) skin_->SetButtonsEnabled(editor::kRepeatGroup, true);
     name_->setEnabled(true);
-    twinName_->setEnabled(true);
     skin_->SetButtonEnabled(editor::kSelect, !macros.MacroList().empty());
     UpdateNewElement();
 }
 
-void TFormSetup::UpdateNewElement() {
+void MacroManager::UpdateNewElement() {
     if (skin_) skin_->SetButtonEnabled(editor::kNew, Macros().CanAddMacro());
 }
 
-void TFormSetup::PopupItemClicked(QAction* item) {
-    if (!item || !skin_) return;
-    popupChoice_ = item->data().toInt();
-    if (mode_ == EditorMode::FireClick) {
-        skin_->SetButtonText(skinnames::fire_dialog::kWhat, item->text());
-    } else if (mode_ == EditorMode::MacroManager || mode_ == EditorMode::MacroSelect) {
-        skin_->SetButtonText(editor::kSelect, item->text());
-        skin_->SetButtonText(select_dialog::kMacro, item->text());
-        SelectMacroIndex(popupChoice_);
-    }
+void MacroManager::MacroChosen(const QAction& item) {
+    if (!skin_) return;
+    skin_->SetButtonText(editor::kSelect, item.text());
+    SelectMacroIndex(item.data().toInt());
     skin_->Flush(true);
 }
 
-void TFormSetup::DropPopup(TSkinButton& button) {
-    TSkin* skin = skin_;
-    PopupUnderButton(popup_, *skin, button, popupSize_);
-    if (skin_ == skin) skin->ResetPointer();
-}
-
-void TFormSetup::HandleMacroElement(TSkinButton& button) {
-    const std::string_view name = button.Name;
-    MacroModel& macros = Macros();
-    if (name == editor::kNew) {
-        NewMacro();
-    } else if (name == editor::kDelete) {
-        DeleteMacro();
-    } else if (name == editor::kRecord) {
-        StartRecordClicked();
-    } else if (name == editor::kDelayOnOff) {
-        std::uint8_t& flags = macros.WorkingRecord().delayFlags;
-        flags = static_cast<std::uint8_t>(button.Checked ? flags | kDelayOn : flags & ~kDelayOn);
-    } else if (name == editor::kSelect) {
-        DropPopup(button);
-    } else if (name == editor::kImport) {
-        ImportLibrary();
-    } else if (name == editor::kExport) {
-        ExportLibrary();
-    } else if (IndexOfName(name, editor::kDelayGroup) >= 0) {
-        SetDelayGroup(name, button.Checked);
-    } else if (const int which = IndexOfName(name, editor::kRepeatGroup); which >= 0) {
-        SetRepeatByte(which);
+void MacroManager::RefreshDisplay(bool full) {
+    const ButtonAssignment& record = Macros().WorkingRecord();
+    if (CategoryOf(record.action) == static_cast<int>(ActionCategory::Macro)) {
+        rows_.RebuildSequenceRows(record.action.events);
+        if (full && skin_) {
+            const ButtonAssignment shown = record;  // setting the boxes may write the fixed delay
+            times_->SetValue(shown.repeatCount == 0 ? 1 : shown.repeatCount);
+            fixedDelay_->SetValue(shown.fixedDelay.Get());
+            const QString name = QString::fromStdU16String(MacroName(shown));
+            name_->setText(name);
+            skin_->SetButtonText(editor::kSelect, name);
+            skin_->SetButtonChecked(editor::kDelayOnOff, (shown.delayFlags & kDelayOn) != 0);
+            const std::uint8_t repeat[] = {shown.repeatByCount, shown.repeatUntilPressedAgain,
+                                           shown.repeatUntilReleased};
+            for (std::size_t i = 0; i < std::size(repeat); ++i) {
+                if (!embedded_) skin_->SetButtonChecked(editor::kRepeatGroup[i], repeat[i] != 0);
+            }
+            ShowDelayGroup();
+        }
     }
+    if (skin_) skin_->Flush(true);
 }
 
-void TFormSetup::HandleSelectElement(TSkinButton& button) {
-    if (button.Name == select_dialog::kMacro) {
-        DropPopup(button);
-    } else if (const int which = IndexOfName(button.Name, select_dialog::kRepeat); which >= 0) {
-        SetRepeatByte(which);
-    }
-}
-
-void TFormSetup::SetRepeatByte(int which) {
-    ButtonAssignment& record = Macros().WorkingRecord();
-    SetRepeatMode(record, static_cast<RepeatMode>(static_cast<int>(RepeatMode::ByCount) + which));
-}
-
-void TFormSetup::SetDelayGroup(std::string_view element, bool checked) {
+void MacroManager::SetDelayGroup(std::string_view element, bool checked) {
     std::uint8_t& flags = Macros().WorkingRecord().delayFlags;
     flags = static_cast<std::uint8_t>(flags & ~(kDelayOn | kDelayFixed));
     if (element == editor::kDelayRecorded && checked) flags |= kDelayOn;
@@ -179,7 +301,7 @@ void TFormSetup::SetDelayGroup(std::string_view element, bool checked) {
     ShowDelayGroup();
 }
 
-void TFormSetup::ShowDelayGroup() {
+void MacroManager::ShowDelayGroup() {
     const std::uint8_t flags = Macros().WorkingRecord().delayFlags;
     skin_->SetButtonChecked(editor::kDelayRecorded,
                             (flags & kDelayOn) != 0 && (flags & kDelayFixed) == 0);
@@ -187,42 +309,41 @@ void TFormSetup::ShowDelayGroup() {
     skin_->SetButtonChecked(editor::kDelayFixed, (flags & kDelayFixed) != 0);
 }
 
-void TFormSetup::NewMacro() {
+void MacroManager::NewMacro() {
     const int index = Macros().AddMacro();
     if (index < 0) return;
-    RebuildPopup(false);
+    RefreshPopup();
     SelectMacroIndex(index);
-    SetEditorEnabled(false, true);
+    SetEnabled(false, true);
     skin_->SetButtonVisible(editor::kSelect, false);
-    QLineEdit& edit = NameEdit();
-    edit.clear();
-    PlaceOn(editor::kName, &edit);
-    edit.setFocus();
+    name_->clear();
+    PlaceOn(editor::kName, name_);
+    name_->setFocus();
 }
 
-void TFormSetup::DeleteMacro() {
+void MacroManager::DeleteMacro() {
     if (ShowSkinMessage(messageBox_, skinnames::message_box::kDeleteMacroWarnFile) !=
         kMessageConfirmed)
         return;
     MacroModel& macros = Macros();
     macros.DeleteMacro(macros.Selection());
-    RebuildPopup(false);
+    RefreshPopup();
     SelectMacroIndex(macros.Selection());
     UpdateNewElement();
 }
 
-bool TFormSetup::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || (watched != name_ && watched != twinName_))
-        return QDialog::eventFilter(watched, event);
+bool MacroManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != name_)
+        return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
-    NameKeyPressed(*static_cast<QLineEdit*>(watched), key);
+    NameKeyPressed(key);
     return true;
 }
 
-void TFormSetup::NameKeyPressed(QLineEdit& edit, int key) {
+void MacroManager::NameKeyPressed(int key) {
     MacroModel& macros = Macros();
-    const std::u16string text = edit.text().toStdU16String();
+    const std::u16string text = name_->text().toStdU16String();
     const int unnamed = macros.Selection();
     if (key != Qt::Key_Escape && !text.empty()) {
         if (const int existing = macros.FindMacroByName(text); existing >= 0) {
@@ -234,18 +355,18 @@ void TFormSetup::NameKeyPressed(QLineEdit& edit, int key) {
     } else {
         macros.DeleteMacro(unnamed);
     }
-    RebuildPopup(false);
+    RefreshPopup();
     SelectMacroIndex(macros.Selection());
-    edit.hide();
+    name_->hide();
     skin_->SetButtonVisible(editor::kSelect, true);
-    SetEditorEnabled(true, true);
+    SetEnabled(true, true);
     skin_->PaintAll();
 }
 
-void TFormSetup::StartRecordClicked() {
+void MacroManager::StartRecordClicked() {
     const MacroModel& macros = Macros();
     if (!recording_ &&
-        (macros.MacroList().empty() || !macros.HasValidSelection() || NameEdit().isVisible())) {
+        (macros.MacroList().empty() || !macros.HasValidSelection() || name_->isVisible())) {
         skin_->SetButtonChecked(editor::kRecord, false);
         ShowSkinMessage(messageBox_, skinnames::message_box::kMacroSetWarnFile);
         return;
@@ -254,8 +375,50 @@ void TFormSetup::StartRecordClicked() {
     SetRecording(!recording_, true);
 }
 
-void TFormSetup::ImportLibrary() {
-    QFileDialog dialog(embedded_ ? &mainForm_ : this);
+void MacroManager::SetRecording(bool on, bool act) {
+    if (!skin_) return;
+    recording_ = on;
+    skin_->SetButtonChecked(editor::kRecord, on);
+    if (!act) return;
+    MacroModel& macros = Macros();
+    if (on) {
+        if (insertPosition_ < 0) {
+            // A plain recording replaces the macro's events.
+            macros.WorkingRecord().action = StockMacroRecord().action;
+            rows_.RebuildSequenceRows(macros.WorkingRecord().action.events);
+        }
+        SetEnabled(false, false);
+        keys_.SetCapture(true);
+        return;
+    }
+    keys_.SetCapture(false);
+    SetEnabled(true, false);
+    if (rows_.Count() > 0) Commit(false);
+    SelectMacroIndex(macros.Selection());
+}
+
+// A key typed while recording becomes a row, at the end or where the menu said.
+void MacroManager::KeyTyped(const VirtualKeyRow& key, bool press) {
+    if (!recording_) return;
+    const SequenceEntry entry{key.name, SequenceDataWord(key.index, press),
+                              press ? SequenceState::KeyPress : SequenceState::KeyRelease};
+    const int at = insertPosition_;
+    if (!rows_.InsertSequenceRow(at, entry, at < 0)) return;
+    if (at >= 0) {
+        rows_.Select(at);
+        ++insertPosition_;
+        // Bring the new row to the middle of the list.
+        const int distance = rows_.RowTop(std::min(at, rows_.Count() - 1));
+        const int half = sequence_->viewport()->height() / 2;
+        rows_.ScrollSequenceList(distance >= 0 ? distance - half : distance + half);
+    }
+    const bool delays = (Macros().WorkingRecord().delayFlags & kDelayOn) != 0;
+    if (rows_.Count() >= (delays ? kMaxSequenceRows - 1 : kMaxSequenceRows))
+        SetRecording(false, true);
+}
+
+void MacroManager::ImportLibrary() {
+    QFileDialog dialog(&host_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(FromView(kLibraryFilter));
@@ -267,18 +430,17 @@ void TFormSetup::ImportLibrary() {
     const LibraryCheck check = macros.ImportMacroLibrary(path);
     if (!check.Valid()) {
         // The macros held stay as they are; say why the file was not taken.
-        QMessageBox::warning(embedded_ ? &mainForm_ : this, QString(),
-                             QString::fromStdString(check.Describe()));
+        QMessageBox::warning(&host_, QString(), QString::fromStdString(check.Describe()));
         return;
     }
-    RebuildPopup(false);
+    RefreshPopup();
     SelectMacroIndex(macros.Selection());
     UpdateNewElement();
-    RefreshEditorDisplay(true);
+    RefreshDisplay(true);
 }
 
-void TFormSetup::ExportLibrary() {
-    QFileDialog dialog(embedded_ ? &mainForm_ : this);
+void MacroManager::ExportLibrary() {
+    QFileDialog dialog(&host_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(FromView(kLibraryFilter));
     dialog.setDefaultSuffix(QStringLiteral("ted"));
@@ -286,49 +448,19 @@ void TFormSetup::ExportLibrary() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
     if (!Macros().ExportMacroLibrary(path)) {
-        QMessageBox::warning(embedded_ ? &mainForm_ : this, QString(),
+        QMessageBox::warning(&host_, QString(),
                              QStringLiteral("The macros could not be written to %1.")
                                  .arg(QString::fromStdString(path.string())));
     }
 }
 
-void TFormSetup::CancelEmbedded() {
+// The Macro page's Revert: the library file again, on the macro shown.
+void MacroManager::Revert() {
     MacroModel& macros = Macros();
     const int found = macros.FindMacroByName(MacroName(macros.WorkingRecord()));
     macros.LoadMacroLibrary(true);
-    RebuildPopup(false);
+    RefreshPopup();
     SelectMacroIndex(found < 0 ? 0 : found);
-}
-
-void TFormSetup::RefreshMacroDisplay(bool full) {
-    const ButtonAssignment& record = Macros().WorkingRecord();
-    rows_.RebuildSequenceRows(record.action.events);
-    if (!full || !skin_) return;
-    const ButtonAssignment shown = record;  // setting the boxes may write the fixed delay
-    times_->SetValue(shown.repeatCount == 0 ? 1 : shown.repeatCount);
-    fixedDelay_->SetValue(shown.fixedDelay.Get());
-    const QString name = QString::fromStdU16String(MacroName(shown));
-    name_->setText(name);
-    twinTimes_->setText(times_->text());
-    twinFixedDelay_->setText(fixedDelay_->text());
-    twinName_->setText(name);
-    skin_->SetButtonText(editor::kSelect, name);
-    skin_->SetButtonText(select_dialog::kMacro, name);
-    skin_->SetButtonChecked(editor::kDelayOnOff, (shown.delayFlags & kDelayOn) != 0);
-    const std::uint8_t repeat[] = {shown.repeatByCount, shown.repeatUntilPressedAgain,
-                                   shown.repeatUntilReleased};
-    for (std::size_t i = 0; i < 3; ++i) {
-        skin_->SetButtonChecked(select_dialog::kRepeat[i], repeat[i] != 0);
-        if (!embedded_) skin_->SetButtonChecked(editor::kRepeatGroup[i], repeat[i] != 0);
-    }
-    ShowDelayGroup();
-}
-
-bool TFormSetup::CommitMacro(bool save) {
-    MacroModel& macros = Macros();
-    const bool stored = rows_.Count() <= kMaxSequenceRows && macros.CommitSequence(rows_.Entries());
-    if (mode_ == EditorMode::MacroManager && save) macros.SaveMacroLibrary();
-    return stored;
 }
 
 }  // namespace vornex

@@ -1,9 +1,11 @@
 // The key-sequence list's right-click menu: record before or after a row,
 // insert mouse-button events, delete a row; every action is stored at once.
+#include "ui/macros/SequenceMenu.h"
+
 #include <QAction>
 
-#include "macros/MacroModel.h"
-#include "ui/macros/FormSetup.h"
+#include "macros/SequenceEntry.h"
+#include "ui/macros/SequenceRows.h"
 
 namespace vornex {
 namespace {
@@ -34,8 +36,9 @@ QAction* AddItem(QMenu& menu, const char* name, const char* caption, RowAction a
 
 }  // namespace
 
-void TFormSetup::BuildSequenceMenu() {
-    QMenu& menu = sequenceMenu_;
+SequenceMenu::SequenceMenu(SequenceRows& rows, Hooks hooks)
+    : rows_(rows), hooks_(std::move(hooks)) {
+    QMenu& menu = menu_;
     AddItem(menu, "StartRecordBefore", "Start Record before", RowAction::RecordBefore);
     AddItem(menu, "StartRecordAfter", "Start Record after", RowAction::RecordAfter);
     AddItem(menu, "InsertDelay", "Insert Delay", RowAction::None)->setVisible(false);
@@ -50,16 +53,15 @@ void TFormSetup::BuildSequenceMenu() {
     }
     AddItem(menu, "EditDelay", "Edit Delay", RowAction::None)->setVisible(false);
     AddItem(menu, "Delete", "Delete", RowAction::Delete);
-    connect(&menu, &QMenu::triggered, this, [this](QAction* item) { SequenceMenuClicked(item); });
+    QObject::connect(&menu, &QMenu::triggered, &menu,
+                     [this](const QAction* item) { ItemClicked(item); });
 }
 
-void TFormSetup::SequenceMouseDown(SequenceListWidget& list, Qt::MouseButton button,
-                                   QPoint globalPos) {
-    const int row = list.currentRow();
-    if (&list == &*twinSequence_) rows_.DialogList().setCurrentRow(row);
-    if (button != Qt::RightButton || recording_ || !rows_.IsRow(row)) return;
+void SequenceMenu::MouseDown(Qt::MouseButton button, QPoint globalPos) {
+    const int row = rows_.Selected();
+    if (button != Qt::RightButton || hooks_.recording() || !rows_.IsRow(row)) return;
     const bool canInsert = rows_.Count() < kMaxSequenceRows - 1;
-    for (QAction* item : sequenceMenu_.actions()) {
+    for (QAction* item : menu_.actions()) {
         const QString name = item->objectName();
         if (name == QLatin1String("InsertDelay") || name == QLatin1String("EditDelay")) {
             item->setVisible(false);
@@ -67,24 +69,22 @@ void TFormSetup::SequenceMouseDown(SequenceListWidget& list, Qt::MouseButton but
             item->setVisible(canInsert);
         }
     }
-    sequenceMenu_.exec(globalPos);
+    menu_.exec(globalPos);
 }
 
-void TFormSetup::SequenceMenuClicked(QAction* item) {
+void SequenceMenu::ItemClicked(const QAction* item) {
     const QVariantList data = item ? item->data().toList() : QVariantList{};
-    const int row = rows_.Active().currentRow();
+    const int row = rows_.Selected();
     if (data.size() != 2 || !rows_.IsRow(row)) return;
     const auto action = static_cast<RowAction>(data[kActionRole].toInt());
     const auto code = static_cast<KeyIndex>(data[kCodeRole].toInt());
-    rows_.DialogList().setCurrentRow(row);
     switch (action) {
         case RowAction::Delete:
             rows_.RemoveRow(row);
             break;
         case RowAction::RecordBefore:
         case RowAction::RecordAfter:
-            insertPosition_ = action == RowAction::RecordBefore ? row : row + 1;
-            SetRecording(true, true);
+            hooks_.recordAt(action == RowAction::RecordBefore ? row : row + 1);
             break;
         case RowAction::MouseDown:
         case RowAction::MouseUp:
@@ -98,7 +98,7 @@ void TFormSetup::SequenceMenuClicked(QAction* item) {
         case RowAction::None:
             break;
     }
-    CommitWorkingRecord(false);
+    hooks_.edited();
 }
 
 }  // namespace vornex

@@ -49,13 +49,7 @@ StatePictures LoadStatePictures(const std::filesystem::path& stripFile) {
     return pictures;
 }
 
-SequenceRows::SequenceRows(SequenceListWidget& dialogList, SequenceListWidget& twinList)
-    : dialog_(dialogList), twin_(twinList) {}
-
-void SequenceRows::Select(int row) {
-    for (SequenceListWidget* list : {&dialog_, &twin_})
-        list->setCurrentRow(row);
-}
+SequenceRows::SequenceRows(SequenceListWidget& list) : list_(list) {}
 
 void SequenceRows::FillItem(QListWidgetItem& item, const SequenceEntry& entry) const {
     item.setText(CaptionText(entry.caption));
@@ -66,15 +60,12 @@ void SequenceRows::FillItem(QListWidgetItem& item, const SequenceEntry& entry) c
 }
 
 bool SequenceRows::InsertSequenceRow(int index, const SequenceEntry& entry, bool scroll) {
-    const bool insert = IsRow(index);
-    for (SequenceListWidget* list : {&dialog_, &twin_}) {
-        auto* item = new QListWidgetItem;
-        FillItem(*item, entry);
-        if (insert) {
-            list->insertItem(index, item);
-        } else {
-            list->addItem(item);
-        }
+    auto* item = new QListWidgetItem;
+    FillItem(*item, entry);
+    if (IsRow(index)) {
+        list_.insertItem(index, item);
+    } else {
+        list_.addItem(item);
     }
     if (scroll) ScrollToEnd();
     return true;
@@ -91,26 +82,21 @@ bool SequenceRows::InsertMouseRow(std::uint16_t dataWord, bool append, bool scro
 }
 
 void SequenceRows::RemoveRow(int row) {
-    if (!IsRow(row)) return;
-    for (SequenceListWidget* list : {&dialog_, &twin_})
-        delete list->takeItem(row);
+    if (IsRow(row)) delete list_.takeItem(row);
 }
 
 void SequenceRows::RebuildSequenceRows(const EventList& events) {
-    for (SequenceListWidget* list : {&dialog_, &twin_}) {
-        list->setUpdatesEnabled(false);
-        list->clear();
-    }
+    list_.setUpdatesEnabled(false);
+    list_.clear();
     for (const SequenceEntry& entry : SequenceOfEventList(events))
         InsertSequenceRow(-1, entry, false);
-    for (SequenceListWidget* list : {&dialog_, &twin_})
-        list->setUpdatesEnabled(true);
+    list_.setUpdatesEnabled(true);
     ScrollToEnd();
 }
 
 std::vector<SequenceEntry> SequenceRows::Entries() const {
     std::vector<SequenceEntry> entries;
-    const SequenceListWidget& list = Active();
+    const SequenceListWidget& list = list_;
     entries.reserve(static_cast<std::size_t>(list.count()));
     for (int row = 0; row < list.count(); ++row) {
         const auto word = static_cast<std::uint16_t>(list.item(row)->data(kDataWordRole).toUInt());
@@ -121,25 +107,21 @@ std::vector<SequenceEntry> SequenceRows::Entries() const {
 }
 
 void SequenceRows::ScrollSequenceList(int dy) {
-    SequenceListWidget& list = Active();
-    list.horizontalScrollBar()->setValue(0);
-    QScrollBar* bar = list.verticalScrollBar();
+    list_.horizontalScrollBar()->setValue(0);
+    QScrollBar* bar = list_.verticalScrollBar();
     bar->setValue(bar->value() + dy);
 }
 
 void SequenceRows::ScrollToEnd() {
-    for (SequenceListWidget* list : {&dialog_, &twin_})
-        list->scrollToBottom();
+    list_.scrollToBottom();
 }
 
 int SequenceRows::RowTop(int row) const {
-    const SequenceListWidget& list = Active();
-    return list.visualItemRect(list.item(row)).top();
+    return list_.visualItemRect(list_.item(row)).top();
 }
 
 void SequenceRows::SetEnabled(bool enabled) {
-    for (SequenceListWidget* list : {&dialog_, &twin_})
-        list->setEnabled(enabled);
+    list_.setEnabled(enabled);
 }
 
 }  // namespace vornex

@@ -32,23 +32,19 @@ inline constexpr int kStatePictureCount = 5;
 using StatePictures = std::array<QIcon, kStatePictureCount>;
 [[nodiscard]] StatePictures LoadStatePictures(const std::filesystem::path& stripFile);
 
-// The two key-sequence lists (the dialog's and its twin on the main window),
-// which always hold the same rows. The active one is the one on screen.
+// The rows of a key-sequence list.
 class SequenceRows {
   public:
-    SequenceRows(SequenceListWidget& dialogList, SequenceListWidget& twinList);
+    explicit SequenceRows(SequenceListWidget& list);
 
     void SetStatePictures(StatePictures pictures) { pictures_ = std::move(pictures); }
-    void SetEmbedded(bool embedded) { embedded_ = embedded; }
-    [[nodiscard]] SequenceListWidget& Active() const { return embedded_ ? twin_ : dialog_; }
-    [[nodiscard]] SequenceListWidget& DialogList() const { return dialog_; }
+    [[nodiscard]] SequenceListWidget& List() const { return list_; }
 
-    [[nodiscard]] int Count() const { return dialog_.count(); }
+    [[nodiscard]] int Count() const { return list_.count(); }
     [[nodiscard]] bool IsRow(int row) const { return row >= 0 && row < Count(); }
-    // The dialog list's selected row, or -1.
-    [[nodiscard]] int Selected() const { return dialog_.currentRow(); }
-    // Selects `row` in both lists.
-    void Select(int row);
+    // The selected row, or -1.
+    [[nodiscard]] int Selected() const { return list_.currentRow(); }
+    void Select(int row) { list_.setCurrentRow(row); }
 
     // Before row `index`, or at the end when it is not a row.
     bool InsertSequenceRow(int index, const SequenceEntry& entry, bool scroll);
@@ -64,17 +60,15 @@ class SequenceRows {
     // Column as wide as the list, back to the left edge, then `dy` pixels down.
     void ScrollSequenceList(int dy);
     void ScrollToEnd();
-    // The top of `row` in the active list's viewport.
+    // The top of `row` in the list's viewport.
     [[nodiscard]] int RowTop(int row) const;
     void SetEnabled(bool enabled);
 
   private:
     void FillItem(QListWidgetItem& item, const SequenceEntry& entry) const;
 
-    SequenceListWidget& dialog_;
-    SequenceListWidget& twin_;
+    SequenceListWidget& list_;
     StatePictures pictures_;
-    bool embedded_ = false;
 };
 
 }  // namespace vornex

@@ -8,32 +8,27 @@
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
 #include "ui/macros/AssignmentCaption.h"
-#include "ui/macros/FormSetup.h"
+#include "ui/macros/AssignmentEditors.h"
 #include "ui/skinnames/ButtonsPage.h"
-#include "ui/skinnames/FireDialogs.h"
-#include "ui/skinnames/HotKeyDialog.h"
-#include "ui/skinnames/MacroManagerDialog.h"
 #include "ui/skinnames/MessageBoxes.h"
-#include "ui/skinnames/SelectMacroDialog.h"
 
 namespace vornex {
 namespace {
 
 namespace names = skinnames::buttons_page;
 
-// A menu item that opens the editor first.
+// A menu item that opens an editor first.
 struct DialogItem {
     std::string_view item;
     EditorMode mode;
-    std::string_view skinFile;
 };
 
 constexpr std::array<DialogItem, 5> kDialogItems = {{
-    {"HotKey", EditorMode::HotKey, skinnames::hot_key_dialog::kFile},
-    {"MouseBtnRepeat", EditorMode::FireClick, skinnames::fire_dialog::kClickFile},
-    {"KeyboardRepeat", EditorMode::FireKey, skinnames::fire_dialog::kKeyFile},
-    {"MacroManagement", EditorMode::MacroManager, skinnames::macro_manager_dialog::kFile},
-    {"MacroSelect", EditorMode::MacroSelect, skinnames::select_macro_dialog::kFile},
+    {"HotKey", EditorMode::HotKey},
+    {"MouseBtnRepeat", EditorMode::FireClick},
+    {"KeyboardRepeat", EditorMode::FireKey},
+    {"MacroManagement", EditorMode::MacroManager},
+    {"MacroSelect", EditorMode::MacroSelect},
 }};
 
 const DialogItem* DialogItemOf(std::string_view item) {
@@ -224,8 +219,7 @@ bool ButtonsPage::AssignFromMenu(const QAction& item, int button,
         return true;
     }
     if (actionTemplate.actionCode != working.action.actionCode) working.action = actionTemplate;
-    if (MacroEditorOf(context_).EditButtonAssignment(dialog->skinFile, dialog->mode, working) !=
-        kEditorOk)
+    if (EditAssignment(dialog->mode, context_.window.Form(), context_, working) != kEditorOk)
         return false;
     profiles.AssignButton(button, working);
     return true;

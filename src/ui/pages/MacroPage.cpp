@@ -1,9 +1,15 @@
 #include "ui/pages/MacroPage.h"
 
+#include "core/AppCore.h"
+#include "macros/MacroModel.h"
 #include "skin/Skin.h"
-#include "ui/macros/FormSetup.h"
+#include "ui/macros/MacroManager.h"
 
 namespace vornex {
+
+MacroPage::MacroPage(PageContext& context) : context_(context) {}
+
+MacroPage::~MacroPage() = default;
 
 void MacroPage::Prepare(TSkin& skin) {
     skin_ = &skin;
@@ -13,17 +19,21 @@ void MacroPage::Prepare(TSkin& skin) {
 void MacroPage::Shown() {
     if (!skin_) return;
     open_ = true;
-    MacroEditorOf(context_).OpenEmbeddedMacroManager(*skin_);
+    if (!manager_) {
+        manager_ = std::make_unique<MacroManager>(context_.window.Form(), context_,
+                                                  MacroManager::Place::Page);
+    }
+    manager_->Open(*skin_, context_.core.Macros().WorkingRecord());
 }
 
 void MacroPage::Leave() {
     if (!open_) return;
     open_ = false;
-    MacroEditorOf(context_).LeaveEmbedded();
+    manager_->Leave();
 }
 
 void MacroPage::HandleElement(TSkin& skin, TSkinButton& button) {
-    if (open_) MacroEditorOf(context_).HandleElement(skin, button);
+    if (open_) manager_->HandlePageElement(skin, button);
 }
 
 }  // namespace vornex

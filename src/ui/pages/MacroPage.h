@@ -1,24 +1,33 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
 
-// The macro manager on the main window: the editor runs embedded on this
-// page's skin whenever the page comes to the front.
+class MacroManager;
+
+// The macro manager on the main window: its own manager runs on this page's
+// skin whenever the page comes to the front.
 class MacroPage : public Page {
   public:
-    explicit MacroPage(PageContext& context) : context_(context) {}
+    explicit MacroPage(PageContext& context);
+    ~MacroPage() override;
 
     void Prepare(TSkin& skin) override;
     void Shown() override;
     void Leave() override;
     void HandleElement(TSkin& skin, TSkinButton& button) override;
 
+    // Made the first time the page shows.
+    [[nodiscard]] MacroManager* Manager() const { return manager_.get(); }
+
   private:
     PageContext& context_;
     TSkin* skin_ = nullptr;
     bool open_ = false;
+    std::unique_ptr<MacroManager> manager_;
 };
 
 }  // namespace vornex

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QListWidget>
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "profiles/ActionRecord.h"
+#include "ui/macros/ChoiceMenu.h"
+#include "ui/macros/KeyRecorder.h"
+#include "ui/macros/NumberBox.h"
+#include "ui/macros/SequenceMenu.h"
+#include "ui/macros/SequenceRows.h"
+
+class QLineEdit;
+
+namespace vornex {
+
+class AppCore;
+class MacroModel;
+class TFormHint;
+class TSkin;
+struct TSkinButton;
+struct WindowServices;
+
+// The macro manager: the macro list, new, delete, record, the key sequence,
+// delays, repeat, import and export, on a skin of `host` (the manager dialog,
+// or the main window with the Macro page's skin). Its controls are children
+// of the host.
+class MacroManager : public QObject {
+    Q_OBJECT
+  public:
+    enum class Place { Dialog, Page };
+
+    MacroManager(QWidget& host, const WindowServices& services, Place place);
+    ~MacroManager() override;
+
+    // Shows the macro named by `record`, or the first, on `skin`.
+    void Open(TSkin& skin, const ButtonAssignment& record);
+    // The manager's own elements (not OK and Cancel).
+    void HandleElement(TSkinButton& button);
+    // On the Macro page: OK saves, Cancel reverts to the library file.
+    void HandlePageElement(TSkin& skin, TSkinButton& button);
+    // Stores the sequence shown as the selected macro's; `save` writes the library.
+    bool Commit(bool save);
+    // OK or Cancel: recording ends, capture stops, the controls are enabled.
+    void Close();
+    // The Macro page is left: recording ends as Stop does, the controls hide.
+    void Leave();
+    void SetRecording(bool on, bool act);
+
+    [[nodiscard]] bool Embedded() const { return embedded_; }
+    [[nodiscard]] bool Recording() const { return recording_; }
+    [[nodiscard]] TSkin* Skin() const { return skin_; }
+    [[nodiscard]] MacroModel& Macros() const;
+    [[nodiscard]] SequenceRows& Rows() { return rows_; }
+    [[nodiscard]] KeyboardCapture& Capture() { return keys_.Capture(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;  // name entry keys
+
+  private:
+    void SetUpSkin();
+    void PlaceOn(std::string_view element, QWidget* control);
+    void ShowMacroList();
+    void SelectMacroIndex(int index);
+    void UpdateNewElement();
+    void RefreshPopup();
+    void MacroChosen(const QAction& item);
+    void RefreshDisplay(bool full);
+    void ShowDelayGroup();
+    void SetEnabled(bool enabled, bool includeLists);
+    void EnableMacroSettings(bool enabled);
+
+    void NewMacro();
+    void DeleteMacro();
+    void StartRecordClicked();
+    void SetDelayGroup(std::string_view element, bool checked);
+    void NameKeyPressed(int key);
+    void KeyTyped(const VirtualKeyRow& key, bool press);
+    void ImportLibrary();
+    void ExportLibrary();
+    void Revert();
+
+    QWidget& host_;
+    AppCore& core_;
+    TFormHint& messageBox_;
+    bool embedded_;
+    TSkin* skin_ = nullptr;
+    bool recording_ = false;
+    int insertPosition_ = -1;
+
+    QListWidget* macroList_;
+    SequenceListWidget* sequence_;
+    QLineEdit* name_;
+    NumberBox* times_;
+    NumberBox* fixedDelay_;
+    std::vector<QPointer<QWidget>> controls_;  // deleted with the manager
+    SequenceRows rows_;
+    SequenceMenu sequenceMenu_;
+    ChoiceMenu popup_;
+    KeyRecorder keys_;
+};
+
+}  // namespace vornex

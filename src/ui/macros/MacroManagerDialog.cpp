@@ -1,0 +1,24 @@
+#include "ui/macros/MacroManagerDialog.h"
+
+#include "macros/MacroModel.h"
+#include "ui/skinnames/MacroManagerDialog.h"
+
+namespace vornex {
+
+MacroManagerDialog::MacroManagerDialog(QWidget& mainForm, const WindowServices& services)
+    : QDialog(&mainForm, Qt::Dialog | Qt::FramelessWindowHint),
+      manager_(*this, services, MacroManager::Place::Dialog),
+      frame_(*this, services,
+             {.commit = [this] { return manager_.Commit(true); },
+              .closing = [this] { manager_.Close(); },
+              .elementClicked = [this](TSkinButton& button) { manager_.HandleElement(button); }}) {}
+
+int MacroManagerDialog::Edit(ButtonAssignment& record) {
+    ButtonAssignment& working = manager_.Macros().WorkingRecord();
+    return frame_.Edit(skinnames::macro_manager_dialog::kFile, record, working, [this, &working] {
+        manager_.Open(frame_.Skin(), working);
+        return true;
+    });
+}
+
+}  // namespace vornex
