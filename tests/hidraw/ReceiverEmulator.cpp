@@ -24,7 +24,8 @@ namespace vornex::test {
 namespace {
 
 constexpr int kInterfaces = 3;
-constexpr int kUeventPaceMs = 2;
+// Room for a listener in another process to be scheduled on a loaded machine.
+constexpr int kUeventPaceMs = 20;
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
