@@ -65,7 +65,7 @@ class BenchSkin {
         file.close();
         owner_.resize(kWidth, kHeight);
         skin_ = CreateSkin(
-                    folder, "bench.ini", &owner_, [](TSkin*, TSkinButton*) {}, 0, 0)
+                    folder, "bench.ini", &owner_, [](Skin*, SkinElement*) {}, 0, 0)
                     .Value();
         for (int index = 0; index < kColumns * kRows; ++index) {
             const std::string name = "E" + std::to_string(index);
@@ -75,22 +75,22 @@ class BenchSkin {
         }
     }
 
-    TSkin& skin() { return *skin_; }
+    Skin& skin() { return *skin_; }
 
   private:
     QTemporaryDir dir_;
     QWidget owner_;
-    std::unique_ptr<TSkin> skin_;
+    std::unique_ptr<Skin> skin_;
 };
 
-BenchSkin& Skin() {
+BenchSkin& SharedSkin() {
     App();  // before any widget
     static BenchSkin skin;
     return skin;
 }
 
 void BM_PaintAll(benchmark::State& state) {
-    TSkin& skin = Skin().skin();
+    Skin& skin = SharedSkin().skin();
     for (auto _ : state)
         skin.PaintAll();
 }
@@ -99,7 +99,7 @@ BENCHMARK(BM_PaintAll)->Unit(benchmark::kMicrosecond);
 // A pointer that crosses from element to element on every move: two elements
 // change their look, are repainted and the composition is shown.
 void BM_PointerMoveAcrossElements(benchmark::State& state) {
-    TSkin& skin = Skin().skin();
+    Skin& skin = SharedSkin().skin();
     int step = 0;
     for (auto _ : state) {
         const int column = step % kColumns;
@@ -114,7 +114,7 @@ BENCHMARK(BM_PointerMoveAcrossElements)->Unit(benchmark::kMicrosecond);
 
 // A pointer that moves inside one element: nothing changes, only hit tests run.
 void BM_PointerMoveWithinElement(benchmark::State& state) {
-    TSkin& skin = Skin().skin();
+    Skin& skin = SharedSkin().skin();
     int step = 0;
     for (auto _ : state) {
         skin.Track(kCellWidth / 2 + (step & 7), kCellHeight / 2, false, true);
@@ -126,7 +126,7 @@ BENCHMARK(BM_PointerMoveWithinElement)->Unit(benchmark::kMicrosecond);
 
 // A held button sliding over the background drags nothing and paints nothing.
 void BM_PointerMoveOverBackground(benchmark::State& state) {
-    TSkin& skin = Skin().skin();
+    Skin& skin = SharedSkin().skin();
     int step = 0;
     for (auto _ : state) {
         skin.Track(2, 2 + (step & 1), false, true);

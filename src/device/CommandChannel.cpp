@@ -59,7 +59,7 @@ bool CommandChannel::SendCommand(const DeviceCommand& command) {
     failure_ = {};
     if (!context_.Connected()) return Fail(CommandError::NotConnected);
     last_ = command;
-    const std::size_t length = context_.connected->GetCaps().outputReportLength;
+    const std::size_t length = context_.connected->Caps().outputReportLength;
     std::vector<std::uint8_t> report(std::max<std::size_t>(length, 1 + 1 + command.args.size()));
     report[0] = kReportId;
     report[1] = command.code;
@@ -68,7 +68,7 @@ bool CommandChannel::SendCommand(const DeviceCommand& command) {
     RestartTimerDevAck(kAckTimeoutMs);
     ackPending_ = true;
     std::size_t written = 0;
-    const Status write = context_.connected->WriteFile(report, written);
+    const Status write = context_.connected->WriteReport(report, written);
     if (!write) {
         // A write that meets an unplugged node is the removal, seen first.
         const bool gone = context_.connected->ConnectionLost();

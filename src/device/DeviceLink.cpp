@@ -13,10 +13,10 @@ DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibr
       channel_(context_),
       battery_(battery),
       downloader_(channel_, services) {
-    connect(&controller_, &HidController::deviceArrived, this, &DeviceLink::HidCtrlArrival);
-    connect(&controller_, &HidController::deviceUnplugged, this, &DeviceLink::HidCtrlDeviceUnplug);
+    connect(&controller_, &HidController::deviceArrived, this, &DeviceLink::DeviceArrived);
+    connect(&controller_, &HidController::deviceUnplugged, this, &DeviceLink::DeviceUnplugged);
     connect(&controller_, &HidController::inputReportReceived, this,
-            &DeviceLink::HidCtrlDeviceData);
+            &DeviceLink::InputReportReceived);
     battery_.onBatteryDisplay = [this] { emit batteryReading(); };
     channel_.onRateRelease = [this] { downloader_.RateRelease(); };
     channel_.onBatteryReading = [this](std::uint8_t reading) { battery_.BatteryReading(reading); };
@@ -34,7 +34,7 @@ void DeviceLink::Release() {
     if (context_.connected) controller_.CheckIn(context_.connected);
 }
 
-void DeviceLink::HidCtrlArrival(const HidDevicePtr& device) {
+void DeviceLink::DeviceArrived(const HidDevicePtr& device) {
     if (!Active() || Connected()) return;
     if (!IsReceiver(*device, ids_)) return;
     if (!CheckOutReceiver()) return;
@@ -80,18 +80,18 @@ void DeviceLink::LogRefusedReceivers() {
     }
 }
 
-bool DeviceLink::HidCtrlEnumerate(const HidDevicePtr& device) {
+bool DeviceLink::OfferDevice(const HidDevicePtr& device) {
     if (!Active()) return false;
     if (!IsReceiver(*device, ids_)) return true;
-    HidCtrlArrival(device);
+    DeviceArrived(device);
     return !Connected();
 }
 
 void DeviceLink::Enumerate() {
-    controller_.Enumerate([this](const HidDevicePtr& d) { return HidCtrlEnumerate(d); });
+    controller_.Enumerate([this](const HidDevicePtr& d) { return OfferDevice(d); });
 }
 
-void DeviceLink::HidCtrlDeviceUnplug(const HidDevicePtr& device) {
+void DeviceLink::DeviceUnplugged(const HidDevicePtr& device) {
     if (!Active() || !device || device != context_.connected) return;
     controller_.CheckIn(context_.connected);
     downloader_.DropDeferredModeCommand();
@@ -100,8 +100,8 @@ void DeviceLink::HidCtrlDeviceUnplug(const HidDevicePtr& device) {
     Enumerate();
 }
 
-void DeviceLink::HidCtrlDeviceData(const HidDevicePtr& device, std::uint8_t reportId,
-                                   std::span<const std::uint8_t> data) {
+void DeviceLink::InputReportReceived(const HidDevicePtr& device, std::uint8_t reportId,
+                                     std::span<const std::uint8_t> data) {
     if (!Active() || device != context_.connected || !Connected()) return;
     if (reportId != kReceiverReportId || data.size() != CommandChannel::kEventLength) return;
     std::array<std::uint8_t, CommandChannel::kEventLength> copy{};

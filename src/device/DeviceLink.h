@@ -32,14 +32,14 @@ class DeviceLink : public QObject {
 
     // Controller handlers, named after the controller's events.
     // A device appeared in a scan of the controller.
-    void HidCtrlArrival(const HidDevicePtr& device);
+    void DeviceArrived(const HidDevicePtr& device);
     // Enumerate() offers a plugged-in device; false stops the enumeration.
-    bool HidCtrlEnumerate(const HidDevicePtr& device);
+    bool OfferDevice(const HidDevicePtr& device);
     // A device vanished from a scan of the controller.
-    void HidCtrlDeviceUnplug(const HidDevicePtr& device);
+    void DeviceUnplugged(const HidDevicePtr& device);
     // The reader of a checked-out device received an input report.
-    void HidCtrlDeviceData(const HidDevicePtr& device, std::uint8_t reportId,
-                           std::span<const std::uint8_t> data);
+    void InputReportReceived(const HidDevicePtr& device, std::uint8_t reportId,
+                             std::span<const std::uint8_t> data);
 
     // Offers every plugged-in device to the enumeration handler.
     void Enumerate();
@@ -51,7 +51,7 @@ class DeviceLink : public QObject {
     // Busy from start to end; the result is also reported as downloadFinished.
     DownloadResult DownloadProfile(bool makeActive);
     // At program end a deferred mode command still goes out.
-    void SendDeferredModeCommand() { downloader_.TimerDeviceReportRate125Timer(); }
+    void SendDeferredModeCommand() { downloader_.SendPendingModeCommand(); }
 
     [[nodiscard]] bool Connected() const { return context_.Connected(); }
     [[nodiscard]] const HidDevicePtr& ConnectedDevice() const { return context_.connected; }

@@ -29,36 +29,35 @@ PlannedCommand DeferredModeCommand(const ModeValues& mode) {
 
 ProfileDownloader::ProfileDownloader(CommandChannel& channel, DownloadServices services)
     : channel_(channel), services_(services) {
-    timerReportRate125_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timerReportRate125_, &QTimer::timeout,
-                     [this] { TimerDeviceReportRate125Timer(); });
+    deferredRateTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deferredRateTimer_, &QTimer::timeout, [this] { SendPendingModeCommand(); });
     ResetConnectionState();
 }
 
 void ProfileDownloader::ResetConnectionState() {
     snapshot_.fill(0xFF);
     state_.fill(0);
-    timerReportRate125_.stop();
+    deferredRateTimer_.stop();
 }
 
 void ProfileDownloader::RateRelease() {
-    if (timerReportRate125_.isActive()) {
-        timerReportRate125_.stop();
-        timerReportRate125_.start(kRateReleaseMs);
+    if (deferredRateTimer_.isActive()) {
+        deferredRateTimer_.stop();
+        deferredRateTimer_.start(kRateReleaseMs);
     }
 }
 
-void ProfileDownloader::TimerDeviceReportRate125Timer() {
-    if (!timerReportRate125_.isActive()) return;
-    timerReportRate125_.stop();
+void ProfileDownloader::SendPendingModeCommand() {
+    if (!deferredRateTimer_.isActive()) return;
+    deferredRateTimer_.stop();
     last_.deferredModePending = false;
     auto failed = Send(DeferredModeCommand(mode_));
     if (failed && last_.Succeeded()) last_.failed = std::move(failed);
 }
 
 void ProfileDownloader::DropDeferredModeCommand() {
-    if (!timerReportRate125_.isActive()) return;
-    timerReportRate125_.stop();
+    if (!deferredRateTimer_.isActive()) return;
+    deferredRateTimer_.stop();
     last_.deferredModePending = false;
     if (!last_.Succeeded()) return;
     last_.failed = FailureAt(DeferredModeCommand(mode_), {CommandError::ReceiverRemoved, {}});
@@ -69,8 +68,8 @@ DownloadResult ProfileDownloader::DownloadProfile(bool makeActive) {
 }
 
 DownloadResult ProfileDownloader::Send(const DownloadPlan& plan, DownloadResult settled) {
-    timerReportRate125_.stop();
-    timerReportRate125_.setInterval(kDeferredRateMs);
+    deferredRateTimer_.stop();
+    deferredRateTimer_.setInterval(kDeferredRateMs);
     mode_ = plan.mode;
     state_ = StartingState(plan, state_);
 
@@ -80,8 +79,8 @@ DownloadResult ProfileDownloader::Send(const DownloadPlan& plan, DownloadResult 
     // are handled during this pause.
     std::this_thread::sleep_for(std::chrono::milliseconds(kButtonsSettleMs));
     if (!result.failed) result.failed = SendAll(plan.settings);
-    if (!result.failed && plan.modeDeferred) timerReportRate125_.start(kDeferredRateMs);
-    result.deferredModePending = timerReportRate125_.isActive();
+    if (!result.failed && plan.modeDeferred) deferredRateTimer_.start(kDeferredRateMs);
+    result.deferredModePending = deferredRateTimer_.isActive();
     snapshot_ = state_;
     last_ = result;
     return result;

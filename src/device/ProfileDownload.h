@@ -55,9 +55,9 @@ class ProfileDownloader {
     void ResetConnectionState();
     // The mouse asked for the deferred mode command early.
     void RateRelease();
-    // Runs when TimerDeviceReportRate125 runs out, and at program end: sends
+    // Runs when DeferredRateTimer runs out, and at program end: sends
     // a pending deferred mode command.
-    void TimerDeviceReportRate125Timer();
+    void SendPendingModeCommand();
     // The receiver is gone: a pending deferred mode command is dropped, so
     // the mouse never got the last download's report rate.
     void DropDeferredModeCommand();
@@ -69,7 +69,7 @@ class ProfileDownloader {
     [[nodiscard]] const DeviceState& State() const { return state_; }
     [[nodiscard]] const DeviceState& Snapshot() const { return snapshot_; }
     [[nodiscard]] std::uint8_t LastReportRate() const { return mode_.reportRate; }
-    QTimer& TimerDeviceReportRate125() { return timerReportRate125_; }
+    QTimer& DeferredRateTimer() { return deferredRateTimer_; }
 
   private:
     // Each gives the first command the mouse did not take.
@@ -82,7 +82,7 @@ class ProfileDownloader {
     DeviceState snapshot_{};
     ModeValues mode_;
     DownloadResult last_;
-    QTimer timerReportRate125_;
+    QTimer deferredRateTimer_;
 };
 
 }  // namespace vornex

@@ -19,7 +19,7 @@ ReceiverCheck CheckReceiver(const HidDevice& device, ReceiverIds ids) {
         attributes.productId != ids.productId) {
         return ReceiverCheck::OtherVendorOrProduct;
     }
-    const HidCaps& caps = device.GetCaps();
+    const HidCaps& caps = device.Caps();
     if (caps.usagePage != kReceiverUsagePage || caps.usage != kReceiverUsage) {
         return ReceiverCheck::OtherUsage;
     }

@@ -80,7 +80,7 @@ bool PrepareDropDownMenu(QMenu& menu, const DropDownItemSize& size,
     return true;
 }
 
-void PopupUnderButton(QMenu& menu, const TSkin& skin, const TSkinButton& button,
+void PopupUnderButton(QMenu& menu, const Skin& skin, const SkinElement& button,
                       DropDownItemSize& size) {
     const SkinView* view = skin.View();
     if (!view) return;

@@ -6,8 +6,8 @@
 
 namespace vornex {
 
-class TSkin;
-struct TSkinButton;
+class Skin;
+struct SkinElement;
 
 inline constexpr int kDropDownItemHeight = 19;
 // What the platform adds to an item for its check-mark column.
@@ -33,7 +33,7 @@ QSize MeasureDropDownItem(bool separator, QSize proposed, const DropDownItemSize
 // Opens `menu` just under the element's main area, its items as wide as the
 // element allows, and returns when the menu has closed (the chosen item's click
 // handler has run). The caller resets its skins' pointer state afterwards.
-void PopupUnderButton(QMenu& menu, const TSkin& skin, const TSkinButton& button,
+void PopupUnderButton(QMenu& menu, const Skin& skin, const SkinElement& button,
                       DropDownItemSize& size);
 
 }  // namespace vornex

@@ -19,7 +19,7 @@ void ReturnFreedPictureMemory() {
 #endif
 }
 
-TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top)
+Skin::Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top)
     : normal_(std::move(data.normal)),
       over_(std::move(data.over)),
       down_(std::move(data.down)),
@@ -36,7 +36,7 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
     if (owner) view_ = new SkinView(owner, this);
     buttons_.reserve(data.definition.elements.size());
     for (const ElementDefinition& element : data.definition.elements) {
-        buttons_.push_back(std::make_unique<TSkinButton>(element, normal_.Whole()));
+        buttons_.push_back(std::make_unique<SkinElement>(element, normal_.Whole()));
     }
     definition_ = std::move(data.definition);
     definition_.elements.clear();  // the buttons hold them now
@@ -48,7 +48,7 @@ TSkin::TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, 
     }
 }
 
-TSkin::~TSkin() {
+Skin::~Skin() {
     hoverTimer_.stop();
     if (view_) {
         view_->DetachSkin();
@@ -58,19 +58,19 @@ TSkin::~TSkin() {
     }
 }
 
-Result<std::unique_ptr<TSkin>> CreateSkin(const std::filesystem::path& folder,
-                                          std::string_view fileName, QWidget* owner,
-                                          SkinEventHandler handler, int left, int top) {
+Result<std::unique_ptr<Skin>> CreateSkin(const std::filesystem::path& folder,
+                                         std::string_view fileName, QWidget* owner,
+                                         SkinEventHandler handler, int left, int top) {
     SkinDataLoad load = LoadSkinData(folder, fileName);
     if (!load.ok) return Failure{std::move(load.error)};
-    return std::make_unique<TSkin>(std::move(load.data), owner, std::move(handler), left, top);
+    return std::make_unique<Skin>(std::move(load.data), owner, std::move(handler), left, top);
 }
 
-SkinView* TSkin::View() const {
+SkinView* Skin::View() const {
     return view_.data();
 }
 
-void TSkin::PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent) {
+void Skin::PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent) {
     if (!owner_ || !view_) return;
     if (right - left > 0 && bottom - top > 0) {
         const int width = view_->width();
@@ -88,14 +88,14 @@ void TSkin::PlaceWindow(int left, int top, int right, int bottom, SkinColor tran
     owner_->update();
 }
 
-TSkinButton* TSkin::FindButton(std::string_view name) const {
+SkinElement* Skin::FindButton(std::string_view name) const {
     for (const auto& button : buttons_) {
         if (button->Name == name) return button.get();
     }
     return nullptr;
 }
 
-void TSkin::ReleasePictures() {
+void Skin::ReleasePictures() {
     if (!picturesHeld_) return;
     picturesHeld_ = false;
     areasOnly_ = false;
@@ -109,7 +109,7 @@ void TSkin::ReleasePictures() {
     if (view_) view_->ReleasePicture();
 }
 
-Status TSkin::RestorePictures() {
+Status Skin::RestorePictures() {
     if (picturesHeld_) return {};
     Result<LookPictures> states = LoadLookPictures(folder_, definition_);
     if (!states) return states.ToStatus();
@@ -126,7 +126,7 @@ Status TSkin::RestorePictures() {
     return {};
 }
 
-std::vector<SkinRect> TSkin::PaintedFromAreas() const {
+std::vector<SkinRect> Skin::PaintedFromAreas() const {
     std::vector<SkinRect> areas;
     for (const auto& button : buttons_) {
         if (!button->Visible) continue;
@@ -149,14 +149,14 @@ std::vector<SkinRect> TSkin::PaintedFromAreas() const {
     return areas;
 }
 
-void TSkin::KeepPaintedFromAreas() {
+void Skin::KeepPaintedFromAreas() {
     const std::vector<SkinRect> areas = PaintedFromAreas();
     for (AreaPicture* picture : {&normal_, &over_, &down_, &disable_})
         picture->KeepOnly(areas);
     areasOnly_ = true;
 }
 
-void TSkin::ReadPicturesAgain() {
+void Skin::ReadPicturesAgain() {
     if (!areasOnly_) return;
     ReleasePictures();
     if (const Status restored = RestorePictures(); !restored) {
@@ -165,7 +165,7 @@ void TSkin::ReadPicturesAgain() {
     }
 }
 
-void TSkin::Flush(bool force) {
+void Skin::Flush(bool force) {
     if (!picturesHeld_) return;
     if (!force && !dirty_) return;
     if (view_ && force) view_->SetPicture(composition_);
@@ -174,11 +174,11 @@ void TSkin::Flush(bool force) {
     dirtyArea_ = QRect();
 }
 
-void TSkin::BringToFront() {
+void Skin::BringToFront() {
     if (view_) view_->raise();
 }
 
-void TSkin::SetFontFamily(const QString& family) {
+void Skin::SetFontFamily(const QString& family) {
     fontFamily_ = family;
 }
 

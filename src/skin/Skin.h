@@ -98,13 +98,13 @@ inline constexpr int kHoverTimerMs = 100;
 // Elements are addressed by name; every by-name operation acts on the first
 // element of that name and ignores unknown names. All calls belong to the GUI
 // thread.
-class TSkin {
+class Skin {
   public:
     // Prefer CreateSkin; `data` is what LoadSkinData read.
-    TSkin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top);
-    ~TSkin();
-    TSkin(const TSkin&) = delete;
-    TSkin& operator=(const TSkin&) = delete;
+    Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top);
+    ~Skin();
+    Skin(const Skin&) = delete;
+    Skin& operator=(const Skin&) = delete;
 
     // Centres the owner over (left, top, right, bottom) at the skin's size, unless
     // that rectangle is empty, and cuts the owner to the mask picture's shape
@@ -112,7 +112,7 @@ class TSkin {
     void PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent);
 
     // --- elements by name ---
-    [[nodiscard]] TSkinButton* FindButton(std::string_view name) const;
+    [[nodiscard]] SkinElement* FindButton(std::string_view name) const;
     void MakeToggle(std::string_view name, int group);  // no paint
     void MakeToggles(std::span<const std::string_view> names, int group);
     void MakeSwatch(std::string_view name);  // no paint
@@ -148,7 +148,7 @@ class TSkin {
     void SetSliderPosition(std::string_view name, int position);
 
     // --- painting ---
-    void PaintButton(TSkinButton& button);  // into the composition only
+    void PaintButton(SkinElement& button);  // into the composition only
     void Flush(bool force);                 // shows the composition when dirty or forced
     void PaintAll();
     void BringToFront();
@@ -188,10 +188,10 @@ class TSkin {
     [[nodiscard]] QWidget* Owner() const { return owner_; }
     // The child widget of the owner that shows the composition.
     [[nodiscard]] SkinView* View() const;
-    [[nodiscard]] const std::vector<std::unique_ptr<TSkinButton>>& Buttons() const {
+    [[nodiscard]] const std::vector<std::unique_ptr<SkinElement>>& Buttons() const {
         return buttons_;
     }
-    [[nodiscard]] TSkinButton* CapturedButton() const { return capturedButton_; }
+    [[nodiscard]] SkinElement* CapturedButton() const { return capturedButton_; }
     [[nodiscard]] bool Dragging() const { return dragging_; }
     // Last cursor position, in screen coordinates, of a window drag.
     [[nodiscard]] QPoint DragOrigin() const { return dragOrigin_; }
@@ -216,33 +216,33 @@ class TSkin {
     // An element that painted from nothing kept needs the whole pictures again.
     void ReadPicturesAgain();
 
-    const AreaPicture& PictureFor(const TSkinButton& button, const HotArea& area) const;
-    const SkinFont& FontFor(const TSkinButton& button) const;
-    void PaintSpin(const TSkinButton& button);
-    void PaintSlider(const TSkinButton& button);
-    void PaintPartner(const TSkinButton& button);
-    [[nodiscard]] QRect PaintedArea(const TSkinButton& button) const;
-    void DrawText(const TSkinButton& textOwner, const SkinFont& font);
-    void PaintAndShow(TSkinButton& button);
-    void CheckButton(TSkinButton& button, bool checked);
-    void SetSpinNumber(TSkinButton& button, int value, const QString& text);
-    void SetSliderValue(TSkinButton& button, int position);
-    void PlaceThumb(TSkinButton& button);
+    const AreaPicture& PictureFor(const SkinElement& button, const HotArea& area) const;
+    const SkinFont& FontFor(const SkinElement& button) const;
+    void PaintSpin(const SkinElement& button);
+    void PaintSlider(const SkinElement& button);
+    void PaintPartner(const SkinElement& button);
+    [[nodiscard]] QRect PaintedArea(const SkinElement& button) const;
+    void DrawText(const SkinElement& textOwner, const SkinFont& font);
+    void PaintAndShow(SkinElement& button);
+    void CheckButton(SkinElement& button, bool checked);
+    void SetSpinNumber(SkinElement& button, int value, const QString& text);
+    void SetSliderValue(SkinElement& button, int position);
+    void PlaceThumb(SkinElement& button);
     [[nodiscard]] QSize ThumbSize(int thumbIndex) const;
     [[nodiscard]] QFont TextFont(const SkinFont& font) const;
-    void FitMainArea(TSkinButton& button, const QString& text) const;
+    void FitMainArea(SkinElement& button, const QString& text) const;
 
-    bool UpdateArea(TSkinButton& button, HotArea& area, int x, int y, bool down, bool active);
-    bool UpdateButton(TSkinButton& button, int x, int y, bool down, bool active);
-    void DragThumb(TSkinButton& button, int x, int y);
+    bool UpdateArea(SkinElement& button, HotArea& area, int x, int y, bool down, bool active);
+    bool UpdateButton(SkinElement& button, int x, int y, bool down, bool active);
+    void DragThumb(SkinElement& button, int x, int y);
     // True when the value under the pointer differs from SliderPosition.
-    [[nodiscard]] bool ValueChangesAt(const TSkinButton& button, int x, int y) const;
-    [[nodiscard]] int ValueAt(const TSkinButton& button, int x, int y) const;
-    bool TakeValueAt(TSkinButton& button, int x, int y);
+    [[nodiscard]] bool ValueChangesAt(const SkinElement& button, int x, int y) const;
+    [[nodiscard]] int ValueAt(const SkinElement& button, int x, int y) const;
+    bool TakeValueAt(SkinElement& button, int x, int y);
     bool UpdateElements(int x, int y, bool down, bool active);
     // Returns false when the skin was destroyed by a handler.
     bool FireClicks(int x, int y, bool down, bool active);
-    bool ClickFires(TSkinButton& button, int x, int y, bool down, bool active);
+    bool ClickFires(SkinElement& button, int x, int y, bool down, bool active);
     void DragWindow(bool down, bool active);
     void HoverTimerTick();
 
@@ -257,8 +257,8 @@ class TSkin {
     QTimer hoverTimer_;
     QPointer<QWidget> owner_;
     QPointer<SkinView> view_;
-    std::vector<std::unique_ptr<TSkinButton>> buttons_;
-    TSkinButton* capturedButton_ = nullptr;
+    std::vector<std::unique_ptr<SkinElement>> buttons_;
+    SkinElement* capturedButton_ = nullptr;
     QPoint dragOrigin_;
     QPoint screenPos_;  // cursor position of the pointer event being handled
     bool dragging_ = false;
@@ -278,9 +278,9 @@ class TSkin {
 // owner's client area; or why there is none: the definition file cannot be read
 // or is too large, its name leaves the folder, or one of its pictures exists but
 // cannot be decoded.
-Result<std::unique_ptr<TSkin>> CreateSkin(const std::filesystem::path& folder,
-                                          std::string_view fileName, QWidget* owner,
-                                          SkinEventHandler handler, int left, int top);
+Result<std::unique_ptr<Skin>> CreateSkin(const std::filesystem::path& folder,
+                                         std::string_view fileName, QWidget* owner,
+                                         SkinEventHandler handler, int left, int top);
 
 // Gives the pages of freed pictures back to the system: the allocator keeps
 // those in the middle of its heap. Worth it once many pictures went.

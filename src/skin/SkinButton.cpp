@@ -4,7 +4,7 @@
 
 namespace vornex {
 
-TSkinButton::TSkinButton(const ElementDefinition& element, const QImage& normal)
+SkinElement::SkinElement(const ElementDefinition& element, const QImage& normal)
     : Name(element.name),
       ShearX(element.dx),
       ShearY(element.dy),

@@ -11,13 +11,13 @@
 namespace vornex {
 
 // One element of a skin, created from a "BUTTONPOS" entry. Pages change it
-// through the by-name operations of TSkin, which repaint it; the members are
+// through the by-name operations of Skin, which repaint it; the members are
 // public so that handlers and controls laid over an element can read them.
-struct TSkinButton {
+struct SkinElement {
     // Defaults as after construction; `normal` (may be null) gives the colours.
-    TSkinButton(const ElementDefinition& element, const QImage& normal);
-    TSkinButton(const TSkinButton&) = delete;  // CapturedArea points into the element
-    TSkinButton& operator=(const TSkinButton&) = delete;
+    SkinElement(const ElementDefinition& element, const QImage& normal);
+    SkinElement(const SkinElement&) = delete;  // CapturedArea points into the element
+    SkinElement& operator=(const SkinElement&) = delete;
 
     QString Text;
     ButtonKind Kind = ButtonKind::Push;

@@ -95,9 +95,9 @@ std::optional<RenderState> ParseRenderState(std::string_view text) {
 QImage RenderSkin(const std::filesystem::path& folder, std::string_view fileName,
                   RenderState state) {
     QWidget owner;
-    Result<std::unique_ptr<TSkin>> made = CreateSkin(folder, fileName, &owner, nullptr, 0, 0);
+    Result<std::unique_ptr<Skin>> made = CreateSkin(folder, fileName, &owner, nullptr, 0, 0);
     if (!made) return {};
-    const std::unique_ptr<TSkin>& skin = made.Value();
+    const std::unique_ptr<Skin>& skin = made.Value();
     for (const auto& button : skin->Buttons()) {
         button->MainArea.Hover = state == RenderState::Over || state == RenderState::Down;
         button->MainArea.Pressed = state == RenderState::Down;

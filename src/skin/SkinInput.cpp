@@ -20,7 +20,7 @@ bool WindowsCannotBePlaced() {
 
 }  // namespace
 
-bool TSkin::UpdateArea(TSkinButton& button, HotArea& area, int x, int y, bool down, bool active) {
+bool Skin::UpdateArea(SkinElement& button, HotArea& area, int x, int y, bool down, bool active) {
     const bool thumbHeld =
         button.Kind == ButtonKind::Slider && button.CapturedArea == &button.ThumbArea;
     if (thumbHeld && button.Visible && button.Enabled && &area == &button.ThumbArea &&
@@ -72,7 +72,7 @@ bool TSkin::UpdateArea(TSkinButton& button, HotArea& area, int x, int y, bool do
     return changed;
 }
 
-bool TSkin::UpdateButton(TSkinButton& button, int x, int y, bool down, bool active) {
+bool Skin::UpdateButton(SkinElement& button, int x, int y, bool down, bool active) {
     bool changed = UpdateArea(button, button.MainArea, x, y, down, active);
     if (button.Kind == ButtonKind::Spin) {
         changed = UpdateArea(button, button.SpinTextArea, x, y, down, active) || changed;
@@ -90,7 +90,7 @@ bool TSkin::UpdateButton(TSkinButton& button, int x, int y, bool down, bool acti
 }
 
 // Updates and repaints the elements; true when the hover timer is wanted.
-bool TSkin::UpdateElements(int x, int y, bool down, bool active) {
+bool Skin::UpdateElements(int x, int y, bool down, bool active) {
     bool wantTimer = false;
     if (capturedButton_) {
         if (UpdateButton(*capturedButton_, x, y, down, active)) PaintButton(*capturedButton_);
@@ -115,7 +115,7 @@ bool TSkin::UpdateElements(int x, int y, bool down, bool active) {
     return wantTimer;
 }
 
-bool TSkin::ClickFires(TSkinButton& button, int x, int y, bool down, bool active) {
+bool Skin::ClickFires(SkinElement& button, int x, int y, bool down, bool active) {
     switch (button.Kind) {
         case ButtonKind::Toggle:
             if (button.Group < 0 || !button.Checked) {
@@ -153,11 +153,11 @@ bool TSkin::ClickFires(TSkinButton& button, int x, int y, bool down, bool active
     }
 }
 
-bool TSkin::FireClicks(int x, int y, bool down, bool active) {
+bool Skin::FireClicks(int x, int y, bool down, bool active) {
     const std::weak_ptr<int> alive = alive_;
     bool reset = false;
     for (const auto& entry : buttons_) {
-        TSkinButton& button = *entry;
+        SkinElement& button = *entry;
         if (!button.MainArea.Clicked) continue;
         button.MainArea.Clicked = false;
         if (!button.Enabled || !ClickFires(button, x, y, down, active)) continue;
@@ -174,7 +174,7 @@ bool TSkin::FireClicks(int x, int y, bool down, bool active) {
     return true;
 }
 
-void TSkin::DragWindow(bool down, bool active) {
+void Skin::DragWindow(bool down, bool active) {
     if (!active || !down) {
         dragging_ = false;
         return;
@@ -185,7 +185,7 @@ void TSkin::DragWindow(bool down, bool active) {
     dragOrigin_ = screenPos_;
 }
 
-void TSkin::Track(int x, int y, bool down, bool active) {
+void Skin::Track(int x, int y, bool down, bool active) {
     bool wantTimer = false;
     if (dragging_) {
         DragWindow(down, active);
@@ -197,18 +197,18 @@ void TSkin::Track(int x, int y, bool down, bool active) {
     if (wantTimer) hoverTimer_.start();
 }
 
-void TSkin::PointerEvent(int x, int y, bool primaryDown, QPoint screenPos) {
+void Skin::PointerEvent(int x, int y, bool primaryDown, QPoint screenPos) {
     screenPos_ = screenPos;
     const bool active = owner_ && owner_->window()->isActiveWindow();
     Track(x, y, primaryDown, active);
 }
 
-void TSkin::ResetPointer() {
+void Skin::ResetPointer() {
     screenPos_ = QCursor::pos();
     Track(0, 0, false, false);
 }
 
-void TSkin::HoverTimerTick() {
+void Skin::HoverTimerTick() {
     if (!view_ || !owner_) {
         hoverTimer_.stop();
         return;

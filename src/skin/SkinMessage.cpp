@@ -24,20 +24,20 @@ void UseFontFamily(QWidget& form, const QString& family) {
 
 }  // namespace
 
-TFormHint::TFormHint(QWidget* mainWindow, std::filesystem::path skinsFolder)
+SkinMessageBox::SkinMessageBox(QWidget* mainWindow, std::filesystem::path skinsFolder)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       mainWindow_(mainWindow),
       skinsFolder_(std::move(skinsFolder)) {
     setModal(true);
 }
 
-TFormHint::~TFormHint() = default;
+SkinMessageBox::~SkinMessageBox() = default;
 
-void TFormHint::reject() {
+void SkinMessageBox::reject() {
     done(kMessageCancelled);
 }
 
-void TFormHint::OnElement(const std::string& name) {
+void SkinMessageBox::OnElement(const std::string& name) {
     if (name == "BUTTON_CANCEL" || name == "BUTTON_EXIT") {
         done(kMessageCancelled);
     } else if (name == "BUTTON_OK") {
@@ -45,15 +45,15 @@ void TFormHint::OnElement(const std::string& name) {
     }
 }
 
-int ShowSkinMessage(TFormHint& form, std::string_view fileName) {
+int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName) {
     int result = kMessageCancelled;
     // One box at a time: a second request while one is open is refused, not
     // allowed to take the open box's skin away.
     if (form.isVisible()) return result;
     form.messageSkin_.reset();
-    Result<std::unique_ptr<TSkin>> made = CreateSkin(
+    Result<std::unique_ptr<Skin>> made = CreateSkin(
         form.skinsFolder_, fileName, &form,
-        [&form](TSkin*, TSkinButton* button) { form.OnElement(button->Name); }, 0, 0);
+        [&form](Skin*, SkinElement* button) { form.OnElement(button->Name); }, 0, 0);
     if (!made) qWarning("message box not shown: %s", made.Reason().c_str());
     if (made) form.messageSkin_ = std::move(made).Value();
     if (form.messageSkin_) {

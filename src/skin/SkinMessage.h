@@ -8,37 +8,37 @@
 
 namespace vornex {
 
-class TSkin;
+class Skin;
 
 inline constexpr int kMessageConfirmed = 1;
 inline constexpr int kMessageCancelled = 2;
 
 // The borderless modal box that shows one message skin at a time. Created once
 // and kept hidden; each showing builds the skin afresh and drops it after.
-class TFormHint : public QDialog {
+class SkinMessageBox : public QDialog {
   public:
     // `mainWindow` is the window the box is centred over and whose font it
     // takes; `skinsFolder` holds the message skins.
-    TFormHint(QWidget* mainWindow, std::filesystem::path skinsFolder);
-    ~TFormHint() override;
+    SkinMessageBox(QWidget* mainWindow, std::filesystem::path skinsFolder);
+    ~SkinMessageBox() override;
 
     // The skin being shown, or nullptr between showings.
-    [[nodiscard]] TSkin* MessageSkin() const { return messageSkin_.get(); }
+    [[nodiscard]] Skin* MessageSkin() const { return messageSkin_.get(); }
 
     void reject() override;  // closing by other means counts as cancel
 
   private:
-    friend int ShowSkinMessage(TFormHint& form, std::string_view fileName);
+    friend int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName);
     void OnElement(const std::string& name);
 
     QPointer<QWidget> mainWindow_;
     std::filesystem::path skinsFolder_;
-    std::unique_ptr<TSkin> messageSkin_;
+    std::unique_ptr<Skin> messageSkin_;
 };
 
 // Shows the message skin `fileName` modally: 1 when "BUTTON_OK" closed it, 2 for
 // "BUTTON_CANCEL", "BUTTON_EXIT", any other way of closing, or a skin that
 // cannot be made (then nothing is shown).
-int ShowSkinMessage(TFormHint& form, std::string_view fileName);
+int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName);
 
 }  // namespace vornex

@@ -17,30 +17,30 @@ void ApplyFont(SkinFont& font, const FontChoice& choice) {
 
 }  // namespace
 
-void TSkin::MakeToggle(std::string_view name, int group) {
-    if (TSkinButton* button = FindButton(name)) {
+void Skin::MakeToggle(std::string_view name, int group) {
+    if (SkinElement* button = FindButton(name)) {
         button->Kind = ButtonKind::Toggle;
         button->Group = group;
     }
 }
 
-void TSkin::MakeToggles(std::span<const std::string_view> names, int group) {
+void Skin::MakeToggles(std::span<const std::string_view> names, int group) {
     for (std::string_view name : names)
         MakeToggle(name, group);
 }
 
-void TSkin::MakeSwatch(std::string_view name) {
-    if (TSkinButton* button = FindButton(name)) button->Kind = ButtonKind::Swatch;
+void Skin::MakeSwatch(std::string_view name) {
+    if (SkinElement* button = FindButton(name)) button->Kind = ButtonKind::Swatch;
 }
 
-void TSkin::SetButtonColor(std::string_view name, SkinColor color) {
-    if (TSkinButton* button = FindButton(name)) {
+void Skin::SetButtonColor(std::string_view name, SkinColor color) {
+    if (SkinElement* button = FindButton(name)) {
         button->Color = color;
         PaintAndShow(*button);
     }
 }
 
-void TSkin::FitMainArea(TSkinButton& button, const QString& text) const {
+void Skin::FitMainArea(SkinElement& button, const QString& text) const {
     const SkinRect& original = button.OriginalRect;
     if (!button.FitHotArea) {
         button.MainArea.rect = original;
@@ -61,8 +61,8 @@ void TSkin::FitMainArea(TSkinButton& button, const QString& text) const {
     button.MainArea.rect = box;
 }
 
-void TSkin::SetButtonText(std::string_view name, const QString& text) {
-    TSkinButton* button = FindButton(name);
+void Skin::SetButtonText(std::string_view name, const QString& text) {
+    SkinElement* button = FindButton(name);
     if (!button) return;
     FitMainArea(*button, text);
     if (text == button->Text) return;
@@ -70,14 +70,14 @@ void TSkin::SetButtonText(std::string_view name, const QString& text) {
     PaintAndShow(*button);
 }
 
-void TSkin::SetTextFont(std::string_view name, const QString& text, FontChoice font,
-                        const TextOptions& options) {
+void Skin::SetTextFont(std::string_view name, const QString& text, FontChoice font,
+                       const TextOptions& options) {
     SetTextFonts(name, text, {font, font, font}, options);
 }
 
-void TSkin::SetTextFonts(std::string_view name, const QString& text, const FontChoices& fonts,
-                         const TextOptions& options) {
-    TSkinButton* button = FindButton(name);
+void Skin::SetTextFonts(std::string_view name, const QString& text, const FontChoices& fonts,
+                        const TextOptions& options) {
+    SkinElement* button = FindButton(name);
     if (!button) return;
     button->Align = options.align;
     ApplyFont(button->NormalFont, fonts.normal);
@@ -90,20 +90,20 @@ void TSkin::SetTextFonts(std::string_view name, const QString& text, const FontC
     SetButtonText(name, text);
 }
 
-void TSkin::SetButtonEnabled(std::string_view name, bool enabled) {
-    TSkinButton* button = FindButton(name);
+void Skin::SetButtonEnabled(std::string_view name, bool enabled) {
+    SkinElement* button = FindButton(name);
     if (!button || button->Enabled == enabled) return;
     button->Enabled = enabled;
     PaintAndShow(*button);
 }
 
-void TSkin::SetButtonsEnabled(std::span<const std::string_view> names, bool enabled) {
+void Skin::SetButtonsEnabled(std::span<const std::string_view> names, bool enabled) {
     for (std::string_view name : names)
         SetButtonEnabled(name, enabled);
 }
 
-void TSkin::SetButtonVisible(std::string_view name, bool visible) {
-    TSkinButton* button = FindButton(name);
+void Skin::SetButtonVisible(std::string_view name, bool visible) {
+    SkinElement* button = FindButton(name);
     if (!button || button->Visible == visible) return;
     button->Visible = visible;
     if (visible && areasOnly_) {
@@ -113,16 +113,16 @@ void TSkin::SetButtonVisible(std::string_view name, bool visible) {
     PaintAndShow(*button);
 }
 
-bool TSkin::IsButtonChecked(std::string_view name) const {
-    const TSkinButton* button = FindButton(name);
+bool Skin::IsButtonChecked(std::string_view name) const {
+    const SkinElement* button = FindButton(name);
     return button && button->Checked;
 }
 
-void TSkin::SetButtonChecked(std::string_view name, bool checked) {
-    if (TSkinButton* button = FindButton(name)) CheckButton(*button, checked);
+void Skin::SetButtonChecked(std::string_view name, bool checked) {
+    if (SkinElement* button = FindButton(name)) CheckButton(*button, checked);
 }
 
-void TSkin::CheckButton(TSkinButton& button, bool checked) {
+void Skin::CheckButton(SkinElement& button, bool checked) {
     if (button.Checked == checked) return;
     button.Checked = checked;
     button.MainArea.Pressed = checked;
@@ -138,14 +138,14 @@ void TSkin::CheckButton(TSkinButton& button, bool checked) {
     Flush(false);
 }
 
-void TSkin::SetButtonsChecked(std::span<const std::string_view> names, bool checked) {
+void Skin::SetButtonsChecked(std::span<const std::string_view> names, bool checked) {
     for (std::string_view name : names)
         SetButtonChecked(name, checked);
 }
 
-void TSkin::SetButtonPictures(std::string_view name, const std::filesystem::path& folder,
-                              const ButtonPictureFiles& files, PictureOrigin origin) {
-    TSkinButton* button = FindButton(name);
+void Skin::SetButtonPictures(std::string_view name, const std::filesystem::path& folder,
+                             const ButtonPictureFiles& files, PictureOrigin origin) {
+    SkinElement* button = FindButton(name);
     if (!button) return;
     const SkinRect area = button->MainArea.rect;
     const QPoint corner =
@@ -160,7 +160,7 @@ void TSkin::SetButtonPictures(std::string_view name, const std::filesystem::path
     PaintAndShow(*button);
 }
 
-void TSkin::ApplyPictureEdit(const PictureEdit& edit) {
+void Skin::ApplyPictureEdit(const PictureEdit& edit) {
     auto load = [&edit](const std::string& file) {
         const std::optional<std::filesystem::path> path = SkinFilePath(edit.folder, file);
         return path ? LoadSkinPicture(*path).image : QImage();
@@ -177,11 +177,10 @@ void TSkin::ApplyPictureEdit(const PictureEdit& edit) {
     copyInto(load(downFile), down_);
 }
 
-void TSkin::LinkButton(std::string_view name, std::string_view partnerName,
-                       PartnerDisplay display) {
+void Skin::LinkButton(std::string_view name, std::string_view partnerName, PartnerDisplay display) {
     const bool showPartner = display == PartnerDisplay::Shown;
-    TSkinButton* button = FindButton(name);
-    TSkinButton* partner = FindButton(partnerName);
+    SkinElement* button = FindButton(name);
+    SkinElement* partner = FindButton(partnerName);
     if (!button || !partner) return;
     button->PartnerRect = partner->MainArea.rect;
     button->PartnerName = showPartner ? partner->Name : std::string();
@@ -189,15 +188,15 @@ void TSkin::LinkButton(std::string_view name, std::string_view partnerName,
     ReadPicturesAgain();  // the partner's area may not have been kept
 }
 
-void TSkin::SetSpinNumber(TSkinButton& button, int value, const QString& text) {
+void Skin::SetSpinNumber(SkinElement& button, int value, const QString& text) {
     if (value < button.SpinMin) value = button.SpinMin;
     if (value > button.SpinMax) value = button.SpinMax;
     button.SpinValue = value;
     button.Text = button.ShowNumber ? QString::number(button.SpinValue) : text;
 }
 
-void TSkin::InitSpin(std::string_view name, const SpinOptions& options) {
-    TSkinButton* button = FindButton(name);
+void Skin::InitSpin(std::string_view name, const SpinOptions& options) {
+    SkinElement* button = FindButton(name);
     if (!button) return;
     const SkinRect main = button->MainArea.rect;
     const int middle = main.bottom - (main.bottom - main.top) / 2;
@@ -213,8 +212,8 @@ void TSkin::InitSpin(std::string_view name, const SpinOptions& options) {
     SetSpinNumber(*button, options.value, options.text);
 }
 
-void TSkin::SetSpinValue(std::string_view name, int value, const QString& text) {
-    TSkinButton* button = FindButton(name);
+void Skin::SetSpinValue(std::string_view name, int value, const QString& text) {
+    SkinElement* button = FindButton(name);
     if (!button || button->Kind != ButtonKind::Spin) return;
     SetSpinNumber(*button, value, text);
     PaintAndShow(*button);

@@ -6,7 +6,7 @@
 
 namespace vornex {
 
-const AreaPicture& TSkin::PictureFor(const TSkinButton& button, const HotArea& area) const {
+const AreaPicture& Skin::PictureFor(const SkinElement& button, const HotArea& area) const {
     if (button.Checked) return down_;
     if (!button.Enabled) return disable_.isNull() ? normal_ : disable_;
     if (area.Hover) return area.Pressed ? down_ : over_;
@@ -14,17 +14,17 @@ const AreaPicture& TSkin::PictureFor(const TSkinButton& button, const HotArea& a
 }
 
 // Follows the main area, also for spinners and sliders.
-const SkinFont& TSkin::FontFor(const TSkinButton& button) const {
+const SkinFont& Skin::FontFor(const SkinElement& button) const {
     if (button.Checked) return button.DownFont;
     if (!button.Enabled || !button.MainArea.Hover) return button.NormalFont;
     return button.MainArea.Pressed ? button.DownFont : button.OverFont;
 }
 
-QFont TSkin::TextFont(const SkinFont& font) const {
+QFont Skin::TextFont(const SkinFont& font) const {
     return MakeSkinFont(fontFamily_, font);
 }
 
-void TSkin::DrawText(const TSkinButton& textOwner, const SkinFont& font) {
+void Skin::DrawText(const SkinElement& textOwner, const SkinFont& font) {
     if (textOwner.Text.isEmpty()) return;
     // The box may reach beyond the element's rectangles, so it joins the flush.
     if (textOwner.Kind == ButtonKind::Spin) {
@@ -37,13 +37,13 @@ void TSkin::DrawText(const TSkinButton& textOwner, const SkinFont& font) {
                      {TextPlacement::Element, textOwner.Align, textOwner.Wrap});
 }
 
-void TSkin::PaintSpin(const TSkinButton& button) {
+void Skin::PaintSpin(const SkinElement& button) {
     normal_.CopyTo(composition_, button.SpinTextArea.rect);
     PictureFor(button, button.SpinUpArea).CopyTo(composition_, button.SpinUpArea.rect);
     PictureFor(button, button.SpinDownArea).CopyTo(composition_, button.SpinDownArea.rect);
 }
 
-void TSkin::PaintSlider(const TSkinButton& button) {
+void Skin::PaintSlider(const SkinElement& button) {
     const SkinRect& track = button.TrackArea.rect;
     const SkinRect& thumb = button.ThumbArea.rect;
     normal_.CopyTo(composition_, track);
@@ -59,7 +59,7 @@ void TSkin::PaintSlider(const TSkinButton& button) {
     DrawKeyed(composition_, thumbs_[index], thumb, thumbKeys_[index]);
 }
 
-void TSkin::PaintPartner(const TSkinButton& button) {
+void Skin::PaintPartner(const SkinElement& button) {
     if (button.PartnerRect.IsEmpty()) return;
     const AreaPicture* picture = &over_;
     if (button.Checked) {
@@ -70,7 +70,7 @@ void TSkin::PaintPartner(const TSkinButton& button) {
         picture = &down_;
     }
     picture->CopyTo(composition_, button.PartnerRect);
-    if (const TSkinButton* partner = FindButton(button.PartnerName)) {
+    if (const SkinElement* partner = FindButton(button.PartnerName)) {
         DrawText(*partner, FontFor(button));
     }
 }
@@ -85,7 +85,7 @@ QRect ToQRect(const SkinRect& rect) {
 
 // Everything PaintButton may write: every copy, text and fill is clipped to one
 // of these rectangles. A sheared copy spans its shear, give or take a rounding.
-QRect TSkin::PaintedArea(const TSkinButton& button) const {
+QRect Skin::PaintedArea(const SkinElement& button) const {
     const SkinRect& original = button.OriginalRect;
     QRect area(QPoint(std::min(original.left, original.left + button.ShearX) - 1,
                       original.top + button.ShearY),
@@ -97,13 +97,13 @@ QRect TSkin::PaintedArea(const TSkinButton& button) const {
           &button.ThumbArea.rect, &button.PartnerRect}) {
         if (!rect->IsEmpty()) area |= ToQRect(*rect);
     }
-    if (const TSkinButton* partner = FindButton(button.PartnerName)) {
+    if (const SkinElement* partner = FindButton(button.PartnerName)) {
         area |= ToQRect(partner->TextRect);
     }
     return area;
 }
 
-void TSkin::PaintButton(TSkinButton& button) {
+void Skin::PaintButton(SkinElement& button) {
     if (!button.Visible || !picturesHeld_) return;
     if (button.Kind == ButtonKind::Spin) {
         PaintSpin(button);
@@ -121,12 +121,12 @@ void TSkin::PaintButton(TSkinButton& button) {
     dirtyArea_ |= PaintedArea(button);
 }
 
-void TSkin::PaintAndShow(TSkinButton& button) {
+void Skin::PaintAndShow(SkinElement& button) {
     PaintButton(button);
     Flush(false);
 }
 
-void TSkin::PaintAll() {
+void Skin::PaintAll() {
     if (!picturesHeld_) return;
     for (const auto& button : buttons_)
         PaintButton(*button);

@@ -4,12 +4,12 @@
 
 namespace vornex {
 
-QSize TSkin::ThumbSize(int thumbIndex) const {
+QSize Skin::ThumbSize(int thumbIndex) const {
     return thumbs_[thumbIndex * 2].size();
 }
 
-void TSkin::InitSlider(std::string_view name, const SliderOptions& options) {
-    TSkinButton* button = FindButton(name);
+void Skin::InitSlider(std::string_view name, const SliderOptions& options) {
+    SkinElement* button = FindButton(name);
     if (!button) return;
     const SkinRect track = button->MainArea.rect;
     const bool wide = track.Width() >= track.Height();
@@ -41,21 +41,21 @@ void TSkin::InitSlider(std::string_view name, const SliderOptions& options) {
     SetSliderValue(*button, options.position);
 }
 
-void TSkin::SetSliderValue(TSkinButton& button, int position) {
+void Skin::SetSliderValue(SkinElement& button, int position) {
     if (position < button.SliderMin) position = button.SliderMin;
     if (position > button.SliderMax) position = button.SliderMax;
     button.SliderPosition = position;
     if (!button.ThumbArea.Captured) PlaceThumb(button);  // the user is dragging it
 }
 
-void TSkin::SetSliderPosition(std::string_view name, int position) {
-    TSkinButton* button = FindButton(name);
+void Skin::SetSliderPosition(std::string_view name, int position) {
+    SkinElement* button = FindButton(name);
     if (!button) return;
     if (button->Kind == ButtonKind::Slider) SetSliderValue(*button, position);
     PaintAndShow(*button);
 }
 
-void TSkin::PlaceThumb(TSkinButton& button) {
+void Skin::PlaceThumb(SkinElement& button) {
     const SkinRect& track = button.TrackArea.rect;
     SkinRect& thumb = button.ThumbArea.rect;
     const int range = button.SliderMax - button.SliderMin;
@@ -79,7 +79,7 @@ void TSkin::PlaceThumb(TSkinButton& button) {
     }
 }
 
-int TSkin::ValueAt(const TSkinButton& button, int x, int y) const {
+int Skin::ValueAt(const SkinElement& button, int x, int y) const {
     const SkinRect& track = button.TrackArea.rect;
     const int length = button.Vertical ? track.Height() : track.Width();
     const int d = button.Vertical ? track.bottom - std::clamp(y, track.top, track.bottom)
@@ -90,19 +90,19 @@ int TSkin::ValueAt(const TSkinButton& button, int x, int y) const {
     return button.Reversed ? button.SliderMax - m : button.SliderMin + m;
 }
 
-bool TSkin::ValueChangesAt(const TSkinButton& button, int x, int y) const {
+bool Skin::ValueChangesAt(const SkinElement& button, int x, int y) const {
     const SkinRect& track = button.TrackArea.rect;
     if (button.SliderMax <= button.SliderMin || track.IsEmpty()) return false;
     return ValueAt(button, x, y) != button.SliderPosition;
 }
 
-bool TSkin::TakeValueAt(TSkinButton& button, int x, int y) {
+bool Skin::TakeValueAt(SkinElement& button, int x, int y) {
     if (!ValueChangesAt(button, x, y)) return false;
     SetSliderValue(button, ValueAt(button, x, y));
     return true;
 }
 
-void TSkin::DragThumb(TSkinButton& button, int x, int y) {
+void Skin::DragThumb(SkinElement& button, int x, int y) {
     const SkinRect& track = button.TrackArea.rect;
     if (!button.HasThumb) {
         button.FillPoint =

@@ -107,10 +107,10 @@ struct SkinFont {
 
 enum class ButtonKind { Push, Toggle, Swatch, Spin, Slider };
 
-class TSkin;
-struct TSkinButton;
+class Skin;
+struct SkinElement;
 
 // Receives every element event of a skin; the element is already repainted.
-using SkinEventHandler = std::function<void(TSkin* skin, TSkinButton* button)>;
+using SkinEventHandler = std::function<void(Skin* skin, SkinElement* button)>;
 
 }  // namespace vornex

@@ -8,7 +8,7 @@
 
 namespace vornex {
 
-SkinView::SkinView(QWidget* owner, TSkin* skin) : QWidget(owner), skin_(skin) {
+SkinView::SkinView(QWidget* owner, Skin* skin) : QWidget(owner), skin_(skin) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }

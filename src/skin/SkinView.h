@@ -5,13 +5,13 @@
 
 namespace vornex {
 
-class TSkin;
+class Skin;
 
 // The child widget that shows a skin's composition at its natural size and
 // hands every pointer event to the skin.
 class SkinView : public QWidget {
   public:
-    SkinView(QWidget* owner, TSkin* skin);
+    SkinView(QWidget* owner, Skin* skin);
 
     // Shows `picture` (a shallow copy) and takes its size.
     void SetPicture(const QImage& picture);
@@ -33,7 +33,7 @@ class SkinView : public QWidget {
   private:
     void Forward(QMouseEvent* event);
 
-    TSkin* skin_;
+    Skin* skin_;
     QImage picture_;
 };
 

@@ -108,8 +108,8 @@ class BatteryShownTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(program.PlugIn()); }
 
-    TSkinButton& BatteryElement() {
-        TSkinButton* element =
+    SkinElement& BatteryElement() {
+        SkinElement* element =
             program.form->Window()->MainSkin()->FindButton(skinnames::main_skin::kBattery);
         EXPECT_NE(element, nullptr) << "the main skin has no battery element";
         return *element;

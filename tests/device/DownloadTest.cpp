@@ -174,7 +174,7 @@ TEST(DownloadTest, ReportRateIsSentDirectlyExceptTheFirst125) {
         f.store.Selected().reportRate = rate;
         const Lines out = Download(f);
         EXPECT_EQ(out[13].substr(0, 11), "05 31 0" + std::to_string(rate) + " 0C");
-        EXPECT_FALSE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+        EXPECT_FALSE(f.link->Downloader().DeferredRateTimer().isActive());
     }
 }
 
@@ -184,13 +184,13 @@ TEST(DownloadTest, Deferred125GoesOutWhenTheTimerFires) {
     f.store.Selected().reportRate = 1;
     Lines out = Download(f);
     EXPECT_EQ(out[13], "05 31 02 0C 10 00 00");
-    QTimer& timer = f.link->Downloader().TimerDeviceReportRate125();
+    QTimer& timer = f.link->Downloader().DeferredRateTimer();
     ASSERT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 15000);
     EXPECT_EQ(f.link->Downloader().Snapshot(), f.link->Downloader().State());
 
     f.receiver.ClearTrace();
-    f.link->Downloader().TimerDeviceReportRate125Timer();  // what the timeout runs
+    f.link->Downloader().SendPendingModeCommand();  // what the timeout runs
     EXPECT_EQ(OutLines(f.receiver.Trace()), Lines{"05 31 01 0C 10 00 00"});
     EXPECT_FALSE(timer.isActive());
 
@@ -212,7 +212,7 @@ TEST(DownloadTest, RateReleaseShortensTheDeferredCommand) {
     Download(f);
     f.receiver.ClearTrace();
     f.receiver.SendRateRelease();
-    EXPECT_EQ(f.link->Downloader().TimerDeviceReportRate125().interval(), 100);
+    EXPECT_EQ(f.link->Downloader().DeferredRateTimer().interval(), 100);
     ASSERT_TRUE(RunUntil([&] { return OutLines(f.receiver.Trace()).size() == 1; }, 2000));
     EXPECT_EQ(OutLines(f.receiver.Trace()), Lines{"05 31 01 0C 10 00 00"});
     RunFor(50);  // the echo
@@ -229,11 +229,11 @@ TEST(DownloadTest, RemovalDropsTheDeferredCommandAndReconnectionDefersAgain) {
     f.PlugAndArrive();
     EXPECT_EQ(OutLines(f.receiver.Trace())[13], "05 31 02 0C 10 00 00");
     f.receiver.Unplug();
-    EXPECT_FALSE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+    EXPECT_FALSE(f.link->Downloader().DeferredRateTimer().isActive());
     f.receiver.ClearTrace();
     f.receiver.Plug();
     EXPECT_EQ(OutLines(f.receiver.Trace())[13], "05 31 02 0C 10 00 00");
-    EXPECT_TRUE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+    EXPECT_TRUE(f.link->Downloader().DeferredRateTimer().isActive());
 }
 
 // The mouse is left at 250 Hz: the download did not fully succeed.
@@ -241,7 +241,7 @@ TEST(DownloadTest, RemovalBeforeTheDeferredCommandIsAFailedDownload) {
     LinkFixture f;
     f.store.Selected().reportRate = 1;
     f.PlugAndArrive();
-    ASSERT_TRUE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+    ASSERT_TRUE(f.link->Downloader().DeferredRateTimer().isActive());
     EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded());
     f.receiver.Unplug();
     EXPECT_FALSE(f.link->Downloader().LastDownloadSucceeded());
@@ -254,7 +254,7 @@ TEST(DownloadTest, FailureAtButton3StopsTheSequence) {
     f.receiver.Faults().echoLimit = 3;  // buttons 0..2 answer, button 3 does not
     const Lines out = Download(f);
     EXPECT_EQ(out, Lines(kDefaultProfile.begin(), kDefaultProfile.begin() + 4));
-    EXPECT_FALSE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+    EXPECT_FALSE(f.link->Downloader().DeferredRateTimer().isActive());
     EXPECT_EQ(f.link->Downloader().Snapshot(), f.link->Downloader().State());
     EXPECT_EQ(f.uiEnabledCalls.back(), true);
     EXPECT_FALSE(f.store.Busy());
@@ -273,7 +273,7 @@ TEST(DownloadTest, FirstUnansweredCommandEndsTheSequence) {
     prepare(reference);
     const Lines full = Download(reference);
     ASSERT_EQ(full.size(), 19u);
-    ASSERT_TRUE(reference.link->Downloader().TimerDeviceReportRate125().isActive());
+    ASSERT_TRUE(reference.link->Downloader().DeferredRateTimer().isActive());
 
     struct FailCase {
         std::size_t failing;  // index of the first command left unanswered
@@ -297,7 +297,7 @@ TEST(DownloadTest, FirstUnansweredCommandEndsTheSequence) {
         f.receiver.onTrace = nullptr;
         const auto sent = static_cast<std::ptrdiff_t>(c.failing) + 1;
         EXPECT_EQ(out, Lines(full.begin(), full.begin() + sent)) << c.command;
-        EXPECT_FALSE(f.link->Downloader().TimerDeviceReportRate125().isActive()) << c.command;
+        EXPECT_FALSE(f.link->Downloader().DeferredRateTimer().isActive()) << c.command;
         EXPECT_FALSE(f.link->Downloader().LastDownloadSucceeded()) << c.command;
         EXPECT_EQ(f.link->Downloader().Snapshot(), f.link->Downloader().State()) << c.command;
         EXPECT_EQ(f.uiEnabledCalls, (std::vector<bool>{false, true})) << c.command;
@@ -324,13 +324,13 @@ TEST(DownloadTest, AnyChangeOfTheMouseStateDefers125Again) {
     f.PlugAndCheckOut();
     f.store.Selected().reportRate = 1;
     Download(f);
-    f.link->Downloader().TimerDeviceReportRate125Timer();
+    f.link->Downloader().SendPendingModeCommand();
     ASSERT_EQ(Download(f)[13].substr(0, 8), "05 31 01");
     for (const ChangeCase& c : cases) {
         c.change(f.store.Selected());
         EXPECT_EQ(Download(f)[13].substr(0, 8), "05 31 02") << c.name;
-        EXPECT_TRUE(f.link->Downloader().TimerDeviceReportRate125().isActive()) << c.name;
-        f.link->Downloader().TimerDeviceReportRate125Timer();
+        EXPECT_TRUE(f.link->Downloader().DeferredRateTimer().isActive()) << c.name;
+        f.link->Downloader().SendPendingModeCommand();
     }
 }
 
@@ -346,7 +346,7 @@ TEST(DownloadTest, ProgramEndSendsOnlyAPendingDeferredCommand) {
     f.receiver.ClearTrace();
     f.link->SendDeferredModeCommand();
     EXPECT_EQ(OutLines(f.receiver.Trace()), Lines{"05 31 01 0C 10 00 00"});
-    EXPECT_FALSE(f.link->Downloader().TimerDeviceReportRate125().isActive());
+    EXPECT_FALSE(f.link->Downloader().DeferredRateTimer().isActive());
     EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded());
 }
 

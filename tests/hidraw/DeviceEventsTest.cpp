@@ -12,7 +12,7 @@ TEST(HidrawDeviceEventsTest, DpiBatteryAndRateReleaseReadFromTheNodeReachTheCore
     f.StartCore();
     f.core->Store().Selected().reportRate = 1;  // 125 Hz: the deferred command waits
     f.PlugAndArrive();
-    QTimer& deferred = f.core->Link().Downloader().TimerDeviceReportRate125();
+    QTimer& deferred = f.core->Link().Downloader().DeferredRateTimer();
     ASSERT_TRUE(deferred.isActive());
     ASSERT_EQ(deferred.interval(), 15000);
 

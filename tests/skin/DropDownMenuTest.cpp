@@ -54,7 +54,7 @@ class DropDownMenuTest : public ::testing::Test {
     }
 
     SkinFixture fixture{{"Wide,10,10,120,20", "Narrow,10,40,60,20"}};
-    std::unique_ptr<TSkin> skin;
+    std::unique_ptr<Skin> skin;
     QMenu menu;
     QMenu* sub = new QMenu("More", &menu);
     QAction* one = nullptr;

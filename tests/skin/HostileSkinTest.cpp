@@ -60,14 +60,14 @@ TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
 // What a hostile element shows: the part of it that lies on the pictures, from the
 // picture of its state, and nothing anywhere else.
 TEST(HostileSkin, ElementsShowOnlyTheirPartOnThePictures) {
-    const auto check = [](TSkin& skin) { skin.SetButtonChecked("E", true); };
+    const auto check = [](Skin& skin) { skin.SetButtonChecked("E", true); };
     struct Area {
         QRect rect;
         QColor color;
     };
     struct Case {
         const char* element;
-        std::function<void(TSkin&)> setUp;
+        std::function<void(Skin&)> setUp;
         std::vector<Area> shown;  // the rest of the 200 x 100 skin shows the Normal picture
     } const cases[] = {
         {"E,-50,-50,60,60", check, {{{0, 0, 10, 10}, kDownColor}}},
@@ -82,20 +82,20 @@ TEST(HostileSkin, ElementsShowOnlyTheirPartOnThePictures) {
         {"E,-10,0,20,100,-1000,0", check, {{{0, 99, 1, 1}, kDownColor}}},
         // A swatch colours only near-white pixels: the grey picture stays.
         {"E,-500000,-500000,1000000,1000000",
-         [](TSkin& skin) {
+         [](Skin& skin) {
              skin.MakeSwatch("E");
              skin.SetButtonColor("E", 0x00FF00);
          },
          {}},
         // Sliders without thumbs, filled from the Down picture up to their value.
         {"E,180,0,100,30",
-         [](TSkin& skin) {
+         [](Skin& skin) {
              skin.InitSlider(
                  "E", {.minimum = 0, .maximum = 100, .position = 100, .thumb = SliderThumb::None});
          },
          {{{180, 0, 20, 30}, kDownColor}}},
         {"E,190,60,30,200",  // filled from its bottom (260) up to 160
-         [](TSkin& skin) {
+         [](Skin& skin) {
              skin.InitSlider(
                  "E", {.minimum = -5, .maximum = 5, .position = 0, .thumb = SliderThumb::None});
          },

@@ -18,7 +18,7 @@ TEST(Spinner, SplitsItsAreaAndClampsItsValue) {
     SkinFixture fixture({"Spin,100,50,60,20", "Plain,0,0,10,10"});
     auto skin = fixture.Create();
     skin->InitSpin("Spin", {.minimum = 0, .maximum = 10, .value = 4, .text = "ignored"});
-    const TSkinButton& spin = *skin->FindButton("Spin");
+    const SkinElement& spin = *skin->FindButton("Spin");
     EXPECT_EQ(spin.Kind, ButtonKind::Spin);
     EXPECT_EQ(spin.Align, TextAlign::Center);
     EXPECT_EQ(spin.SpinTextArea.rect, (SkinRect{100, 50, 144, 70}));
@@ -45,7 +45,7 @@ TEST(Spinner, OddHeightsLeaveOnePixelBetweenTheHalves) {
     SkinFixture fixture({"Spin,0,0,40,21"});
     auto skin = fixture.Create();
     skin->InitSpin("Spin", {.minimum = 0, .maximum = 1, .value = 0});
-    const TSkinButton& spin = *skin->FindButton("Spin");
+    const SkinElement& spin = *skin->FindButton("Spin");
     EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
     EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{25, 12, 40, 21}));
 }
@@ -68,7 +68,7 @@ class SliderTest : public ::testing::Test {
     }
 
     SkinFixture fixture;
-    std::unique_ptr<TSkin> skin;
+    std::unique_ptr<Skin> skin;
 };
 
 TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
@@ -103,7 +103,7 @@ TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
                                   .maximum = c.maximum,
                                   .position = c.position,
                                   .reversed = c.reversed});
-        const TSkinButton& slider = *skin->FindButton(c.name);
+        const SkinElement& slider = *skin->FindButton(c.name);
         EXPECT_EQ(slider.Kind, ButtonKind::Slider);
         EXPECT_EQ(QPoint(slider.ThumbArea.rect.left, slider.ThumbArea.rect.top), c.thumb)
             << c.name << " " << c.minimum << ".." << c.maximum << " at " << c.position
@@ -137,7 +137,7 @@ TEST_F(SliderTest, ThumbsThatDoNotFitOrDoNotExistLeaveNoThumb) {
 TEST_F(SliderTest, WithoutThumbTheFillPointMovesOverTheWholeTrack) {
     skin->InitSlider("Flat",
                      {.minimum = 0, .maximum = 10, .position = 4, .thumb = SliderThumb::None});
-    const TSkinButton& slider = *skin->FindButton("Flat");
+    const SkinElement& slider = *skin->FindButton("Flat");
     EXPECT_EQ(slider.ThumbArea.rect, slider.TrackArea.rect);
     EXPECT_EQ(slider.FillPoint, QPoint(44, 80));
     skin->SetSliderPosition("Flat", 10);

@@ -55,11 +55,11 @@ SkinFixture::SkinFixture(const std::vector<std::string>& elements, int width, in
     WriteDefinition(folder, "skin.ini", StateScreen(), elements);
 }
 
-std::unique_ptr<TSkin> SkinFixture::Create(SkinEventHandler handler) {
+std::unique_ptr<Skin> SkinFixture::Create(SkinEventHandler handler) {
     return Made(CreateSkin(folder.path(), "skin.ini", owner.get(), std::move(handler), 0, 0));
 }
 
-std::unique_ptr<TSkin> Made(Result<std::unique_ptr<TSkin>> made) {
+std::unique_ptr<Skin> Made(Result<std::unique_ptr<Skin>> made) {
     if (!made) return nullptr;
     return std::move(made).Value();
 }

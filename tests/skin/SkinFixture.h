@@ -38,13 +38,13 @@ class SkinFixture {
   public:
     explicit SkinFixture(const std::vector<std::string>& elements, int width = 200,
                          int height = 100);
-    std::unique_ptr<TSkin> Create(SkinEventHandler handler = nullptr);
+    std::unique_ptr<Skin> Create(SkinEventHandler handler = nullptr);
 
     TempFolder folder;
     std::unique_ptr<QWidget> owner;
 };
 
 // The skin that was made, or null.
-std::unique_ptr<TSkin> Made(Result<std::unique_ptr<TSkin>> made);
+std::unique_ptr<Skin> Made(Result<std::unique_ptr<Skin>> made);
 
 }  // namespace vornex::test

@@ -30,7 +30,7 @@ class InputTest : public ::testing::Test {
         : fixture(elements) {}
 
     void SetUp() override {
-        skin = fixture.Create([this](TSkin*, TSkinButton* button) {
+        skin = fixture.Create([this](Skin*, SkinElement* button) {
             events.push_back(button->Name);
             if (onEvent) onEvent(*button);
         });
@@ -43,12 +43,12 @@ class InputTest : public ::testing::Test {
     }
     QColor At(int x, int y) const { return skin->Composition().pixelColor(x, y); }
     QColor Shown(int x, int y) const { return skin->View()->Picture().pixelColor(x, y); }
-    TSkinButton& Button(std::string_view name) { return *skin->FindButton(name); }
+    SkinElement& Button(std::string_view name) { return *skin->FindButton(name); }
 
     SkinFixture fixture;
-    std::unique_ptr<TSkin> skin;
+    std::unique_ptr<Skin> skin;
     std::vector<std::string> events;
-    std::function<void(TSkinButton&)> onEvent;
+    std::function<void(SkinElement&)> onEvent;
 };
 
 TEST_F(InputTest, PushButtonLightsPressesAndFiresOnReleaseInside) {
@@ -149,7 +149,7 @@ TEST_F(InputTest, HoverStartsTheTimerAndResetClearsEveryLook) {
 }
 
 TEST_F(InputTest, HandlerThatDisablesItsElementLeavesNoStaleLook) {
-    onEvent = [this](TSkinButton& button) { skin->SetButtonEnabled(button.Name, false); };
+    onEvent = [this](SkinElement& button) { skin->SetButtonEnabled(button.Name, false); };
     Run({{15, 15, false}, {15, 15, true}, {15, 15, false}});
     EXPECT_EQ(At(15, 15), kDisableColor);
     EXPECT_FALSE(Button("A").MainArea.Hover);
@@ -159,7 +159,7 @@ TEST_F(InputTest, HandlerThatDisablesItsElementLeavesNoStaleLook) {
 }
 
 TEST_F(InputTest, HandlerMayDestroyTheSkin) {
-    onEvent = [this](TSkinButton&) { skin.reset(); };
+    onEvent = [this](SkinElement&) { skin.reset(); };
     Run({{15, 15, false}, {15, 15, true}});
     skin->Track(15, 15, false, true);
     EXPECT_FALSE(skin);
@@ -174,7 +174,7 @@ class SpinInputTest : public InputTest {
 
 TEST_F(SpinInputTest, StepsByOneWithinItsRange) {
     skin->InitSpin("Spin", {.minimum = 1, .maximum = 10, .value = 10});
-    const TSkinButton& spin = Button("Spin");
+    const SkinElement& spin = Button("Spin");
     Click(150, 52);  // up at the maximum
     EXPECT_TRUE(events.empty());
     Click(150, 68);
@@ -204,7 +204,7 @@ class SliderInputTest : public InputTest {
     }
     void SetUp() override {
         InputTest::SetUp();
-        onEvent = [this](TSkinButton& button) { values.push_back(button.SliderPosition); };
+        onEvent = [this](SkinElement& button) { values.push_back(button.SliderPosition); };
         skin->InitSlider("S", {.minimum = 0, .maximum = 10, .position = 0});
     }
     int ThumbLeft() { return Button("S").ThumbArea.rect.left; }

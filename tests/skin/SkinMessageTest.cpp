@@ -36,7 +36,7 @@ class SkinMessageTest : public ::testing::Test {
                 form.reject();
                 return;
             }
-            const TSkinButton* button = form.MessageSkin()->FindButton(element);
+            const SkinElement* button = form.MessageSkin()->FindButton(element);
             const QPoint centre(button->OriginalRect.left + 10, button->OriginalRect.top + 10);
             QTest::mouseMove(form.MessageSkin()->View(), centre);
             QTest::mouseClick(form.MessageSkin()->View(), Qt::LeftButton, {}, centre);
@@ -47,8 +47,8 @@ class SkinMessageTest : public ::testing::Test {
     }
 
     SkinFixture fixture;
-    TFormHint form;
-    TSkin* shownSkin = nullptr;
+    SkinMessageBox form;
+    Skin* shownSkin = nullptr;
     QRect shownGeometry;
     bool closedFromOutside = false;
 };
@@ -78,9 +78,9 @@ TEST_F(SkinMessageTest, DecorationClosesNothingAndOtherClosingCancels) {
 
 TEST_F(SkinMessageTest, ASecondRequestWhileOpenIsRefusedAndLeavesTheOpenBox) {
     int nested = 0;
-    TSkin* skinAfterNested = nullptr;
+    Skin* skinAfterNested = nullptr;
     QTimer::singleShot(0, &form, [&] {
-        TSkin* open = form.MessageSkin();
+        Skin* open = form.MessageSkin();
         nested = ShowSkinMessage(form, "skin.ini");
         skinAfterNested = form.MessageSkin() == open ? open : nullptr;
         form.done(kMessageConfirmed);

@@ -21,7 +21,7 @@ const std::vector<std::string> kElements = {
 };
 
 // The same calls on every skin: one of each kind of element and state.
-void Prepare(TSkin& skin, const std::filesystem::path& folder) {
+void Prepare(Skin& skin, const std::filesystem::path& folder) {
     skin.MakeToggle("Toggle", 0);
     skin.SetButtonChecked("Toggle", true);
     skin.SetTextFont("Label", "text", {.Size = 8, .Color = 0}, {.disable = true});
@@ -51,8 +51,8 @@ class PicturesHeldTest : public ::testing::Test {
     }
 
     test::SkinFixture fixture{kElements, 200, 100};
-    std::unique_ptr<TSkin> skin;
-    std::unique_ptr<TSkin> reference;  // never lets go of its pictures
+    std::unique_ptr<Skin> skin;
+    std::unique_ptr<Skin> reference;  // never lets go of its pictures
 };
 
 TEST_F(PicturesHeldTest, ReleasedSkinsHoldNoPictureAndKeepTheirSize) {
@@ -95,7 +95,7 @@ TEST_F(PicturesHeldTest, TheKeptAreasPaintEveryLook) {
     skin->ReleasePictures();
     ASSERT_TRUE(skin->RestorePictures());
     EXPECT_TRUE(skin->NormalPicture().isNull());  // areas only
-    for (TSkin* s : {skin.get(), reference.get()}) {
+    for (Skin* s : {skin.get(), reference.get()}) {
         s->Track(45, 75, false, true);  // hover over the partner's owner
         s->SetButtonChecked("Sheared", false);
         s->SetSpinValue("Spin", 2, {});
@@ -113,7 +113,7 @@ TEST_F(PicturesHeldTest, TheKeptAreasPaintEveryLook) {
 TEST_F(PicturesHeldTest, ElementsShownOrLinkedLaterPaintFromTheirOwnLooks) {
     skin->ReleasePictures();
     ASSERT_TRUE(skin->RestorePictures());
-    for (TSkin* s : {skin.get(), reference.get()}) {
+    for (Skin* s : {skin.get(), reference.get()}) {
         s->SetButtonChecked("Hidden", true);
         s->SetButtonVisible("Hidden", true);
         s->SetButtonChecked("Label", true);

@@ -19,7 +19,7 @@ using test::Solid;
 using test::TempFolder;
 using test::WritePicture;
 
-QColor At(const TSkin& skin, int x, int y) {
+QColor At(const Skin& skin, int x, int y) {
     return skin.Composition().pixelColor(x, y);
 }
 
@@ -75,7 +75,7 @@ TEST(CreateSkin, SaysWhyASkinCannotBeMade) {
     };
     QWidget owner;
     for (const auto& c : cases) {
-        const Result<std::unique_ptr<TSkin>> made =
+        const Result<std::unique_ptr<Skin>> made =
             CreateSkin(fixture.folder.path(), c.file, &owner, nullptr, 0, 0);
         ASSERT_FALSE(made) << c.file;
         EXPECT_NE(made.Reason().find(c.reason), std::string::npos) << made.Reason();
@@ -123,7 +123,7 @@ TEST(SkinElement, StartsWithTheDefaultsOfItsEntry) {
     QWidget owner;
     auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
-    const TSkinButton& ok = *skin->FindButton("OK");
+    const SkinElement& ok = *skin->FindButton("OK");
     EXPECT_EQ(ok.OriginalRect, (SkinRect{10, 20, 40, 60}));
     EXPECT_EQ(ok.MainArea.rect, ok.OriginalRect);
     EXPECT_EQ(ok.TextRect, ok.OriginalRect);
@@ -138,7 +138,7 @@ TEST(SkinElement, StartsWithTheDefaultsOfItsEntry) {
     EXPECT_EQ(ok.Align, TextAlign::Left);
     EXPECT_EQ(ok.SpinValue, -1);
     EXPECT_EQ(ok.SliderPosition, -1);
-    const TSkinButton& right = *skin->FindButton("R");
+    const SkinElement& right = *skin->FindButton("R");
     EXPECT_EQ(right.TextRect, (SkinRect{112, 5, 180, 25}));
     EXPECT_EQ(right.ShearY, 3);
     EXPECT_EQ(skin->FindButton("L")->TextRect, (SkinRect{100, 5, 168, 25}));
@@ -199,7 +199,7 @@ TEST(SkinPaint, ChoosesThePicturePerState) {
         QWidget owner;
         auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
         ASSERT_TRUE(skin);
-        TSkinButton& e = *skin->Buttons()[0];
+        SkinElement& e = *skin->Buttons()[0];
         e.Checked = c.checked;
         e.Enabled = c.enabled;
         e.MainArea.Hover = c.hover;
@@ -297,7 +297,7 @@ TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
     }
     EXPECT_GT(bottom - top, 3 * PointsToPixels(10)) << top << ".." << bottom;
     skin->SetTextFont("Fit", word, {.Size = 10, .Color = 0}, {.wrap = true, .fitHotArea = true});
-    const TSkinButton& fit = *skin->FindButton("Fit");
+    const SkinElement& fit = *skin->FindButton("Fit");
     EXPECT_NE(fit.MainArea.rect, fit.OriginalRect);  // the broken text fits the element
     EXPECT_EQ(fit.MainArea.rect.top, fit.OriginalRect.top);
     EXPECT_GT(fit.MainArea.rect.Height(), 3 * PointsToPixels(10));
@@ -310,7 +310,7 @@ TEST(SkinText, SameTextTwicePaintsOnce) {
                       {.Size = 12, .Color = MakeSkinColor(0, 0, 0), .Style = FontStyle::Bold},
                       {.align = TextAlign::Center});
     const QImage black = skin->Composition();
-    TSkinButton& e = *skin->FindButton("E");
+    SkinElement& e = *skin->FindButton("E");
     e.NormalFont.Color = MakeSkinColor(255, 255, 0);
     skin->SetButtonText("E", "Hello");
     EXPECT_EQ(skin->Composition(), black);
@@ -321,7 +321,7 @@ TEST(SkinText, SameTextTwicePaintsOnce) {
 TEST(SkinText, FittedHotAreaFollowsTheText) {
     SkinFixture fixture({"Fit,10,10,180,30"});
     auto skin = fixture.Create();
-    TSkinButton& e = *skin->FindButton("Fit");
+    SkinElement& e = *skin->FindButton("Fit");
     skin->SetTextFont("Fit", "", {.Size = 10}, {.fitHotArea = true});
     EXPECT_TRUE(e.MainArea.rect.IsEmpty());
     skin->SetTextFont("Fit", "Hi", {.Size = 10}, {.fitHotArea = true});

@@ -31,7 +31,7 @@ class SkinWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         skin =
-            fixture.Create([this](TSkin*, TSkinButton* button) { events.push_back(button->Name); });
+            fixture.Create([this](Skin*, SkinElement* button) { events.push_back(button->Name); });
         ASSERT_TRUE(skin);
         fixture.owner->setGeometry(100, 100, 200, 100);
         fixture.owner->show();
@@ -42,7 +42,7 @@ class SkinWindowTest : public ::testing::Test {
     SkinView* view() { return skin->View(); }
 
     SkinFixture fixture{{"A,10,10,20,20"}};
-    std::unique_ptr<TSkin> skin;
+    std::unique_ptr<Skin> skin;
     std::vector<std::string> events;
 };
 

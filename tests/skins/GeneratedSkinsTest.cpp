@@ -32,12 +32,12 @@ fs::path SkinsFolder() {
 
 struct LoadedSkin {
     QWidget owner;
-    std::unique_ptr<TSkin> skin;
+    std::unique_ptr<Skin> skin;
 };
 
 std::unique_ptr<LoadedSkin> Load(std::string_view file) {
     auto loaded = std::make_unique<LoadedSkin>();
-    Result<std::unique_ptr<TSkin>> made =
+    Result<std::unique_ptr<Skin>> made =
         CreateSkin(SkinsFolder(), file, &loaded->owner, nullptr, 0, 0);
     if (made) loaded->skin = std::move(made).Value();
     return loaded;
@@ -147,7 +147,7 @@ TEST_P(KnownSkinTest, PicturesShareOneSizeAndHoldEveryElement) {
     const KnownSkin& known = GetParam();
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin);
-    const TSkin& skin = *loaded->skin;
+    const Skin& skin = *loaded->skin;
     const QSize size = skin.NormalPicture().size();
     ASSERT_FALSE(size.isEmpty()) << known.file;
     for (const QImage* picture :
@@ -175,7 +175,7 @@ TEST_P(KnownSkinTest, StatesAreVisible) {
     const KnownSkin& known = GetParam();
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin);
-    const TSkin& skin = *loaded->skin;
+    const Skin& skin = *loaded->skin;
     for (const auto& button : skin.Buttons()) {
         const QRect area = RectOf(button->OriginalRect).adjusted(0, 0, button->ShearX, 0);
         const bool sameOver = SameArea(skin.NormalPicture(), skin.OverPicture(), area);
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(GeneratedSkins, KnownSkinTest, ::testing::ValuesIn(Know
 TEST(GeneratedSkins, PagesCoverTheFramePagePosition) {
     const auto frame = Load("skin_config.ini");
     ASSERT_TRUE(frame->skin);
-    const TSkinButton* marker = frame->skin->FindButton(skinnames::main_skin::kPagePosition);
+    const SkinElement* marker = frame->skin->FindButton(skinnames::main_skin::kPagePosition);
     ASSERT_NE(marker, nullptr);
     const QRect page = RectOf(marker->OriginalRect);
     EXPECT_TRUE(QRect(QPoint(0, 0), frame->skin->NormalPicture().size()).contains(page));
@@ -255,7 +255,7 @@ TEST(GeneratedSkins, MasksCutOnlyTheRoundCorners) {
 TEST(GeneratedSkins, SwatchesShowTheirColourInsideTheirRing) {
     const auto loaded = Load("skin_color_control.ini");
     ASSERT_TRUE(loaded->skin);
-    TSkin& skin = *loaded->skin;
+    Skin& skin = *loaded->skin;
     const SkinColor orange = MakeSkinColor(255, 120, 0);
     for (std::string_view name : {"DPIColor1", "UserDef9", "current color"}) {
         skin.MakeSwatch(name);
@@ -272,7 +272,7 @@ TEST(GeneratedSkins, SwatchesShowTheirColourInsideTheirRing) {
 TEST(GeneratedSkins, SlidersTakeTheirThumbsAndReachBothEnds) {
     const auto loaded = Load("skin_sensitivity.ini");
     ASSERT_TRUE(loaded->skin);
-    TSkin& skin = *loaded->skin;
+    Skin& skin = *loaded->skin;
     struct Slider {
         std::string_view name;
         int min;
@@ -291,7 +291,7 @@ TEST(GeneratedSkins, SlidersTakeTheirThumbsAndReachBothEnds) {
                                  .maximum = s.max,
                                  .position = s.min,
                                  .thumb = s.flip ? SliderThumb::Flipped : SliderThumb::Standard});
-        const TSkinButton* button = skin.FindButton(s.name);
+        const SkinElement* button = skin.FindButton(s.name);
         ASSERT_NE(button, nullptr) << s.name;
         const QRect track = RectOf(button->TrackArea.rect);
         const QRect atMin = RectOf(button->ThumbArea.rect);
@@ -317,7 +317,7 @@ TEST(GeneratedSkins, ModelPicturesCoverTheirElements) {
         EXPECT_FALSE(picture.isGrayscale()) << file;
         for (const KnownSkin& known : KnownSkins()) {
             const auto loaded = Load(known.file);
-            const TSkinButton* button = loaded->skin ? loaded->skin->FindButton(element) : nullptr;
+            const SkinElement* button = loaded->skin ? loaded->skin->FindButton(element) : nullptr;
             if (!button) continue;
             const QRect area = RectOf(button->OriginalRect);
             EXPECT_LE(area.width(), picture.width()) << known.file << ": " << element;

@@ -42,7 +42,7 @@ class ButtonsPageTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.PlugIn()); }
 
-    TSkin& Page() { return ui.PageSkin(kButtonsPage); }
+    Skin& Page() { return ui.PageSkin(kButtonsPage); }
     ButtonsPage& Buttons() { return *static_cast<ButtonsPage*>(ui.Window().PageAt(kButtonsPage)); }
     ButtonAssignment& Button(int j) { return ui.Core().Store().Selected().buttons[j]; }
     QString Label(std::string_view name) { return Page().FindButton(name)->Text; }
@@ -103,7 +103,7 @@ TEST_F(ButtonsPageTest, EveryFunctionNameAndTheLongestHotKeyFitTheLabels) {
         const StringTable& table = StringTableOf(language);
         ASSERT_EQ(table[kFontNameIndex], c.tableFont);
         for (const std::string_view name : {names::kButton[0], names::kCallout[0]}) {
-            const TSkinButton& label = *Page().FindButton(name);
+            const SkinElement& label = *Page().FindButton(name);
             QFont font;
             font.setFamilies(c.drawnWith);
             font.setPixelSize(PixelSizeOfPoints(label.NormalFont.Size));
@@ -199,12 +199,12 @@ TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
             captureAtClose =
                 test::ControlOf<KeyBox>(editor, "KeyBox").Recorder().Capture().Installed();
         });
-        test::UserClick(*editor.Skin(), hot_key::kCtrl);
-        test::UserClick(*editor.Skin(), hot_key::kAlt);
+        test::UserClick(*editor.ShownSkin(), hot_key::kCtrl);
+        test::UserClick(*editor.ShownSkin(), hot_key::kAlt);
         test::ControlOf<QLineEdit>(editor, "KeyBox").setFocus();
         test::TypeKey(test::kInputA, Qt::Key_A);
         EXPECT_EQ(test::ControlOf<QLineEdit>(editor, "KeyBox").text(), "A");
-        test::UserClick(*editor.Skin(), hot_key::kOk);
+        test::UserClick(*editor.ShownSkin(), hot_key::kOk);
     });
     const std::vector<Event> expected = {{127, true}, {131, true},  {1, true},
                                          {1, false},  {131, false}, {127, false}};
@@ -216,39 +216,39 @@ TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
 
 TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {
     Assign<HotKeyEditor>(1, {"HotKey"}, [](HotKeyEditor& editor) {
-        test::UserClick(*editor.Skin(), hot_key::kCtrl);
-        test::UserClick(*editor.Skin(), hot_key::kNone);
+        test::UserClick(*editor.ShownSkin(), hot_key::kCtrl);
+        test::UserClick(*editor.ShownSkin(), hot_key::kNone);
         test::ControlOf<QLineEdit>(editor, "KeyBox").setFocus();
         test::TypeKey(test::kInputF1, Qt::Key_F1);
-        test::UserClick(*editor.Skin(), hot_key::kOk);
+        test::UserClick(*editor.ShownSkin(), hot_key::kOk);
     });
     EXPECT_EQ(EventsOf(Button(1)), (std::vector<Event>{{69, true}, {69, false}}));
     EXPECT_EQ(Label(names::kButton[1]), "F1");
     EXPECT_EQ(Button(1).name[kHotKeyCtrlOffset], 1);  // kept, but not used
 
     Assign<HotKeyEditor>(2, {"HotKey"}, [](HotKeyEditor& editor) {
-        test::UserClick(*editor.Skin(), hot_key::kShift);
-        test::UserClick(*editor.Skin(), hot_key::kOk);
+        test::UserClick(*editor.ShownSkin(), hot_key::kShift);
+        test::UserClick(*editor.ShownSkin(), hot_key::kOk);
     });
     EXPECT_EQ(EventsOf(Button(2)), (std::vector<Event>{{129, true}, {129, false}}));
     EXPECT_EQ(Label(names::kButton[2]), "Shift");
     // Reopened: Shift checked, the key box empty.
     Assign<HotKeyEditor>(2, {"HotKey"}, [](HotKeyEditor& editor) {
-        EXPECT_TRUE(editor.Skin()->IsButtonChecked(hot_key::kShift));
+        EXPECT_TRUE(editor.ShownSkin()->IsButtonChecked(hot_key::kShift));
         EXPECT_TRUE(test::ControlOf<QLineEdit>(editor, "KeyBox").text().isEmpty());
-        test::UserClick(*editor.Skin(), hot_key::kCancel);
+        test::UserClick(*editor.ShownSkin(), hot_key::kCancel);
     });
 }
 
 TEST_F(ButtonsPageTest, AHotKeyWithNothingChosenOrACancelChangesNothing) {
     const ButtonAssignment before = Button(3);
     Assign<HotKeyEditor>(3, {"HotKey"}, [](HotKeyEditor& editor) {
-        test::UserClick(*editor.Skin(), hot_key::kOk);  // no key, no modifier
+        test::UserClick(*editor.ShownSkin(), hot_key::kOk);  // no key, no modifier
     });
     Assign<FireKeyEditor>(3, {"KeyboardRepeat"}, [](FireKeyEditor& editor) {
         test::ControlOf<QLineEdit>(editor, "KeyBox").setFocus();
         test::TypeKey(test::kInputB, Qt::Key_B);
-        test::UserClick(*editor.Skin(), fire::kCancel);
+        test::UserClick(*editor.ShownSkin(), fire::kCancel);
     });
     EXPECT_EQ(0, std::memcmp(&Button(3), &before, sizeof before));
     EXPECT_EQ(Label(names::kButton[3]), "Back");
@@ -258,10 +258,10 @@ TEST_F(ButtonsPageTest, AHotKeyWithNothingChosenOrACancelChangesNothing) {
 TEST_F(ButtonsPageTest, FireClickRightButtonThreeTimesAndMiddleHeld) {
     Assign<FireClickEditor>(3, {"MouseBtnRepeat"}, [](FireClickEditor& editor) {
         test::ChooseMenuItem({"1"});
-        test::UserClick(*editor.Skin(), fire::kWhat);
-        EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "RB");
+        test::UserClick(*editor.ShownSkin(), fire::kWhat);
+        EXPECT_EQ(editor.ShownSkin()->FindButton(fire::kWhat)->Text, "RB");
         test::ControlOf<NumberBox>(editor, "Times").setText("3");
-        test::UserClick(*editor.Skin(), fire::kOk);
+        test::UserClick(*editor.ShownSkin(), fire::kOk);
     });
     EXPECT_EQ(
         EventsOf(Button(3)),
@@ -273,16 +273,16 @@ TEST_F(ButtonsPageTest, FireClickRightButtonThreeTimesAndMiddleHeld) {
 
     Assign<FireClickEditor>(4, {"MouseBtnRepeat"}, [](FireClickEditor& editor) {
         test::ChooseMenuItem({"2"});
-        test::UserClick(*editor.Skin(), fire::kWhat);
+        test::UserClick(*editor.ShownSkin(), fire::kWhat);
         test::ControlOf<NumberBox>(editor, "Times").setText("0");
-        test::UserClick(*editor.Skin(), fire::kOk);
+        test::UserClick(*editor.ShownSkin(), fire::kOk);
     });
     EXPECT_EQ(Button(4).action.singleKey, kMouseMiddle);
     EXPECT_EQ(Button(4).repeatCount, 0);
     Assign<FireClickEditor>(4, {"MouseBtnRepeat"}, [](FireClickEditor& editor) {
-        EXPECT_EQ(editor.Skin()->FindButton(fire::kWhat)->Text, "MB");
+        EXPECT_EQ(editor.ShownSkin()->FindButton(fire::kWhat)->Text, "MB");
         EXPECT_EQ(test::ControlOf<NumberBox>(editor, "Times").text(), "0");
-        test::UserClick(*editor.Skin(), fire::kCancel);
+        test::UserClick(*editor.ShownSkin(), fire::kCancel);
     });
 }
 
@@ -294,7 +294,7 @@ TEST_F(ButtonsPageTest, FireKeyTimesAreLimitedAndLettersRefused) {
         test::ControlOf<NumberBox>(editor, "Times").setFocus();
         QTest::keyClicks(&test::ControlOf<NumberBox>(editor, "Times"), "x2y5");
         EXPECT_EQ(test::ControlOf<NumberBox>(editor, "Times").text(), "20");
-        test::UserClick(*editor.Skin(), fire::kOk);
+        test::UserClick(*editor.ShownSkin(), fire::kOk);
     });
     EXPECT_EQ(Button(4).repeatCount, 20);
     EXPECT_EQ(EventCount(Button(4).action.events), 40);

@@ -82,7 +82,7 @@ void TypeKey(unsigned inputCode, int qtKey) {
     SendKey(inputCode, false, qtKey);
 }
 
-void UserClick(TSkin& skin, std::string_view name) {
+void UserClick(Skin& skin, std::string_view name) {
     skin.ResetPointer();
     ClickElement(skin, name);
 }

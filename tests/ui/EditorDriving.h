@@ -17,7 +17,7 @@ class QMenu;
 #include "profiles/ActionRecord.h"
 
 namespace vornex {
-class TSkin;
+class Skin;
 }  // namespace vornex
 
 namespace vornex::test {
@@ -43,7 +43,7 @@ void TypeKey(unsigned inputCode, int qtKey = 0);
 
 // A user's click on an element: the pointer comes from outside the element
 // first, as it always does on a screen.
-void UserClick(TSkin& skin, std::string_view name);
+void UserClick(Skin& skin, std::string_view name);
 
 // Right-clicks row `row` of `list`'s viewport.
 void RightClickRow(QWidget& list, int row);

@@ -60,7 +60,7 @@ TEST(GameProgramDialogTest, OffersProgramsAndWindowsProgramsFirst) {
     QStringList shown;
     bool dialogOpened = false;
     test::WhenModal([&](QWidget* modal) {
-        auto* form = dynamic_cast<TFormEdit*>(modal);
+        auto* form = dynamic_cast<ProfileEditor*>(modal);
         ASSERT_NE(form, nullptr);
         dialogOpened = true;
         test::ChooseFile(games / "game.exe", [&](QFileDialog& dialog) {

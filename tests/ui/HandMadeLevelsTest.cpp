@@ -33,7 +33,7 @@ class HandMadeLevelsTest : public ::testing::Test {
         ASSERT_EQ(ui.Window().CurrentPage(), kLightingPage);
         ASSERT_EQ(Selected().dpiLevel, kLevel);
     }
-    TSkin& Page() { return ui.PageSkin(kLightingPage); }
+    Skin& Page() { return ui.PageSkin(kLightingPage); }
     ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
     DpiLevelEntry& Level() { return Selected().levels[kLevel]; }
     ColorPicker& Picker() {

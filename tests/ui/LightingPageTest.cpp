@@ -32,7 +32,7 @@ class LightingPageTest : public ::testing::Test {
         ui.ClickMain(skinnames::main_skin::kLightingTab);
         ASSERT_EQ(ui.Window().CurrentPage(), kLightingPage);
     }
-    TSkin& Page() { return ui.PageSkin(kLightingPage); }
+    Skin& Page() { return ui.PageSkin(kLightingPage); }
     LightingPage& Lighting() {
         return static_cast<LightingPage&>(*ui.Window().PageAt(kLightingPage));
     }

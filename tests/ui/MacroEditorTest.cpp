@@ -102,7 +102,7 @@ class MacroEditorTest : public ::testing::Test {
 
     template <typename Editor>
     static void Click(Editor& editor, std::string_view name) {
-        test::UserClick(*editor.Skin(), name);
+        test::UserClick(*editor.ShownSkin(), name);
     }
 
     // The manager dialog's controls.
@@ -178,10 +178,10 @@ TEST_F(MacroEditorTest, SidesKeypadKeysAndUnknownKeys) {
 
 // Types A until recording stops by itself; delays on keep one event free.
 void RecordToTheLimit(MacroManager& editor, bool delays, int rows) {
-    if (editor.Skin()->IsButtonChecked(manager::kDelayOnOff) != delays)
-        test::UserClick(*editor.Skin(), manager::kDelayOnOff);
+    if (editor.ShownSkin()->IsButtonChecked(manager::kDelayOnOff) != delays)
+        test::UserClick(*editor.ShownSkin(), manager::kDelayOnOff);
     ASSERT_EQ(editor.Macros().WorkingRecord().delayFlags & kDelayOn, delays ? 1 : 0);
-    test::UserClick(*editor.Skin(), manager::kRecord);
+    test::UserClick(*editor.ShownSkin(), manager::kRecord);
     for (int i = 0; i < 25; ++i)
         test::TypeKey(test::kInputA, Qt::Key_A);
     EXPECT_FALSE(editor.Recording());
@@ -323,7 +323,7 @@ TEST_F(MacroEditorTest, DelayGroupAndNumberBoxes) {
         EXPECT_EQ(flags & 3, 3);
         Click(editor, manager::kDelayFixed);
         EXPECT_EQ(flags & 3, 1);
-        EXPECT_TRUE(editor.Skin()->IsButtonChecked(manager::kDelayRecorded));
+        EXPECT_TRUE(editor.ShownSkin()->IsButtonChecked(manager::kDelayRecorded));
         Click(editor, manager::kDelayNone);
         EXPECT_EQ(flags & 3, 0);
         Click(editor, manager::kDelayNone);
@@ -368,7 +368,7 @@ TEST_F(MacroEditorTest, AnInvalidImportKeepsTheMacros) {
 TEST_F(MacroEditorTest, AFullLibraryDisablesNew) {
     WriteLibrary(kMacroSlotCount);
     OpenManager([](MacroManager& editor) {
-        EXPECT_FALSE(editor.Skin()->FindButton(manager::kNew)->Enabled);
+        EXPECT_FALSE(editor.ShownSkin()->FindButton(manager::kNew)->Enabled);
         EXPECT_EQ(MacroList().count(), kMacroSlotCount);
     });
 }
@@ -396,8 +396,10 @@ TEST_F(MacroEditorTest, SelectOpensOnTheButtonsMacroWithItsRepeatMode) {
     EXPECT_EQ(ui.PageSkin(kButtonsPage).FindButton("Btn2")->Text, "M2");
     OpenChoice([this](MacroChoiceEditor& editor) {
         EXPECT_EQ(Macros().Selection(), 2);
-        EXPECT_TRUE(editor.Skin()->IsButtonChecked(skinnames::select_macro_dialog::kRepeat[2]));
-        EXPECT_EQ(editor.Skin()->FindButton(skinnames::select_macro_dialog::kMacro)->Text, "M2");
+        EXPECT_TRUE(
+            editor.ShownSkin()->IsButtonChecked(skinnames::select_macro_dialog::kRepeat[2]));
+        EXPECT_EQ(editor.ShownSkin()->FindButton(skinnames::select_macro_dialog::kMacro)->Text,
+                  "M2");
     });
 }
 

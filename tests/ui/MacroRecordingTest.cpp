@@ -140,7 +140,7 @@ class MacroRecordingTest : public ::testing::Test {
     }
 
     static void Click(MacroManager& editor, std::string_view name) {
-        test::UserClick(*editor.Skin(), name);
+        test::UserClick(*editor.ShownSkin(), name);
     }
 
     UiFixture ui;
@@ -247,7 +247,7 @@ TEST_F(MacroRecordingTest, TheMacroListsCurrentRowIsTheSelection) {
             c.move(list);
             ASSERT_EQ(list.currentRow(), 2);
             EXPECT_EQ(Macros().Selection(), 2);
-            EXPECT_EQ(editor.Skin()->FindButton(manager::kSelect)->Text, "Charlie");
+            EXPECT_EQ(editor.ShownSkin()->FindButton(manager::kSelect)->Text, "Charlie");
             ASSERT_EQ(editor.Rows().Count(), 2);
             EXPECT_EQ(editor.Rows().List().item(0)->text(), "C");
 
@@ -274,9 +274,9 @@ TEST_F(MacroRecordingTest, MacroSettingsNeedASelectedMacro) {
         std::vector<bool> enabled = {
             test::ControlOf<NumberBox>(root, "MacroTimes").isEnabled(),
             test::ControlOf<NumberBox>(root, "MacroFixedDelay").isEnabled(),
-            editor.Skin()->FindButton(manager::kDelayOnOff)->Enabled};
+            editor.ShownSkin()->FindButton(manager::kDelayOnOff)->Enabled};
         for (const std::string_view name : manager::kDelayGroup)
-            enabled.push_back(editor.Skin()->FindButton(name)->Enabled);
+            enabled.push_back(editor.ShownSkin()->FindButton(name)->Enabled);
         return enabled;
     };
     const std::vector<bool> none(6, false);

@@ -10,14 +10,14 @@
 
 namespace vornex::test {
 
-void ClickAt(TSkin& skin, QPoint at) {
+void ClickAt(Skin& skin, QPoint at) {
     // A user's click activates the window first; a closed dialog leaves it inactive here.
     ASSERT_NO_FATAL_FAILURE(Activate(*skin.View()->window()));
     QTest::mouseClick(skin.View(), Qt::LeftButton, {}, at);
 }
 
-void ClickSlider(TSkin& skin, std::string_view name, int position) {
-    const TSkinButton* slider = skin.FindButton(name);
+void ClickSlider(Skin& skin, std::string_view name, int position) {
+    const SkinElement* slider = skin.FindButton(name);
     ASSERT_NE(slider, nullptr) << name;
     ASSERT_EQ(slider->Kind, ButtonKind::Slider) << name;
     const SkinRect& track = slider->TrackArea.rect;
@@ -28,8 +28,8 @@ void ClickSlider(TSkin& skin, std::string_view name, int position) {
     ClickAt(skin, QPoint(std::min(x, track.right - 1), (track.top + track.bottom) / 2));
 }
 
-void ClickSpin(TSkin& skin, std::string_view name, bool up) {
-    const TSkinButton* spin = skin.FindButton(name);
+void ClickSpin(Skin& skin, std::string_view name, bool up) {
+    const SkinElement* spin = skin.FindButton(name);
     ASSERT_NE(spin, nullptr) << name;
     const SkinRect& half = up ? spin->SpinUpArea.rect : spin->SpinDownArea.rect;
     ClickAt(skin, QPoint((half.left + half.right) / 2, (half.top + half.bottom) / 2));

@@ -4,17 +4,17 @@
 #include <string_view>
 
 namespace vornex {
-class TSkin;
+class Skin;
 }
 
 namespace vornex::test {
 
 // Clicks `skin` at picture coordinates `at`, activating its window first as a
 // user's click does.
-void ClickAt(TSkin& skin, QPoint at);
+void ClickAt(Skin& skin, QPoint at);
 // Clicks slider `name` where it takes `position`.
-void ClickSlider(TSkin& skin, std::string_view name, int position);
+void ClickSlider(Skin& skin, std::string_view name, int position);
 // Clicks the up or the down half of spinner `name`.
-void ClickSpin(TSkin& skin, std::string_view name, bool up);
+void ClickSpin(Skin& skin, std::string_view name, bool up);
 
 }  // namespace vornex::test

@@ -43,10 +43,10 @@ class ProfileEditorTest : public ::testing::Test {
 
     // Opens the editor with `command` and runs `act` on it once it is up; the
     // editor must open.
-    void Run(std::string_view command, std::function<void(TFormEdit&)> act) {
+    void Run(std::string_view command, std::function<void(ProfileEditor&)> act) {
         const test::Awaited shown = test::WhenModal(
             [this, act = std::move(act)](QWidget* modal) {
-                auto* form = dynamic_cast<TFormEdit*>(modal);
+                auto* form = dynamic_cast<ProfileEditor*>(modal);
                 ASSERT_NE(form, nullptr);
                 ASSERT_NE(form->DialogSkin(), nullptr);
                 opened.name = form->NameEdit()->text();
@@ -71,7 +71,7 @@ class ProfileEditorTest : public ::testing::Test {
 };
 
 TEST_F(ProfileEditorTest, CreateStartsEmptyAndOkStoresWhatWasTyped) {
-    Run(skinnames::main_skin::kCreate, [](TFormEdit& form) {
+    Run(skinnames::main_skin::kCreate, [](ProfileEditor& form) {
         QTest::keyClicks(form.NameEdit(), QStringLiteral("Shooter"));
         test::ClickElement(*form.DialogSkin(), names::kOk);
     });
@@ -84,7 +84,7 @@ TEST_F(ProfileEditorTest, CreateStartsEmptyAndOkStoresWhatWasTyped) {
 
 TEST_F(ProfileEditorTest, CreateWithOkAndNothingTypedClearsNameAndPath) {
     Run(skinnames::main_skin::kCreate,
-        [](TFormEdit& form) { test::ClickElement(*form.DialogSkin(), names::kOk); });
+        [](ProfileEditor& form) { test::ClickElement(*form.DialogSkin(), names::kOk); });
     EXPECT_EQ(ProfileName(Selected()), u"");
     EXPECT_EQ(GamePath(Selected()), u"");
     for (const std::uint8_t byte : Selected().name)
@@ -93,7 +93,7 @@ TEST_F(ProfileEditorTest, CreateWithOkAndNothingTypedClearsNameAndPath) {
 
 TEST_F(ProfileEditorTest, EditShowsTheProfileWithTheNameSelected) {
     Run(skinnames::main_skin::kEdit,
-        [](TFormEdit& form) { test::ClickElement(*form.DialogSkin(), names::kCancel); });
+        [](ProfileEditor& form) { test::ClickElement(*form.DialogSkin(), names::kCancel); });
     EXPECT_EQ(opened.name, QStringLiteral("Racing"));
     EXPECT_EQ(opened.path, QStringLiteral("/opt/games/racer"));
     EXPECT_TRUE(opened.nameFocused);
@@ -103,7 +103,7 @@ TEST_F(ProfileEditorTest, EditShowsTheProfileWithTheNameSelected) {
 TEST_F(ProfileEditorTest, CancelAndExitKeepTheProfile) {
     for (const std::string_view close : {names::kCancel, names::kExit}) {
         const ProfileRecord before = Selected();
-        Run(skinnames::main_skin::kEdit, [close](TFormEdit& form) {
+        Run(skinnames::main_skin::kEdit, [close](ProfileEditor& form) {
             form.NameEdit()->setText(QStringLiteral("Changed"));
             form.PathEdit()->setText(QStringLiteral("/elsewhere"));
             test::ClickElement(*form.DialogSkin(), close);
@@ -114,14 +114,14 @@ TEST_F(ProfileEditorTest, CancelAndExitKeepTheProfile) {
 
 TEST_F(ProfileEditorTest, LongNamesAreCutAtTwentyTypedOrPasted) {
     const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25
-    Run(skinnames::main_skin::kCreate, [&longName](TFormEdit& form) {
+    Run(skinnames::main_skin::kCreate, [&longName](ProfileEditor& form) {
         QTest::keyClicks(form.NameEdit(), longName);
         EXPECT_EQ(form.NameEdit()->text(), longName.left(20));
         test::ClickElement(*form.DialogSkin(), names::kOk);
     });
     EXPECT_EQ(ProfileName(Selected()), u"ABCDEFGHIJKLMNOPQRST");
 
-    Run(skinnames::main_skin::kEdit, [&longName](TFormEdit& form) {
+    Run(skinnames::main_skin::kEdit, [&longName](ProfileEditor& form) {
         QApplication::clipboard()->setText(longName);
         form.NameEdit()->selectAll();
         form.NameEdit()->paste();
@@ -141,7 +141,7 @@ TEST_F(ProfileEditorTest, BrowseFillsThePathWithTheChosenFile) {
     std::ofstream(game) << "#!/bin/sh\n";
     std::filesystem::permissions(game, std::filesystem::perms::owner_all);
     QString startFolder;
-    Run(skinnames::main_skin::kEdit, [&](TFormEdit& form) {
+    Run(skinnames::main_skin::kEdit, [&](ProfileEditor& form) {
         test::ChooseFile(game, [&](QFileDialog& dialog) {
             startFolder = dialog.directory().absolutePath();
             EXPECT_EQ(dialog.nameFilters().size(), 2);
@@ -157,7 +157,7 @@ TEST_F(ProfileEditorTest, BrowseFillsThePathWithTheChosenFile) {
 }
 
 TEST_F(ProfileEditorTest, BrowseCancelledKeepsThePath) {
-    Run(skinnames::main_skin::kEdit, [](TFormEdit& form) {
+    Run(skinnames::main_skin::kEdit, [](ProfileEditor& form) {
         const test::Awaited browsed = test::ChooseFile({});
         test::ClickElement(*form.DialogSkin(), names::kBrowse);
         EXPECT_TRUE(browsed.Found());
@@ -167,7 +167,7 @@ TEST_F(ProfileEditorTest, BrowseCancelledKeepsThePath) {
 }
 
 TEST_F(ProfileEditorTest, MissingSkinShowsNothingAndCancels) {
-    TFormEdit form(ui.form.get(), ui.folder.path() / "skins");
+    ProfileEditor form(ui.form.get(), ui.folder.path() / "skins");
     EXPECT_EQ(form.ShowProfileEditor("skin_missing.ini", QStringLiteral("x"), std::nullopt),
               kProfileEditorCancel);
     EXPECT_FALSE(form.isVisible());

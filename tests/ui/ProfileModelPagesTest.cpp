@@ -22,8 +22,8 @@ class ProfileModelPagesTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.PlugIn()); }
     ProfileModel& Profiles() { return ui.Core().Profiles(); }
-    TSkin& Sensitivity() { return ui.PageSkin(kSensitivityPage); }
-    TSkin& Lighting() { return ui.PageSkin(kLightingPage); }
+    Skin& Sensitivity() { return ui.PageSkin(kSensitivityPage); }
+    Skin& Lighting() { return ui.PageSkin(kLightingPage); }
     // The Lighting page shows `level` as the one in use, with its colour.
     void ExpectLightingShows(int level) {
         EXPECT_TRUE(Lighting().IsButtonChecked(lighting::kDpiLevel[level])) << level;

@@ -64,9 +64,9 @@ class SensitivityPageTest : public ::testing::Test {
         ui.ClickMain(skinnames::main_skin::kSensitivityTab);
         ASSERT_EQ(ui.Window().CurrentPage(), kSensitivityPage);
     }
-    TSkin& Page() { return ui.PageSkin(kSensitivityPage); }
+    Skin& Page() { return ui.PageSkin(kSensitivityPage); }
     ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
-    const TSkinButton& Element(std::string_view name) { return *Page().FindButton(name); }
+    const SkinElement& Element(std::string_view name) { return *Page().FindButton(name); }
 
     UiFixture ui;
 };
@@ -113,7 +113,7 @@ TEST_F(SensitivityPageTest, ShowsAnotherProfileAsStored) {
 TEST_F(SensitivityPageTest, LevelInUseIsSharedWithTheLightingPage) {
     ui.ClickPage(kSensitivityPage, names::kDpiLevel[2]);
     EXPECT_EQ(Selected().dpiLevel, 2);
-    TSkin& lighting = ui.PageSkin(kLightingPage);
+    Skin& lighting = ui.PageSkin(kLightingPage);
     EXPECT_TRUE(lighting.IsButtonChecked(skinnames::kDpiLevel[2]));
     EXPECT_TRUE(lighting.IsButtonChecked(skinnames::lighting_page::kDpiColor[2]));
     EXPECT_EQ(lighting.FindButton(skinnames::lighting_page::kCurrentColor)->Color,
@@ -162,7 +162,7 @@ TEST_F(SensitivityPageTest, PointerSpeedSliderAndSpinnerAgree) {
 
 TEST_F(SensitivityPageTest, DoubleClickSliderIsReversed) {
     // The slider's left end is the slowest double click.
-    const TSkinButton& slider = Element(names::kDoubleClickSlider);
+    const SkinElement& slider = Element(names::kDoubleClickSlider);
     test::ClickAt(Page(), QPoint(slider.TrackArea.rect.left + 1, slider.TrackArea.rect.top + 5));
     EXPECT_EQ(Selected().pointer.doubleClickMs.Get(), 900);
     EXPECT_EQ(Element(names::kDoubleClickSpin).SpinValue, 10);
@@ -246,7 +246,7 @@ TEST_F(SensitivityPageTest, ReportedLevelShowsOnBothPages) {
     ui.receiver.SendDpiChanged(4);
     ASSERT_TRUE(test::WaitUntil([&] { return Selected().dpiLevel == 4; }));
     EXPECT_TRUE(Page().IsButtonChecked(names::kDpiLevel[4]));
-    TSkin& lighting = ui.PageSkin(kLightingPage);
+    Skin& lighting = ui.PageSkin(kLightingPage);
     EXPECT_TRUE(lighting.IsButtonChecked(skinnames::lighting_page::kDpiColor[4]));
     EXPECT_EQ(lighting.FindButton(skinnames::lighting_page::kCurrentColor)->Color,
               LevelColor(Selected(), 4));

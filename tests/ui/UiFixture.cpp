@@ -113,7 +113,7 @@ Awaited WhenModal(std::function<void(QWidget* modal)> act, std::string what) {
 Awaited AnswerSkinMessage(bool ok) {
     return WhenModal(
         [ok](QWidget* modal) {
-            auto* box = dynamic_cast<TFormHint*>(modal);
+            auto* box = dynamic_cast<SkinMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             ASSERT_NE(box->MessageSkin(), nullptr);
             ClickElement(*box->MessageSkin(), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
@@ -142,8 +142,8 @@ Awaited ChooseFile(const std::filesystem::path& file, std::function<void(QFileDi
         "a file dialog");
 }
 
-void ClickElement(TSkin& skin, std::string_view name) {
-    const TSkinButton* button = skin.FindButton(name);
+void ClickElement(Skin& skin, std::string_view name) {
+    const SkinElement* button = skin.FindButton(name);
     ASSERT_NE(button, nullptr) << name;
     const SkinRect& area = button->MainArea.rect;
     ClickAt(skin, QPoint((area.left + area.right) / 2, (area.top + area.bottom) / 2));

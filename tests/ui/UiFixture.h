@@ -59,7 +59,7 @@ class ModalCounter : public QObject {
 };
 
 // Clicks the element `name` of `skin` at the centre of its main area.
-void ClickElement(TSkin& skin, std::string_view name);
+void ClickElement(Skin& skin, std::string_view name);
 
 // The program on the offscreen platform, with gtest checks and clicks.
 class UiFixture : public OffscreenProgram {
@@ -77,8 +77,8 @@ class UiFixture : public OffscreenProgram {
 
     [[nodiscard]] AppCore& Core() { return form->Core(); }
     [[nodiscard]] MainWindow& Window() { return *form->Window(); }
-    [[nodiscard]] TSkin& MainSkin() { return *Window().MainSkin(); }
-    [[nodiscard]] TSkin& PageSkin(int page) { return *Window().PageSkin(page); }
+    [[nodiscard]] Skin& MainSkin() { return *Window().MainSkin(); }
+    [[nodiscard]] Skin& PageSkin(int page) { return *Window().PageSkin(page); }
 };
 
 }  // namespace vornex::test

@@ -144,7 +144,7 @@ bool TakeReceiver(AppCore& core) {
 DownloadResult Download(AppCore& core) {
     core.StartDeviceLink();
     (void)core.DownloadProfile(true);  // the deferred part may still fail below
-    QTimer& deferred = core.Link().Downloader().TimerDeviceReportRate125();
+    QTimer& deferred = core.Link().Downloader().DeferredRateTimer();
     while (deferred.isActive() && core.Connected()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

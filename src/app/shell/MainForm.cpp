@@ -66,7 +66,7 @@ bool MainForm::RunStartup() {
 
     ApplyFont();
     LoadProfiles();
-    messageBox_ = std::make_unique<TFormHint>(this, skinsFolder_);
+    messageBox_ = std::make_unique<SkinMessageBox>(this, skinsFolder_);
     window_ = std::make_unique<MainWindow>(
         *this, WindowServices{*core_, texts_, skinsFolder_, *messageBox_,
                               [this](bool edit) { ShowProfileEditor(edit); }});

@@ -16,7 +16,7 @@ class AppCore;
 class InstanceLock;
 class InstanceServer;
 class MainWindow;
-class TFormHint;
+class SkinMessageBox;
 struct DownloadResult;
 
 struct ShellOptions {
@@ -54,7 +54,7 @@ class MainForm : public QWidget {
     [[nodiscard]] AppCore& Core() { return *core_; }
     [[nodiscard]] MainWindow* Window() { return window_.get(); }
     [[nodiscard]] TrayIndicator& Tray() { return tray_; }
-    [[nodiscard]] TFormHint& MessageBox() { return *messageBox_; }
+    [[nodiscard]] SkinMessageBox& MessageBox() { return *messageBox_; }
     [[nodiscard]] const InterfaceTexts& Texts() const { return texts_; }
     [[nodiscard]] bool ExitMark() const { return exitMark_; }
 
@@ -87,7 +87,7 @@ class MainForm : public QWidget {
     std::filesystem::path skinsFolder_;
     InterfaceTexts texts_;
     TrayIndicator tray_;
-    std::unique_ptr<TFormHint> messageBox_;
+    std::unique_ptr<SkinMessageBox> messageBox_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;

@@ -9,7 +9,7 @@ std::vector<std::uint8_t> HidDevice::ValueCapReportIds(HidReportType type) const
     return *ids;
 }
 
-Status HidDevice::WriteFile(std::span<const std::uint8_t> report, std::size_t& written) {
+Status HidDevice::WriteReport(std::span<const std::uint8_t> report, std::size_t& written) {
     written = 0;
     if (!connection_) return Failure{"the device is not open"};
     const int result = connection_->Write(report);

@@ -22,7 +22,7 @@ class HidDevice {
 
     [[nodiscard]] const HidDeviceInfo& Info() const { return info_; }
     [[nodiscard]] const HidAttributes& Attributes() const { return info_.attributes; }
-    [[nodiscard]] const HidCaps& GetCaps() const { return info_.caps; }
+    [[nodiscard]] const HidCaps& Caps() const { return info_.caps; }
     // Empty when the query failed, like a query that found nothing.
     [[nodiscard]] std::vector<std::uint8_t> ValueCapReportIds(HidReportType type) const;
 
@@ -30,7 +30,7 @@ class HidDevice {
     [[nodiscard]] bool CheckedOut() const { return connection_ != nullptr; }
 
     // Writes one output report; the system's reason when not checked out or refused.
-    Status WriteFile(std::span<const std::uint8_t> report, std::size_t& written);
+    Status WriteReport(std::span<const std::uint8_t> report, std::size_t& written);
     // The open device failed as an unplugged one does; its removal is on the way.
     [[nodiscard]] bool ConnectionLost() const { return connection_ && connection_->Lost(); }
     // Why the last check-out could not open the device; empty when it could.

@@ -68,7 +68,7 @@ QLineEdit* MakeEdit(QWidget* parent, std::size_t maxLength) {
 
 }  // namespace
 
-TFormEdit::TFormEdit(QWidget* mainForm, std::filesystem::path skinsFolder)
+ProfileEditor::ProfileEditor(QWidget* mainForm, std::filesystem::path skinsFolder)
     : QDialog(mainForm, Qt::Dialog | Qt::FramelessWindowHint),
       mainForm_(mainForm),
       skinsFolder_(std::move(skinsFolder)),
@@ -77,19 +77,19 @@ TFormEdit::TFormEdit(QWidget* mainForm, std::filesystem::path skinsFolder)
     setModal(true);
 }
 
-TFormEdit::~TFormEdit() = default;
+ProfileEditor::~ProfileEditor() = default;
 
-void TFormEdit::reject() {
+void ProfileEditor::reject() {
     done(kProfileEditorCancel);
 }
 
-int TFormEdit::ShowProfileEditor(std::string_view skinFile, const std::optional<QString>& name,
-                                 const std::optional<QString>& path) {
+int ProfileEditor::ShowProfileEditor(std::string_view skinFile, const std::optional<QString>& name,
+                                     const std::optional<QString>& path) {
     if (isVisible()) return kProfileEditorCancel;
     skin_.reset();
     auto made = CreateSkin(
         skinsFolder_, skinFile, this,
-        [this](TSkin* skin, TSkinButton* button) { ProfileEditorHandler(skin, button); }, 0, 0);
+        [this](Skin* skin, SkinElement* button) { ProfileEditorHandler(skin, button); }, 0, 0);
     if (!made) {
         qWarning("profile editor not shown: %s", made.Reason().c_str());
         return kProfileEditorCancel;
@@ -117,7 +117,7 @@ int TFormEdit::ShowProfileEditor(std::string_view skinFile, const std::optional<
     return result;
 }
 
-void TFormEdit::showEvent(QShowEvent* event) {
+void ProfileEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (nameEdit_->isVisible() && nameEdit_->isEnabled()) {
         nameEdit_->setFocus(Qt::OtherFocusReason);
@@ -125,7 +125,7 @@ void TFormEdit::showEvent(QShowEvent* event) {
     }
 }
 
-void TFormEdit::ProfileEditorHandler(TSkin* /*skin*/, TSkinButton* button) {
+void ProfileEditor::ProfileEditorHandler(Skin* /*skin*/, SkinElement* button) {
     const std::string_view name = button->Name;
     if (name == names::kBrowse) {
         ChooseExecutable();
@@ -136,7 +136,7 @@ void TFormEdit::ProfileEditorHandler(TSkin* /*skin*/, TSkinButton* button) {
     }
 }
 
-void TFormEdit::ChooseExecutable() {
+void ProfileEditor::ChooseExecutable() {
     QFileDialog dialog(this);
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // the proxy needs Qt's own dialog
     dialog.setOption(QFileDialog::ReadOnly);
@@ -171,7 +171,7 @@ void EditSelectedProfile(QWidget& mainForm, const std::filesystem::path& skinsFo
         name = Utf16Text(ProfileName(record));
         path = Utf16Text(GamePath(record));
     }
-    TFormEdit form(&mainForm, skinsFolder);
+    ProfileEditor form(&mainForm, skinsFolder);
     if (form.ShowProfileEditor(names::kFile, name, path) != kProfileEditorOk) return;
     SetProfileName(record, Utf16Of(form.NameEdit()->text()));
     SetGamePath(record, Utf16Of(form.PathEdit()->text()));

@@ -12,8 +12,8 @@ class QWidget;
 
 namespace vornex {
 
-class TSkin;
-struct TSkinButton;
+class Skin;
+struct SkinElement;
 struct ProfileRecord;
 
 inline constexpr int kProfileEditorOk = 1;
@@ -21,13 +21,13 @@ inline constexpr int kProfileEditorCancel = 2;
 
 // The borderless modal dialog in which the user names a profile and gives it
 // the path of a game's executable. Its skin lives while it is shown.
-class TFormEdit : public QDialog {
+class ProfileEditor : public QDialog {
   public:
     // Centred over `mainForm`, whose font it takes; `skinsFolder` holds its skin.
-    TFormEdit(QWidget* mainForm, std::filesystem::path skinsFolder);
-    ~TFormEdit() override;
-    TFormEdit(const TFormEdit&) = delete;
-    TFormEdit& operator=(const TFormEdit&) = delete;
+    ProfileEditor(QWidget* mainForm, std::filesystem::path skinsFolder);
+    ~ProfileEditor() override;
+    ProfileEditor(const ProfileEditor&) = delete;
+    ProfileEditor& operator=(const ProfileEditor&) = delete;
 
     // Shows the skin `skinFile` with the boxes filled with `name` and `path`
     // (empty for none): kProfileEditorOk for "OK", kProfileEditorCancel for
@@ -38,7 +38,7 @@ class TFormEdit : public QDialog {
 
     [[nodiscard]] QLineEdit* NameEdit() const { return nameEdit_; }
     [[nodiscard]] QLineEdit* PathEdit() const { return pathEdit_; }
-    [[nodiscard]] TSkin* DialogSkin() const { return skin_.get(); }
+    [[nodiscard]] Skin* DialogSkin() const { return skin_.get(); }
 
     void reject() override;  // closing by other means counts as cancel
 
@@ -46,12 +46,12 @@ class TFormEdit : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ProfileEditorHandler(TSkin* skin, TSkinButton* button);
+    void ProfileEditorHandler(Skin* skin, SkinElement* button);
     void ChooseExecutable();
 
     QPointer<QWidget> mainForm_;
     std::filesystem::path skinsFolder_;
-    std::unique_ptr<TSkin> skin_;
+    std::unique_ptr<Skin> skin_;
     QLineEdit* nameEdit_;
     QLineEdit* pathEdit_;
 };

@@ -20,7 +20,7 @@ void ChoiceMenu::SetChoices(const std::vector<QString>& texts) {
     });
 }
 
-void ChoiceMenu::DropUnder(TSkin& skin, TSkinButton& button) {
+void ChoiceMenu::DropUnder(Skin& skin, SkinElement& button) {
     PopupUnderButton(menu_, skin, button, size_);
     skin.ResetPointer();
 }

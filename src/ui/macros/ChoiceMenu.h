@@ -9,8 +9,8 @@
 
 namespace vornex {
 
-class TSkin;
-struct TSkinButton;
+class Skin;
+struct SkinElement;
 
 // A drop-down list of choices under a skin element; item i carries i as its
 // data and its object name.
@@ -20,7 +20,7 @@ class ChoiceMenu {
 
     void SetChoices(const std::vector<QString>& texts);
     // Returns when the menu has closed and a choice has been handled.
-    void DropUnder(TSkin& skin, TSkinButton& button);
+    void DropUnder(Skin& skin, SkinElement& button);
 
   private:
     QMenu menu_;

@@ -17,7 +17,7 @@ EditorFrame::~EditorFrame() = default;
 bool EditorFrame::Open(std::string_view skinFile) {
     auto skin = CreateSkin(
         skinsFolder_, skinFile, &dialog_,
-        [this](TSkin* s, TSkinButton* b) { ElementClicked(*s, *b); }, 0, 0);
+        [this](Skin* s, SkinElement* b) { ElementClicked(*s, *b); }, 0, 0);
     if (!skin) return false;
     skin_ = std::move(skin).Value();
     const QWidget& mainForm = *dialog_.parentWidget();
@@ -41,7 +41,7 @@ int EditorFrame::Edit(std::string_view skinFile, ButtonAssignment& record,
     return kEditorOk;
 }
 
-void EditorFrame::ElementClicked(TSkin& skin, TSkinButton& button) {
+void EditorFrame::ElementClicked(Skin& skin, SkinElement& button) {
     if (&skin != skin_.get()) return;
     const std::string_view name = button.Name;
     if (IndexOfName(name, skinnames::dialog::kOkNames) >= 0) {

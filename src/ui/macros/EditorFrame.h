@@ -11,15 +11,15 @@
 
 namespace vornex {
 
-class TSkin;
-struct TSkinButton;
+class Skin;
+struct SkinElement;
 struct WindowServices;
 
 // What an editor does when its frame's elements are clicked.
 struct EditorActions {
     std::function<bool()> commit;                      // OK: false closes as Cancel
     std::function<void()> closing;                     // before the dialog closes, either way
-    std::function<void(TSkinButton&)> elementClicked;  // every element but OK and Cancel
+    std::function<void(SkinElement&)> elementClicked;  // every element but OK and Cancel
 };
 
 // The frame of a modal editor: its own skin laid over the main window in the
@@ -39,16 +39,16 @@ class EditorFrame {
     int Edit(std::string_view skinFile, ButtonAssignment& record, ButtonAssignment& working,
              const std::function<bool()>& show);
 
-    [[nodiscard]] TSkin& Skin() const { return *skin_; }
+    [[nodiscard]] Skin& ShownSkin() const { return *skin_; }
 
   private:
     bool Open(std::string_view skinFile);
-    void ElementClicked(TSkin& skin, TSkinButton& button);
+    void ElementClicked(Skin& skin, SkinElement& button);
 
     QDialog& dialog_;
     std::filesystem::path skinsFolder_;
     EditorActions actions_;
-    std::unique_ptr<TSkin> skin_;
+    std::unique_ptr<Skin> skin_;
 };
 
 }  // namespace vornex

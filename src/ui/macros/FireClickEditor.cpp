@@ -24,8 +24,8 @@ FireClickEditor::FireClickEditor(QWidget& mainForm, const WindowServices& servic
                [this] { return strokes_.Commit(macros_.WorkingRecord(), FireClickCode(button_)); },
            .closing = [] {},
            .elementClicked =
-               [this](TSkinButton& button) {
-                   if (button.Name == fire::kWhat) buttons_.DropUnder(frame_.Skin(), button);
+               [this](SkinElement& button) {
+                   if (button.Name == fire::kWhat) buttons_.DropUnder(frame_.ShownSkin(), button);
                }}) {
     std::vector<QString> choices;
     for (int choice = 0; choice < 3; ++choice)
@@ -35,19 +35,19 @@ FireClickEditor::FireClickEditor(QWidget& mainForm, const WindowServices& servic
 
 int FireClickEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(fire::kClickFile, record, macros_.WorkingRecord(), [this] {
-        strokes_.Place(frame_.Skin());
+        strokes_.Place(frame_.ShownSkin());
         button_ = FireClickChoice(DecodeRepeatedStroke(macros_.WorkingRecord()).code);
-        frame_.Skin().SetButtonText(fire::kWhat, FireButtonText(texts_, button_));
+        frame_.ShownSkin().SetButtonText(fire::kWhat, FireButtonText(texts_, button_));
         strokes_.Show(macros_.WorkingRecord());
-        frame_.Skin().Flush(true);
+        frame_.ShownSkin().Flush(true);
         return true;
     });
 }
 
 void FireClickEditor::ButtonChosen(const QAction& item) {
     button_ = item.data().toInt();
-    frame_.Skin().SetButtonText(fire::kWhat, item.text());
-    frame_.Skin().Flush(true);
+    frame_.ShownSkin().SetButtonText(fire::kWhat, item.text());
+    frame_.ShownSkin().Flush(true);
 }
 
 }  // namespace vornex

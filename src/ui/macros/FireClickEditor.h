@@ -20,7 +20,7 @@ class FireClickEditor : public QDialog {
 
     int Edit(ButtonAssignment& record);  // see EditorFrame::Edit
 
-    [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
+    [[nodiscard]] Skin* ShownSkin() const { return &frame_.ShownSkin(); }
 
   private:
     void ButtonChosen(const QAction& item);

@@ -23,15 +23,15 @@ FireKeyEditor::FireKeyEditor(QWidget& mainForm, const WindowServices& services)
                                              static_cast<KeyIndex>(keyBox_.Key()));
                   },
               .closing = [this] { keyBox_.Recorder().SetCapture(false); },
-              .elementClicked = [](TSkinButton&) {}}) {}
+              .elementClicked = [](SkinElement&) {}}) {}
 
 int FireKeyEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(fire::kKeyFile, record, macros_.WorkingRecord(), [this] {
-        keyBox_.Place(frame_.Skin(), fire::kWhat);
-        strokes_.Place(frame_.Skin());
+        keyBox_.Place(frame_.ShownSkin(), fire::kWhat);
+        strokes_.Place(frame_.ShownSkin());
         keyBox_.Show(DecodeRepeatedStroke(macros_.WorkingRecord()).code);
         strokes_.Show(macros_.WorkingRecord());
-        frame_.Skin().Flush(true);
+        frame_.ShownSkin().Flush(true);
         keyBox_.Recorder().SetCapture(true);
         return true;
     });

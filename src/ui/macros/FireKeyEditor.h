@@ -18,7 +18,7 @@ class FireKeyEditor : public QDialog {
 
     int Edit(ButtonAssignment& record);  // see EditorFrame::Edit
 
-    [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
+    [[nodiscard]] Skin* ShownSkin() const { return &frame_.ShownSkin(); }
 
   private:
     MacroModel& macros_;

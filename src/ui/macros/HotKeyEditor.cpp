@@ -34,11 +34,11 @@ HotKeyEditor::HotKeyEditor(QWidget& mainForm, const WindowServices& services)
       frame_(*this, services,
              {.commit = [this] { return Commit(); },
               .closing = [this] { keyBox_.Recorder().SetCapture(false); },
-              .elementClicked = [this](TSkinButton& button) { ElementClicked(button); }}) {}
+              .elementClicked = [this](SkinElement& button) { ElementClicked(button); }}) {}
 
 int HotKeyEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(hot_key::kFile, record, macros_.WorkingRecord(), [this] {
-        TSkin& skin = frame_.Skin();
+        Skin& skin = frame_.ShownSkin();
         skin.MakeToggle(hot_key::kNone, -1);
         for (const ModifierElement& modifier : kModifiers)
             skin.MakeToggle(modifier.name, -1);
@@ -49,14 +49,14 @@ int HotKeyEditor::Edit(ButtonAssignment& record) {
     });
 }
 
-void HotKeyEditor::ElementClicked(TSkinButton& button) {
+void HotKeyEditor::ElementClicked(SkinElement& button) {
     ButtonAssignment& record = macros_.WorkingRecord();
     const std::string_view name = button.Name;
     if (name == hot_key::kNone) {
         record.name[kHotKeyNoModifiersOffset] = button.Checked ? 1 : 0;
         for (const ModifierElement& modifier : kModifiers) {
-            frame_.Skin().SetButtonEnabled(modifier.name, !button.Checked);
-            frame_.Skin().SetButtonChecked(
+            frame_.ShownSkin().SetButtonEnabled(modifier.name, !button.Checked);
+            frame_.ShownSkin().SetButtonChecked(
                 modifier.name, !button.Checked && record.name[modifier.flagOffset] != 0);
         }
         return;
@@ -69,7 +69,7 @@ void HotKeyEditor::ElementClicked(TSkinButton& button) {
 void HotKeyEditor::Refresh() {
     const HotKeyChoice choice = DecodeHotKey(macros_.WorkingRecord());
     keyBox_.Show(choice.key);
-    TSkin& skin = frame_.Skin();
+    Skin& skin = frame_.ShownSkin();
     skin.SetButtonChecked(hot_key::kNone, choice.noModifiers);
     const bool chosen[] = {choice.ctrl, choice.shift, choice.alt, choice.win};
     for (std::size_t i = 0; i < std::size(kModifiers); ++i) {
@@ -82,11 +82,11 @@ void HotKeyEditor::Refresh() {
 bool HotKeyEditor::Commit() {
     HotKeyChoice choice;
     choice.key = static_cast<KeyIndex>(keyBox_.Key());
-    choice.noModifiers = frame_.Skin().IsButtonChecked(hot_key::kNone);
+    choice.noModifiers = frame_.ShownSkin().IsButtonChecked(hot_key::kNone);
     if (!choice.noModifiers) {
         bool* chosen[] = {&choice.ctrl, &choice.shift, &choice.alt, &choice.win};
         for (std::size_t i = 0; i < std::size(kModifiers); ++i)
-            *chosen[i] = frame_.Skin().IsButtonChecked(kModifiers[i].name);
+            *chosen[i] = frame_.ShownSkin().IsButtonChecked(kModifiers[i].name);
     }
     return EncodeHotKey(macros_.WorkingRecord(), choice);
 }

@@ -17,10 +17,10 @@ class HotKeyEditor : public QDialog {
 
     int Edit(ButtonAssignment& record);  // see EditorFrame::Edit
 
-    [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
+    [[nodiscard]] Skin* ShownSkin() const { return &frame_.ShownSkin(); }
 
   private:
-    void ElementClicked(TSkinButton& button);
+    void ElementClicked(SkinElement& button);
     void Refresh();
     bool Commit();
 

@@ -21,7 +21,7 @@ KeyBox::KeyBox(QWidget& dialog, AppCore& core)
     setFrame(false);
 }
 
-void KeyBox::Place(TSkin& skin, std::string_view element) {
+void KeyBox::Place(Skin& skin, std::string_view element) {
     PlaceControl(&skin, element, this, kElementColor, kElementColor);
 }
 

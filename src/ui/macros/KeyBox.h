@@ -7,7 +7,7 @@
 
 namespace vornex {
 
-class TSkin;
+class Skin;
 
 // The read-only box of the hot-key and fire-key editors: it shows the key
 // typed while it has the focus, and has the focus as its dialog shows.
@@ -16,7 +16,7 @@ class KeyBox : public QLineEdit {
   public:
     KeyBox(QWidget& dialog, AppCore& core);
 
-    void Place(TSkin& skin, std::string_view element);
+    void Place(Skin& skin, std::string_view element);
     void Show(int index);
     // The KeyIndex shown, kKeyNone for none.
     [[nodiscard]] int Key() const { return key_; }

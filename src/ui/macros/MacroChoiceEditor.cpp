@@ -18,19 +18,19 @@ MacroChoiceEditor::MacroChoiceEditor(QWidget& mainForm, const WindowServices& se
     : QDialog(&mainForm, Qt::Dialog | Qt::FramelessWindowHint),
       macros_(services.core.Macros()),
       choices_([this](const QAction& item) {
-          frame_.Skin().SetButtonText(select_dialog::kMacro, item.text());
+          frame_.ShownSkin().SetButtonText(select_dialog::kMacro, item.text());
           Select(item.data().toInt());
       }),
       frame_(*this, services,
              {.commit = [this] { return Commit(); },
               .closing = [] {},
-              .elementClicked = [this](TSkinButton& button) { ElementClicked(button); }}) {}
+              .elementClicked = [this](SkinElement& button) { ElementClicked(button); }}) {}
 
 int MacroChoiceEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(select_dialog::kFile, record, macros_.WorkingRecord(), [this] {
         macros_.LoadMacroLibrary(false);
         choices_.SetChoices(MacroChoices(macros_));
-        frame_.Skin().MakeToggles(select_dialog::kRepeat, 0);
+        frame_.ShownSkin().MakeToggles(select_dialog::kRepeat, 0);
         macros_.LoadMacroLibrary(true);
         if (macros_.MacroList().empty()) return false;
         Select(MacroIndexToOpen(macros_));
@@ -38,9 +38,9 @@ int MacroChoiceEditor::Edit(ButtonAssignment& record) {
     });
 }
 
-void MacroChoiceEditor::ElementClicked(TSkinButton& button) {
+void MacroChoiceEditor::ElementClicked(SkinElement& button) {
     if (button.Name == select_dialog::kMacro) {
-        choices_.DropUnder(frame_.Skin(), button);
+        choices_.DropUnder(frame_.ShownSkin(), button);
     } else if (const int which = IndexOfName(button.Name, select_dialog::kRepeat); which >= 0) {
         SetRepeatMode(macros_.WorkingRecord(),
                       static_cast<RepeatMode>(static_cast<int>(RepeatMode::ByCount) + which));
@@ -51,7 +51,7 @@ void MacroChoiceEditor::ElementClicked(TSkinButton& button) {
 void MacroChoiceEditor::Select(int index) {
     macros_.SelectMacro(index);
     const ButtonAssignment& shown = macros_.WorkingRecord();
-    TSkin& skin = frame_.Skin();
+    Skin& skin = frame_.ShownSkin();
     skin.SetButtonText(select_dialog::kMacro, QString::fromStdU16String(MacroName(shown)));
     const std::uint8_t repeat[] = {shown.repeatByCount, shown.repeatUntilPressedAgain,
                                    shown.repeatUntilReleased};

@@ -18,10 +18,10 @@ class MacroChoiceEditor : public QDialog {
     // With an empty library no window shows; otherwise as EditorFrame::Edit.
     int Edit(ButtonAssignment& record);
 
-    [[nodiscard]] TSkin* Skin() const { return &frame_.Skin(); }
+    [[nodiscard]] Skin* ShownSkin() const { return &frame_.ShownSkin(); }
 
   private:
-    void ElementClicked(TSkinButton& button);
+    void ElementClicked(SkinElement& button);
     void Select(int index);
     bool Commit();
 

@@ -92,7 +92,7 @@ MacroModel& MacroManager::Macros() const {
     return core_.Macros();
 }
 
-void MacroManager::Open(TSkin& skin, const ButtonAssignment& record) {
+void MacroManager::Open(Skin& skin, const ButtonAssignment& record) {
     skin_ = &skin;
     recording_ = false;
     const ButtonAssignment copy = record;  // the record may be the working record itself
@@ -111,7 +111,7 @@ void MacroManager::Open(TSkin& skin, const ButtonAssignment& record) {
 }
 
 void MacroManager::SetUpSkin() {
-    TSkin& skin = *skin_;
+    Skin& skin = *skin_;
     skin.MakeToggle(editor::kDelayOnOff, -1);
     skin.MakeToggle(editor::kLoopOnOff, -1);
     skin.MakeToggles(editor::kDelayGroup, -1);
@@ -147,7 +147,7 @@ void MacroManager::Leave() {
     sequenceMenu_.Close();
 }
 
-void MacroManager::HandlePageElement(TSkin& skin, TSkinButton& button) {
+void MacroManager::HandlePageElement(Skin& skin, SkinElement& button) {
     if (&skin != skin_) return;
     const std::string_view name = button.Name;
     if (IndexOfName(name, skinnames::dialog::kOkNames) >= 0) {
@@ -167,7 +167,7 @@ void MacroManager::Close() {
     SetEnabled(true, true);
 }
 
-void MacroManager::HandleElement(TSkinButton& button) {
+void MacroManager::HandleElement(SkinElement& button) {
     const std::string_view name = button.Name;
     if (name == editor::kNew) {
         NewMacro();

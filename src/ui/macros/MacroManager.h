@@ -20,9 +20,9 @@ namespace vornex {
 
 class AppCore;
 class MacroModel;
-class TFormHint;
-class TSkin;
-struct TSkinButton;
+class SkinMessageBox;
+class Skin;
+struct SkinElement;
 struct WindowServices;
 
 // The macro manager: the macro list, new, delete, record, the key sequence,
@@ -38,11 +38,11 @@ class MacroManager : public QObject {
     ~MacroManager() override;
 
     // Shows the macro named by `record`, or the first, on `skin`.
-    void Open(TSkin& skin, const ButtonAssignment& record);
+    void Open(Skin& skin, const ButtonAssignment& record);
     // The manager's own elements (not OK and Cancel).
-    void HandleElement(TSkinButton& button);
+    void HandleElement(SkinElement& button);
     // On the Macro page: OK saves, Cancel reverts to the library file.
-    void HandlePageElement(TSkin& skin, TSkinButton& button);
+    void HandlePageElement(Skin& skin, SkinElement& button);
     // Stores the sequence shown as the selected macro's; `save` writes the library.
     bool Commit(bool save);
     // OK or Cancel: recording ends, capture stops, the controls are enabled.
@@ -53,7 +53,7 @@ class MacroManager : public QObject {
 
     [[nodiscard]] bool Embedded() const { return embedded_; }
     [[nodiscard]] bool Recording() const { return recording_; }
-    [[nodiscard]] TSkin* Skin() const { return skin_; }
+    [[nodiscard]] Skin* ShownSkin() const { return skin_; }
     [[nodiscard]] MacroModel& Macros() const;
     [[nodiscard]] SequenceRows& Rows() { return rows_; }
     [[nodiscard]] KeyboardCapture& Capture() { return keys_.Capture(); }
@@ -86,9 +86,9 @@ class MacroManager : public QObject {
 
     QWidget& host_;
     AppCore& core_;
-    TFormHint& messageBox_;
+    SkinMessageBox& messageBox_;
     bool embedded_;
-    TSkin* skin_ = nullptr;
+    Skin* skin_ = nullptr;
     bool recording_ = false;
     int insertPosition_ = -1;
 

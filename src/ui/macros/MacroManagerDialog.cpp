@@ -11,12 +11,12 @@ MacroManagerDialog::MacroManagerDialog(QWidget& mainForm, const WindowServices& 
       frame_(*this, services,
              {.commit = [this] { return manager_.Commit(true); },
               .closing = [this] { manager_.Close(); },
-              .elementClicked = [this](TSkinButton& button) { manager_.HandleElement(button); }}) {}
+              .elementClicked = [this](SkinElement& button) { manager_.HandleElement(button); }}) {}
 
 int MacroManagerDialog::Edit(ButtonAssignment& record) {
     ButtonAssignment& working = manager_.Macros().WorkingRecord();
     return frame_.Edit(skinnames::macro_manager_dialog::kFile, record, working, [this, &working] {
-        manager_.Open(frame_.Skin(), working);
+        manager_.Open(frame_.ShownSkin(), working);
         return true;
     });
 }

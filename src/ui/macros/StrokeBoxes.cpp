@@ -16,7 +16,7 @@ StrokeBoxes::StrokeBoxes(QWidget& dialog)
     times_->SetRange(0, kMaxFireStrokes);
 }
 
-void StrokeBoxes::Place(TSkin& skin) {
+void StrokeBoxes::Place(Skin& skin) {
     PlaceControl(&skin, fire::kSpeed, speed_, kElementColor, kElementColor);
     PlaceControl(&skin, fire::kTimes, times_, kElementColor, kElementColor);
 }

@@ -6,14 +6,14 @@
 
 namespace vornex {
 
-class TSkin;
+class Skin;
 
 // The speed and times boxes of the fire-click and fire-key editors.
 class StrokeBoxes {
   public:
     explicit StrokeBoxes(QWidget& dialog);
 
-    void Place(TSkin& skin);
+    void Place(Skin& skin);
     void Show(const ButtonAssignment& record);
     // The record strikes `code` as many times as the times box says.
     bool Commit(ButtonAssignment& record, KeyIndex code) const;

@@ -126,7 +126,7 @@ void ButtonsPage::BuildAssignmentMenu() {
     }
 }
 
-void ButtonsPage::Prepare(TSkin& skin) {
+void ButtonsPage::Prepare(Skin& skin) {
     skin_ = &skin;
     PrepareDropDownMenu(menu_, menuSize_, [this](QAction* item) { AssignmentMenuClick(item); });
     for (int j = 0; j < 7; ++j) {
@@ -136,7 +136,7 @@ void ButtonsPage::Prepare(TSkin& skin) {
     const int hover = static_cast<int>(MakeSkinColor(28, 168, 204));
     for (int j = 0; j < 7; ++j) {
         for (const std::string_view name : {names::kButton[j], names::kCallout[j]}) {
-            const TSkinButton* element = skin.FindButton(name);
+            const SkinElement* element = skin.FindButton(name);
             if (!element) continue;
             const int size = name == names::kButton[j] ? kButtonTextSize : kCalloutTextSize;
             const FontChoice normal{size, static_cast<int>(kWhite), FontStyle::Bold};
@@ -181,7 +181,7 @@ void ButtonsPage::RefreshButtons(int button) {
     }
 }
 
-void ButtonsPage::HandleElement(TSkin& skin, TSkinButton& button) {
+void ButtonsPage::HandleElement(Skin& skin, SkinElement& button) {
     int j = IndexOfName(button.Name, names::kButton);
     if (j < 0) j = IndexOfName(button.Name, names::kCallout);
     if (j < 0) return;

@@ -17,9 +17,9 @@ class ButtonsPage : public Page {
   public:
     explicit ButtonsPage(PageContext& context);
 
-    void Prepare(TSkin& skin) override;
+    void Prepare(Skin& skin) override;
     void Refresh() override { RefreshButtons(-1); }
-    void HandleElement(TSkin& skin, TSkinButton& button) override;
+    void HandleElement(Skin& skin, SkinElement& button) override;
 
     // Button index 0..6, or -1 for all seven.
     void RefreshButtons(int button);
@@ -40,7 +40,7 @@ class ButtonsPage : public Page {
     [[nodiscard]] QString CaptionOf(std::string_view item) const;
 
     PageContext& context_;
-    TSkin* skin_ = nullptr;
+    Skin* skin_ = nullptr;
     QMenu menu_;
     DropDownItemSize menuSize_;
     int menuButton_ = -1;  // the menu's tag: the button it was opened for

@@ -33,7 +33,7 @@ LightingPage::LightingPage(PageContext& context) : context_(context) {
 
 LightingPage::~LightingPage() = default;
 
-void LightingPage::Prepare(TSkin& skin) {
+void LightingPage::Prepare(Skin& skin) {
     skin_ = &skin;
     skin.MakeToggles(names::kDpiLevel, kLevelGroup);
     skin.MakeToggles(names::kDpiColor, kLevelColorGroup);
@@ -161,7 +161,7 @@ void LightingPage::ColorPickerPicked(std::uint32_t color) {
     ShowCurrentColor(color, false);
 }
 
-void LightingPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
+void LightingPage::HandleElement(Skin& /*skin*/, SkinElement& button) {
     const std::string_view name = button.Name;
     int level = IndexOfName(name, names::kDpiLevel);
     if (level < 0) level = IndexOfName(name, names::kDpiColor);

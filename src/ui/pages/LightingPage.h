@@ -20,12 +20,12 @@ class LightingPage : public Page {
     explicit LightingPage(PageContext& context);
     ~LightingPage() override;
 
-    void Prepare(TSkin& skin) override;
+    void Prepare(Skin& skin) override;
     // The level in use and all six levels' colours.
     void Refresh() override;
     void Shown() override;
     void Leave() override;
-    void HandleElement(TSkin& skin, TSkinButton& button) override;
+    void HandleElement(Skin& skin, SkinElement& button) override;
 
     // Level `level`'s swatch, or all six for -1, and everything of the level in use.
     void RefreshLighting(int level);
@@ -50,7 +50,7 @@ class LightingPage : public Page {
     void SavePalette();
 
     PageContext& context_;
-    TSkin* skin_ = nullptr;
+    Skin* skin_ = nullptr;
     std::unique_ptr<ColorPicker> picker_;
     // The model's signals reach the page while it lives.
     QObject follower_;

@@ -11,7 +11,7 @@ MacroPage::MacroPage(PageContext& context) : context_(context) {}
 
 MacroPage::~MacroPage() = default;
 
-void MacroPage::Prepare(TSkin& skin) {
+void MacroPage::Prepare(Skin& skin) {
     skin_ = &skin;
     PaintModelPictures(skin, context_.skinsFolder);
 }
@@ -32,7 +32,7 @@ void MacroPage::Leave() {
     manager_->Leave();
 }
 
-void MacroPage::HandleElement(TSkin& skin, TSkinButton& button) {
+void MacroPage::HandleElement(Skin& skin, SkinElement& button) {
     if (open_) manager_->HandlePageElement(skin, button);
 }
 

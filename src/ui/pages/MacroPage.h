@@ -15,17 +15,17 @@ class MacroPage : public Page {
     explicit MacroPage(PageContext& context);
     ~MacroPage() override;
 
-    void Prepare(TSkin& skin) override;
+    void Prepare(Skin& skin) override;
     void Shown() override;
     void Leave() override;
-    void HandleElement(TSkin& skin, TSkinButton& button) override;
+    void HandleElement(Skin& skin, SkinElement& button) override;
 
     // Made the first time the page shows.
     [[nodiscard]] MacroManager* Manager() const { return manager_.get(); }
 
   private:
     PageContext& context_;
-    TSkin* skin_ = nullptr;
+    Skin* skin_ = nullptr;
     bool open_ = false;
     std::unique_ptr<MacroManager> manager_;
 };

@@ -52,7 +52,7 @@ std::string_view RateElement(std::uint8_t code) {
     return names::kRate500;
 }
 
-void InitSpinAndSlider(TSkin& skin, std::string_view spin, std::string_view slider, int minimum,
+void InitSpinAndSlider(Skin& skin, std::string_view spin, std::string_view slider, int minimum,
                        int maximum, int value, bool reversed) {
     skin.InitSpin(spin, SpinOptions{.minimum = minimum, .maximum = maximum, .value = value});
     skin.InitSlider(slider, SliderOptions{.minimum = minimum,
@@ -62,7 +62,7 @@ void InitSpinAndSlider(TSkin& skin, std::string_view spin, std::string_view slid
                                           .thumb = SliderThumb::Flipped});
 }
 
-void ShowSpinAndSlider(TSkin& skin, std::string_view spin, std::string_view slider, int value) {
+void ShowSpinAndSlider(Skin& skin, std::string_view spin, std::string_view slider, int value) {
     skin.SetSpinValue(spin, value, QString());
     skin.SetSliderPosition(slider, value);
 }
@@ -105,7 +105,7 @@ void SensitivityPage::FollowChange(ProfileModel::Change what) {
     }
 }
 
-void SensitivityPage::Prepare(TSkin& skin) {
+void SensitivityPage::Prepare(Skin& skin) {
     skin_ = &skin;
     skin.MakeToggles(names::kDpiEnabled, kNoGroup);
     skin.MakeToggles(names::kDpiLevel, kLevelGroup);
@@ -191,14 +191,14 @@ void SensitivityPage::ShowDesktopSupport() {
                                  : QString());
 }
 
-void SensitivityPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
+void SensitivityPage::HandleElement(Skin& /*skin*/, SkinElement& button) {
     if (HandleDpiElement(button) || HandlePointerElement(button)) return;
     for (const RateChoice& rate : kRates) {
         if (button.Name == rate.element) Profiles().SetReportRate(rate.code);
     }
 }
 
-bool SensitivityPage::HandleDpiElement(const TSkinButton& button) {
+bool SensitivityPage::HandleDpiElement(const SkinElement& button) {
     if (const int level = IndexOfName(button.Name, names::kDpiLevel); level >= 0) {
         Profiles().SetDpiLevel(level);
     } else if (const int checked = IndexOfName(button.Name, names::kDpiEnabled); checked >= 0) {
@@ -211,7 +211,7 @@ bool SensitivityPage::HandleDpiElement(const TSkinButton& button) {
     return true;
 }
 
-bool SensitivityPage::HandlePointerElement(const TSkinButton& button) {
+bool SensitivityPage::HandlePointerElement(const SkinElement& button) {
     PointerSettings pointer = Selected().pointer;
     const std::string_view name = button.Name;
     if (name == names::kEnhancePrecision) {

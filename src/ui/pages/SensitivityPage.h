@@ -16,10 +16,10 @@ class SensitivityPage : public Page {
   public:
     explicit SensitivityPage(PageContext& context);
 
-    void Prepare(TSkin& skin) override;
+    void Prepare(Skin& skin) override;
     // Shows the selected record.
     void Refresh() override;
-    void HandleElement(TSkin& skin, TSkinButton& button) override;
+    void HandleElement(Skin& skin, SkinElement& button) override;
 
   private:
     [[nodiscard]] ProfileModel& Profiles() const;
@@ -30,11 +30,11 @@ class SensitivityPage : public Page {
     void ShowDpiChecks();
     void ShowPointerSettings();
     void ShowDesktopSupport();
-    bool HandleDpiElement(const TSkinButton& button);
-    bool HandlePointerElement(const TSkinButton& button);
+    bool HandleDpiElement(const SkinElement& button);
+    bool HandlePointerElement(const SkinElement& button);
 
     PageContext& context_;
-    TSkin* skin_ = nullptr;
+    Skin* skin_ = nullptr;
     // The model's signals reach the page while it lives.
     QObject follower_;
 };

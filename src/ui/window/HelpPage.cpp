@@ -16,7 +16,7 @@ constexpr SkinColor kVersionColor = MakeSkinColor(28, 168, 204);
 
 }  // namespace
 
-void HelpPage::Prepare(TSkin& skin) {
+void HelpPage::Prepare(Skin& skin) {
     const FontChoice font{
         .Size = 10, .Color = static_cast<int>(kVersionColor), .Style = FontStyle::Bold};
     skin.SetTextFont(names::kFirmwareVersion, QString(), font, LabelOptions());
@@ -24,7 +24,7 @@ void HelpPage::Prepare(TSkin& skin) {
     PaintModelPictures(skin, context_.skinsFolder);
 }
 
-void HelpPage::HandleElement(TSkin& /*skin*/, TSkinButton& button) {
+void HelpPage::HandleElement(Skin& /*skin*/, SkinElement& button) {
     const ConfigSettings& config = context_.core.Config();
     if (button.Name == names::kOnline) OpenLink(config.online);
     if (button.Name == names::kWebsite) OpenLink(config.www);

@@ -9,9 +9,9 @@ class HelpPage : public Page {
   public:
     explicit HelpPage(PageContext& context) : context_(context) {}
 
-    void Prepare(TSkin& skin) override;
+    void Prepare(Skin& skin) override;
     // Every click on an element of the Help page.
-    void HandleElement(TSkin& skin, TSkinButton& button) override;
+    void HandleElement(Skin& skin, SkinElement& button) override;
 
   private:
     PageContext& context_;

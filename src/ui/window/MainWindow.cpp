@@ -59,7 +59,7 @@ QString BatteryText(int percent) {
 }
 
 // A skin whose pictures went missing since start-up stays white.
-void RestorePicturesOf(TSkin& skin) {
+void RestorePicturesOf(Skin& skin) {
     if (const Status restored = skin.RestorePictures(); !restored) {
         qWarning().noquote() << "A skin cannot show its pictures:"
                              << QString::fromStdString(restored.Reason());
@@ -92,7 +92,7 @@ Status MainWindow::BuildMainWindow() {
     DestroySkins();
     auto main = CreateSkin(
         context_.skinsFolder, names::kFile, &form_,
-        [this](TSkin* skin, TSkinButton* button) { MainWindowHandler(skin, button); }, 0, 0);
+        [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
@@ -105,7 +105,7 @@ Status MainWindow::BuildMainWindow() {
 }
 
 Status MainWindow::CreatePageSkins() {
-    const TSkinButton* marker = mainSkin_->FindButton(names::kPagePosition);
+    const SkinElement* marker = mainSkin_->FindButton(names::kPagePosition);
     if (!marker) {
         return Failure{std::string(names::kFile) + " has no element \"" +
                        std::string(names::kPagePosition) + "\""};
@@ -115,7 +115,7 @@ Status MainWindow::CreatePageSkins() {
         Page* page = pages_[i].get();
         auto skin = CreateSkin(
             context_.skinsFolder, kPageFiles[i], &form_,
-            [page](TSkin* s, TSkinButton* b) { page->HandleElement(*s, *b); }, origin.left,
+            [page](Skin* s, SkinElement* b) { page->HandleElement(*s, *b); }, origin.left,
             origin.top);
         if (!skin) return Failure{skin.Reason()};
         pageSkins_[i] = std::move(skin).Value();
@@ -125,7 +125,7 @@ Status MainWindow::CreatePageSkins() {
 }
 
 void MainWindow::PrepareMainSkin() {
-    TSkin& skin = *mainSkin_;
+    Skin& skin = *mainSkin_;
     skin.SetButtonsEnabled(names::kProfileName, false);
     skin.MakeToggles(names::kProfile, 0);
     skin.MakeToggles(names::kTabs, 1);
@@ -148,7 +148,7 @@ void MainWindow::RefreshPages() {
     }
 }
 
-TSkin* MainWindow::PageSkin(int index) const {
+Skin* MainWindow::PageSkin(int index) const {
     return index >= 0 && index < kPageCount ? pageSkins_[index].get() : nullptr;
 }
 
@@ -163,7 +163,7 @@ void MainWindow::LeaveAllPages() {
 
 void MainWindow::SelectPage(int index) {
     LeaveAllPages();
-    TSkin* page = PageSkin(index);
+    Skin* page = PageSkin(index);
     if (!mainSkin_ || !page) return;
     mainSkin_->SetButtonChecked(names::kTabs[index], true);
     currentPage_ = index;
@@ -209,7 +209,7 @@ void MainWindow::HoldPicturesOfCurrentPage() {
         if (!pageSkins_[i] || i == currentPage_) continue;
         pageSkins_[i]->ReleasePictures();
     }
-    if (TSkin* current = PageSkin(currentPage_)) RestorePicturesOf(*current);
+    if (Skin* current = PageSkin(currentPage_)) RestorePicturesOf(*current);
 }
 
 void MainWindow::SetFirmwareVersion(const QString& text) {
@@ -224,8 +224,8 @@ void MainWindow::SetBatteryPercent(int percent) {
 }
 
 void MainWindow::SetFontFamily(const QString& family) {
-    for (TSkin* skin : {mainSkin_.get(), pageSkins_[0].get(), pageSkins_[1].get(),
-                        pageSkins_[2].get(), pageSkins_[3].get(), pageSkins_[4].get()}) {
+    for (Skin* skin : {mainSkin_.get(), pageSkins_[0].get(), pageSkins_[1].get(),
+                       pageSkins_[2].get(), pageSkins_[3].get(), pageSkins_[4].get()}) {
         if (!skin) continue;
         skin->SetFontFamily(family);
         skin->PaintAll();
@@ -233,7 +233,7 @@ void MainWindow::SetFontFamily(const QString& family) {
 }
 
 // Every click on an element of the main skin.
-void MainWindow::MainWindowHandler(TSkin* /*skin*/, TSkinButton* button) {
+void MainWindow::MainWindowHandler(Skin* /*skin*/, SkinElement* button) {
     const std::string_view name = button->Name;
     if (const int profile = IndexOfName(name, names::kProfile); profile >= 0) {
         SelectProfile(profile);
@@ -314,7 +314,7 @@ void MainWindow::SaveProfileFile() {
     }
 }
 
-void PaintModelPictures(TSkin& skin, const std::filesystem::path& skinsFolder) {
+void PaintModelPictures(Skin& skin, const std::filesystem::path& skinsFolder) {
     for (const auto& [element, file] : skinnames::kModelPictures) {
         if (!skin.FindButton(element)) continue;
         skin.SetButtonPictures(element, skinsFolder, {file, file, file, {}},

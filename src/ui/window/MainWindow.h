@@ -16,9 +16,9 @@ namespace vornex {
 
 class AppCore;
 class InterfaceTexts;
-class TFormHint;
-class TSkin;
-struct TSkinButton;
+class SkinMessageBox;
+class Skin;
+struct SkinElement;
 class MainWindow;
 
 inline constexpr int kPageCount = 5;
@@ -29,7 +29,7 @@ struct WindowServices {
     AppCore& core;
     const InterfaceTexts& texts;
     std::filesystem::path skinsFolder;
-    TFormHint& messageBox;
+    SkinMessageBox& messageBox;
     // Opens the profile editor on the selected profile: Edit, or Create.
     std::function<void(bool edit)> showProfileEditor;
 };
@@ -77,8 +77,8 @@ class MainWindow {
     void SetFontFamily(const QString& family);
 
     [[nodiscard]] int CurrentPage() const { return currentPage_; }
-    [[nodiscard]] TSkin* MainSkin() const { return mainSkin_.get(); }
-    [[nodiscard]] TSkin* PageSkin(int index) const;
+    [[nodiscard]] Skin* MainSkin() const { return mainSkin_.get(); }
+    [[nodiscard]] Skin* PageSkin(int index) const;
     [[nodiscard]] Page* PageAt(int index) const;
     [[nodiscard]] QWidget& Form() const { return form_; }
     [[nodiscard]] const PageContext& Context() const { return context_; }
@@ -87,7 +87,7 @@ class MainWindow {
     void DestroySkins();
     Status CreatePageSkins();
     void PrepareMainSkin();
-    void MainWindowHandler(TSkin* skin, TSkinButton* button);
+    void MainWindowHandler(Skin* skin, SkinElement* button);
     void RunCommand(std::string_view name);
     void ResetWithConfirmation();
     std::filesystem::path AskProfileFile(int acceptMode);
@@ -98,8 +98,8 @@ class MainWindow {
 
     QWidget& form_;
     PageContext context_;
-    std::unique_ptr<TSkin> mainSkin_;
-    std::array<std::unique_ptr<TSkin>, kPageCount> pageSkins_;
+    std::unique_ptr<Skin> mainSkin_;
+    std::array<std::unique_ptr<Skin>, kPageCount> pageSkins_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
     int currentPage_ = 0;
     bool onScreen_ = false;  // between RestorePictures and ReleasePictures
@@ -108,7 +108,7 @@ class MainWindow {
 // Copies the model pictures into the elements "MouseImage", "WebImage" and
 // "HintImage" of `skin` for good and hides those elements; a skin without
 // them is left alone.
-void PaintModelPictures(TSkin& skin, const std::filesystem::path& skinsFolder);
+void PaintModelPictures(Skin& skin, const std::filesystem::path& skinsFolder);
 
 // The program's version, as the build names it.
 [[nodiscard]] QString ProgramVersionText();

@@ -2,8 +2,8 @@
 
 namespace vornex {
 
-class TSkin;
-struct TSkinButton;
+class Skin;
+struct SkinElement;
 
 // One page of the main window: a skin stacked at the page position and the
 // code that shows the selected profile on it and handles its elements.
@@ -15,7 +15,7 @@ class Page {
     Page& operator=(const Page&) = delete;
 
     // Once, right after the page's skin was made: element kinds, fonts, pictures.
-    virtual void Prepare(TSkin& skin) = 0;
+    virtual void Prepare(Skin& skin) = 0;
     // Shows the selected profile.
     virtual void Refresh() {}
     // The page came to the front.
@@ -24,7 +24,7 @@ class Page {
     // controls a page lays over its elements go and key capture stops.
     virtual void Leave() {}
     // The page skin's element handler.
-    virtual void HandleElement(TSkin& skin, TSkinButton& button) = 0;
+    virtual void HandleElement(Skin& skin, SkinElement& button) = 0;
 };
 
 }  // namespace vornex

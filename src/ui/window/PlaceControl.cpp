@@ -18,7 +18,7 @@ bool IsEditBox(const QWidget* control) {
 }
 
 // The element's main area in the coordinates of the control's parent.
-QRect AreaOnParent(const TSkin& skin, const TSkinButton& button, const QWidget* control) {
+QRect AreaOnParent(const Skin& skin, const SkinElement& button, const QWidget* control) {
     const SkinRect& area = button.MainArea.rect;
     QPoint origin(area.left, area.top);
     if (const SkinView* view = skin.View()) {
@@ -43,10 +43,10 @@ void SetColors(QWidget* control, SkinColor text, SkinColor back) {
 
 }  // namespace
 
-bool PlaceControl(TSkin* skin, std::string_view name, QWidget* control, int textColor,
+bool PlaceControl(Skin* skin, std::string_view name, QWidget* control, int textColor,
                   int backColor) {
     if (!control) return false;
-    TSkinButton* button = skin ? skin->FindButton(name) : nullptr;
+    SkinElement* button = skin ? skin->FindButton(name) : nullptr;
     if (!button) {
         control->hide();
         return false;
@@ -75,8 +75,8 @@ bool PlaceControl(TSkin* skin, std::string_view name, QWidget* control, int text
     return true;
 }
 
-bool PlaceControlSampled(TSkin* skin, std::string_view name, QWidget* control, int dx, int dy) {
-    const TSkinButton* button = skin ? skin->FindButton(name) : nullptr;
+bool PlaceControlSampled(Skin* skin, std::string_view name, QWidget* control, int dx, int dy) {
+    const SkinElement* button = skin ? skin->FindButton(name) : nullptr;
     if (!button) return PlaceControl(skin, name, control, kElementColor, kElementColor);
     const QImage& composition = skin->Composition();
     const QPoint at(button->MainArea.rect.left + dx, button->MainArea.rect.top + dy);

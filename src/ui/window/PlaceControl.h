@@ -8,7 +8,7 @@ class QWidget;
 
 namespace vornex {
 
-class TSkin;
+class Skin;
 
 // Colour value that lets the element supply the colour.
 inline constexpr int kElementColor = -1;
@@ -18,12 +18,12 @@ inline constexpr int kElementColor = -1;
 // element's own). Edit boxes are centred vertically at the height of one line.
 // The element is hidden without a repaint. Without the skin or the element the
 // control is hidden and the answer is false.
-bool PlaceControl(TSkin* skin, std::string_view name, QWidget* control, int textColor,
+bool PlaceControl(Skin* skin, std::string_view name, QWidget* control, int textColor,
                   int backColor);
 
 // PlaceControl with the element's text colour and, as back colour, the pixel of
 // the composition at the element's top-left corner moved by (dx, dy).
-bool PlaceControlSampled(TSkin* skin, std::string_view name, QWidget* control, int dx, int dy);
+bool PlaceControlSampled(Skin* skin, std::string_view name, QWidget* control, int dx, int dy);
 
 // A text that takes no input, left-aligned, whose area shrinks to the text.
 [[nodiscard]] inline TextOptions LabelOptions() {
