@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/languages/SystemLanguage.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
+#include "languages/SystemLanguage.h"
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/InstanceServer.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/languages/InterfaceTexts.h"
 #include "app/shell/StartMode.h"
 #include "app/shell/TrayIndicator.h"
+#include "languages/InterfaceTexts.h"
 
 namespace vornex {
 

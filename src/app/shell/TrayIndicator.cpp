@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "app/languages/InterfaceTexts.h"
+#include "languages/InterfaceTexts.h"
 
 namespace vornex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/languages/InterfaceTexts.h"
+#include "languages/InterfaceTexts.h"
 #include "macros/AssignmentEncoding.h"
 #include "macros/MacroRecord.h"
 #include "profiles/KeyCodes.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/languages/InterfaceTexts.h"
 #include "core/AppCore.h"
+#include "languages/InterfaceTexts.h"
 #include "profiles/ActionTemplates.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"

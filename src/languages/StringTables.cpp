@@ -1,4 +1,4 @@
-#include "app/languages/StringTables.h"
+#include "languages/StringTables.h"
 
 namespace vornex {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/languages/InterfaceTexts.h"
+#include "languages/InterfaceTexts.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/languages/SystemLanguage.h"
+#include "languages/SystemLanguage.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/languages/StringTables.h"
+#include "languages/StringTables.h"
 
 namespace vornex {
 
