@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/languages/InterfaceTexts.h"
-#include "app/languages/StringTables.h"
+#include "languages/InterfaceTexts.h"
+#include "languages/StringTables.h"
 #include "profiles/ActionTemplates.h"
 
 namespace vornex {

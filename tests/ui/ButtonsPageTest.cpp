@@ -11,7 +11,7 @@
 
 #include "EditorDriving.h"
 #include "UiFixture.h"
-#include "app/languages/StringTables.h"
+#include "languages/StringTables.h"
 #include "macros/AssignmentEncoding.h"
 #include "profiles/ActionTemplates.h"
 #include "profiles/KeyCodes.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/languages/InterfaceTexts.h"
-#include "app/languages/SystemLanguage.h"
 #include "app/shell/StartMode.h"
+#include "languages/InterfaceTexts.h"
+#include "languages/SystemLanguage.h"
 #include "ui/window/LinkOpener.h"
 
 namespace vornex {
