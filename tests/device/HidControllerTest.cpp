@@ -113,6 +113,19 @@ TEST(HidControllerTest, DeviceThatCannotBeOpenedIsSkipped) {
     EXPECT_EQ(f.link->ConnectedDevice()->Info().key, "open");
 }
 
+// A receiver refused at first (its node not ready, or no access yet) is
+// tried again at the next device change, not only when it arrives anew.
+TEST(HidControllerTest, AReceiverThatCouldNotBeOpenedIsTriedAgainAtTheNextChange) {
+    ControllerFixture f;
+    f.backend->devices = {ReceiverInfo("r1", false)};
+    f.controller->Rescan();
+    EXPECT_FALSE(f.link->Connected());
+    f.backend->devices = {ReceiverInfo("r1")};
+    f.backend->Changed();
+    ASSERT_TRUE(f.link->Connected());
+    EXPECT_EQ(f.backend->opened, std::vector<std::string>{"r1"});
+}
+
 TEST(HidControllerTest, RemovedDeviceStaysValidForItsHolder) {
     ControllerFixture f;
     f.backend->devices = {ReceiverInfo("r1")};

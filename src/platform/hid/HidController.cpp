@@ -39,9 +39,17 @@ void HidController::Rescan() {
     });
     std::vector<HidDevicePtr> arrived;
     for (HidDeviceInfo& info : found) {
-        const bool known = std::any_of(devices_.begin(), devices_.end(),
-                                       [&](const auto& d) { return d->info_.key == info.key; });
-        if (known) continue;
+        const auto known = std::find_if(devices_.begin(), devices_.end(),
+                                        [&](const auto& d) { return d->info_.key == info.key; });
+        if (known != devices_.end()) {
+            // A device that could not be opened is offered again: its node may
+            // be ready, or its access granted, by the change that led here.
+            if (!(*known)->CheckedOut() && !(*known)->openFailure_.empty()) {
+                (*known)->info_ = std::move(info);
+                arrived.push_back(*known);
+            }
+            continue;
+        }
         arrived.push_back(std::make_shared<HidDevice>(std::move(info)));
         devices_.push_back(arrived.back());
     }
