@@ -35,7 +35,7 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
       files_(folders_.dataFolder),
       macros_(folders_.dataFolder),
       pointer_(std::move(backends.pointer)),
-      apply_(profiles_.Store(), files_, *pointer_),
+      apply_(profiles_, files_, *pointer_),
       controller_(Traced(std::move(backends.hid), std::move(backends.trace))),
       link_(controller_, {config_.vid, config_.pid, config_.receiverIdError.empty()},
             CalibrationOf(config_), {profiles_.Store(), apply_}) {
@@ -123,9 +123,6 @@ void AppCore::StartDeviceLink() {
 }
 
 DownloadResult AppCore::DownloadProfile(bool makeActive) {
-    // Made active here, where it is signalled; the download's own step then
-    // finds it active already.
-    if (makeActive) profiles_.MakeActive();
     return link_.DownloadProfile(makeActive);
 }
 

@@ -8,7 +8,8 @@ namespace vornex {
 DownloadResult ProfileApply::Apply(bool makeActive, ProfileDownloader& downloader) {
     // DPI reports from the mouse leave the records alone meanwhile.
     ProfileBusyGuard busy(store_);
-    if (makeActive) store_.MakeActive();
+    // Through the model, so the settings file and the pages hear of it.
+    if (makeActive) profiles_.MakeActive();
     ApplyPointerSettings(store_.Selected().pointer, pointer_);
     DownloadResult settled;
     const std::error_code saveError = files_.SaveRecords(store_, -1);

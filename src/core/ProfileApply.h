@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/ProfileModel.h"
 #include "device/ProfileDownload.h"
 #include "platform/pointer/PointerBackend.h"
 #include "profiles/ProfileFiles.h"
-#include "profiles/ProfileStore.h"
 
 namespace vornex {
 
@@ -12,14 +12,15 @@ namespace vornex {
 // into the mouse, in that order. The store, files and backend must outlive it.
 class ProfileApply final : public ProfileApplier {
   public:
-    ProfileApply(ProfileStore& store, const ProfileFiles& files, PointerBackend& pointer)
-        : store_(store), files_(files), pointer_(pointer) {}
+    ProfileApply(ProfileModel& profiles, const ProfileFiles& files, PointerBackend& pointer)
+        : profiles_(profiles), store_(profiles.Store()), files_(files), pointer_(pointer) {}
 
     // The files and pointer settings are settled before the first command,
     // so they hold even when the mouse does not answer.
     DownloadResult Apply(bool makeActive, ProfileDownloader& downloader) override;
 
   private:
+    ProfileModel& profiles_;
     ProfileStore& store_;
     const ProfileFiles& files_;
     PointerBackend& pointer_;
