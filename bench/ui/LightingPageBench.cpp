@@ -19,7 +19,7 @@ test::OffscreenProgram& LightingProgram() {
     static test::OffscreenProgram program;
     static const bool ready = [] {
         const bool plugged = program.PlugIn();
-        program.form->Window()->SelectPage(kLightingPage);
+        program.Window().SelectPage(kLightingPage);
         QCoreApplication::processEvents();
         return plugged;
     }();
@@ -30,7 +30,7 @@ test::OffscreenProgram& LightingProgram() {
 // One pointer move with the button held: the pick, the level's record update,
 // the swatches, numbers and cross-hair repainted.
 void BM_PickerDragStep(benchmark::State& state) {
-    MainWindow& window = *LightingProgram().form->Window();
+    MainWindow& window = LightingProgram().Window();
     auto& page = static_cast<LightingPage&>(*window.PageAt(kLightingPage));
     ColorField* field = page.Picker()->Field();
     const QSize size = field->size();
@@ -48,7 +48,7 @@ BENCHMARK(BM_PickerDragStep)->Unit(benchmark::kMicrosecond);
 
 // RefreshPages as a profile change or a reported DPI level runs it, with the repaint.
 void BM_RefreshPagesPainted(benchmark::State& state) {
-    MainWindow& window = *LightingProgram().form->Window();
+    MainWindow& window = LightingProgram().Window();
     for (auto _ : state) {
         window.RefreshPages();
         QCoreApplication::processEvents();

@@ -23,8 +23,8 @@ MacroManager& EmbeddedEditor() {
     static test::OffscreenProgram program;
     static MacroManager* editor = [] {
         static_cast<void>(program.PlugIn());
-        MainWindow& window = *program.form->Window();
-        program.form->activateWindow();
+        MainWindow& window = program.Window();
+        program.Window().activateWindow();
         window.SelectPage(kMacroPage);
         MacroManager& embedded = *static_cast<MacroPage*>(window.PageAt(kMacroPage))->Manager();
         embedded.Macros().AddMacro();

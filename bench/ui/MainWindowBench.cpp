@@ -20,7 +20,7 @@ test::OffscreenProgram& ShownProgram() {
 }
 
 void BM_SwitchPage(benchmark::State& state) {
-    MainWindow& window = *ShownProgram().form->Window();
+    MainWindow& window = ShownProgram().Window();
     int page = 0;
     for (auto _ : state) {
         page = (page + 1) % kPageCount;
@@ -32,10 +32,10 @@ BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMicrosecond);
 
 // The window opened from the tray: profiles reloaded, pages refreshed, shown.
 void BM_ShowConfigWindow(benchmark::State& state) {
-    MainForm& form = *ShownProgram().form;
+    test::OffscreenProgram& program = ShownProgram();
     for (auto _ : state) {
-        form.hide();
-        form.ShowConfigWindow(true, false);
+        program.Window().hide();
+        program.shell->ShowConfigWindow(true, false);
         QCoreApplication::processEvents();
     }
 }
@@ -44,13 +44,13 @@ BENCHMARK(BM_ShowConfigWindow)->Unit(benchmark::kMicrosecond);
 // Only the showing, from the tray with the window hidden (its skins holding
 // no pictures): reading the pictures again, repainting and the first paint.
 void BM_ShowFromTray(benchmark::State& state) {
-    MainForm& form = *ShownProgram().form;
+    test::OffscreenProgram& program = ShownProgram();
     QElapsedTimer timer;
     for (auto _ : state) {
-        form.hide();
+        program.Window().hide();
         QCoreApplication::processEvents();
         timer.start();
-        form.ShowConfigWindow(true, false);
+        program.shell->ShowConfigWindow(true, false);
         QCoreApplication::processEvents();
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
@@ -58,7 +58,7 @@ void BM_ShowFromTray(benchmark::State& state) {
 BENCHMARK(BM_ShowFromTray)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RefreshPages(benchmark::State& state) {
-    MainWindow& window = *ShownProgram().form->Window();
+    MainWindow& window = ShownProgram().Window();
     for (auto _ : state) {
         window.RefreshPages();
     }

@@ -5,84 +5,35 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/FireDialogs.h"
-#include "ui/skinnames/HelpPage.h"
 #include "ui/skinnames/HotKeyDialog.h"
-#include "ui/skinnames/LightingPage.h"
+#include "ui/skinnames/MacroEditor.h"
 #include "ui/skinnames/MacroManagerDialog.h"
-#include "ui/skinnames/MacroPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/MessageBoxes.h"
+#include "ui/skinnames/NameTable.h"
+#include "ui/skinnames/Pages.h"
 #include "ui/skinnames/ProfileDialog.h"
 #include "ui/skinnames/SelectMacroDialog.h"
-#include "ui/skinnames/SensitivityPage.h"
 
 namespace vornex {
 namespace {
 
 using Names = std::string_view;
-
-// One flat table from names and arrays of names, in the order given.
-template <typename... Parts>
-constexpr auto Table(const Parts&... parts) {
-    constexpr std::size_t count = (std::tuple_size_v<Parts> + ...);
-    std::array<Names, count> table{};
-    std::size_t next = 0;
-    auto append = [&](const auto& part) {
-        for (Names name : part)
-            table[next++] = name;
-    };
-    (append(parts), ...);
-    return table;
-}
-constexpr std::array<Names, 1> One(Names name) {
-    return {name};
-}
+using skinnames::NameTable;
+using skinnames::One;
 
 namespace mainskin = skinnames::main_skin;
-constexpr auto kFrame =
-    Table(mainskin::kProfile, mainskin::kProfileName, mainskin::kTabs, One(mainskin::kMinimise),
-          One(mainskin::kExit), One(mainskin::kOk), One(mainskin::kApply), One(mainskin::kCancel),
-          One(mainskin::kWebsite), One(mainskin::kReset), One(mainskin::kCreate),
-          One(mainskin::kEdit), One(mainskin::kLoad), One(mainskin::kSave),
-          One(mainskin::kSoftwareVersion), One(mainskin::kPagePosition));
+constexpr auto kFrame = NameTable(
+    mainskin::kProfile, mainskin::kProfileName, skinnames::kPageTabs, One(mainskin::kMinimise),
+    One(mainskin::kExit), One(mainskin::kOk), One(mainskin::kApply), One(mainskin::kCancel),
+    One(mainskin::kWebsite), One(mainskin::kReset), One(mainskin::kCreate), One(mainskin::kEdit),
+    One(mainskin::kLoad), One(mainskin::kSave), One(mainskin::kSoftwareVersion),
+    One(mainskin::kPagePosition));
 
-constexpr auto kButtonsPage =
-    Table(skinnames::buttons_page::kButton, skinnames::buttons_page::kCallout);
-
-namespace sensitivity = skinnames::sensitivity_page;
-constexpr auto kSensitivityPage =
-    Table(sensitivity::kDpiEnabled, sensitivity::kDpiLevel, sensitivity::kDpiSlider,
-          One(sensitivity::kRate125), One(sensitivity::kRate250), One(sensitivity::kRate500),
-          One(sensitivity::kRate1000), One(sensitivity::kEnhancePrecision),
-          One(sensitivity::kPointerSpeedSlider), One(sensitivity::kPointerSpeedSpin),
-          One(sensitivity::kDoubleClickSlider), One(sensitivity::kDoubleClickSpin),
-          One(sensitivity::kScrollSlider), One(sensitivity::kScrollSpin),
-          One(sensitivity::kScrollPage), One(sensitivity::kScrollLines));
-
-// The macro editor as the Macro page shows it; its macro list stays hidden there.
-namespace editor = skinnames::macro_editor;
-constexpr auto kMacroEditor = Table(
-    One(editor::kNew), One(editor::kDelete), One(editor::kRecord), One(editor::kDelayOnOff),
-    One(editor::kLoopOnOff), One(editor::kTimes), One(editor::kKeySequence), One(editor::kSelect),
-    One(editor::kFixedDelay), One(editor::kName), One(editor::kImport), One(editor::kExport),
-    One(editor::kDelayRecorded), One(editor::kDelayNone), One(editor::kDelayFixed),
-    One(editor::kLoopTimes), One(editor::kLoopUntilPress), One(editor::kLoopUntilRelease));
 constexpr Names kMacroList[] = {skinnames::macro_manager_dialog::kMacroList};
 // Dialogs of other skins may name their close buttons in any of these ways.
 constexpr Names kCloseNames[] = {"OK|BUTTON_OK|Ok", "Cancel|BUTTON_CANCEL|Cancle|Exit|BUTTON_EXIT"};
-
-namespace lighting = skinnames::lighting_page;
-constexpr auto kLightingPage = Table(
-    lighting::kDpiLevel, lighting::kDpiColor, One(lighting::kStandardColor),
-    One(lighting::kCustomColor), lighting::kGridCell, lighting::kUserColor,
-    One(lighting::kCurrentColor), One(lighting::kRed), One(lighting::kGreen), One(lighting::kBlue),
-    One(lighting::kAppendToUser), One(lighting::kColorField), One(lighting::kColorBar));
-
-namespace help = skinnames::help_page;
-constexpr Names kHelpPage[] = {help::kOnline, help::kWebsite, help::kSoftwareVersion,
-                               help::kFirmwareVersion};
 
 // A confirmation needs a way to refuse; an information box only a way to close.
 constexpr Names kConfirmBox[] = {"BUTTON_OK", "BUTTON_CANCEL|BUTTON_EXIT"};
@@ -97,31 +48,29 @@ constexpr Names kHotKey[] = {hotkey::kNone, hotkey::kCtrl, hotkey::kShift,
 namespace fire = skinnames::fire_dialog;
 constexpr Names kFire[] = {fire::kWhat, fire::kSpeed, fire::kTimes};
 namespace selectmacro = skinnames::select_macro_dialog;
-constexpr auto kSelectMacro = Table(One(selectmacro::kMacro), selectmacro::kRepeat);
+constexpr auto kSelectMacro = NameTable(One(selectmacro::kMacro), selectmacro::kRepeat);
 
 using Groups = std::span<const Names>;
 constexpr Groups kFrameGroups[] = {kFrame};
-constexpr Groups kButtonsGroups[] = {kButtonsPage};
-constexpr Groups kSensitivityGroups[] = {kSensitivityPage};
-constexpr Groups kMacroPageGroups[] = {kMacroEditor};
-constexpr Groups kLightingGroups[] = {kLightingPage};
-constexpr Groups kHelpGroups[] = {kHelpPage};
+// Each page needs its own names, as the page table gives them.
+constexpr auto kPageGroups = [] {
+    std::array<std::array<Groups, 1>, kPageCount> groups{};
+    for (int i = 0; i < kPageCount; ++i)
+        groups[i][0] = skinnames::kPages[i].required;
+    return groups;
+}();
 constexpr Groups kConfirmGroups[] = {kConfirmBox};
 constexpr Groups kInformationGroups[] = {kInformationBox};
 constexpr Groups kProfileGroups[] = {kProfileEditor};
 constexpr Groups kHotKeyGroups[] = {kHotKey, kCloseNames};
 constexpr Groups kFireGroups[] = {kFire, kCloseNames};
-constexpr Groups kMacroManagerGroups[] = {kMacroEditor, kMacroList, kCloseNames};
+constexpr Groups kMacroManagerGroups[] = {skinnames::macro_editor::kRequired, kMacroList,
+                                          kCloseNames};
 constexpr Groups kSelectMacroGroups[] = {kSelectMacro, kCloseNames};
 
 namespace box = skinnames::message_box;
-constexpr std::array<KnownSkin, 16> kKnownSkins = {{
-    {mainskin::kFile, KnownSkinKind::Frame, kFrameGroups},
-    {skinnames::buttons_page::kFile, KnownSkinKind::Page, kButtonsGroups},
-    {sensitivity::kFile, KnownSkinKind::Page, kSensitivityGroups},
-    {skinnames::macro_page::kFile, KnownSkinKind::Page, kMacroPageGroups},
-    {lighting::kFile, KnownSkinKind::Page, kLightingGroups},
-    {help::kFile, KnownSkinKind::Page, kHelpGroups},
+// The windows other than the frame and its pages.
+constexpr KnownSkin kBoxesAndDialogs[] = {
     {box::kResetWarnFile, KnownSkinKind::MessageBox, kConfirmGroups},
     {box::kClickWarnFile, KnownSkinKind::MessageBox, kInformationGroups},
     {box::kMacroSetWarnFile, KnownSkinKind::MessageBox, kInformationGroups},
@@ -132,7 +81,19 @@ constexpr std::array<KnownSkin, 16> kKnownSkins = {{
     {fire::kKeyFile, KnownSkinKind::Dialog, kFireGroups},
     {skinnames::macro_manager_dialog::kFile, KnownSkinKind::Dialog, kMacroManagerGroups},
     {selectmacro::kFile, KnownSkinKind::Dialog, kSelectMacroGroups},
-}};
+};
+
+// The frame, its pages in page order, then the boxes and dialogs.
+constexpr auto kKnownSkins = [] {
+    std::array<KnownSkin, 1 + kPageCount + std::size(kBoxesAndDialogs)> all{};
+    std::size_t next = 0;
+    all[next++] = {mainskin::kFile, KnownSkinKind::Frame, kFrameGroups};
+    for (int i = 0; i < kPageCount; ++i)
+        all[next++] = {skinnames::kPages[i].file, KnownSkinKind::Page, kPageGroups[i]};
+    for (const KnownSkin& other : kBoxesAndDialogs)
+        all[next++] = other;
+    return all;
+}();
 
 bool Declares(std::span<const ElementDefinition> elements, std::string_view name) {
     return std::any_of(elements.begin(), elements.end(),

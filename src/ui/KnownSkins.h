@@ -21,7 +21,8 @@ struct KnownSkin {
     std::span<const std::span<const std::string_view>> required;
 };
 
-// The sixteen files of a complete skins folder.
+// The files of a complete skins folder: the frame, its pages in page order,
+// the message boxes and the dialogs.
 std::span<const KnownSkin> KnownSkins();
 
 // The entry of `file` (exact name), or nullptr for a file the program does not open.

@@ -71,7 +71,7 @@ class TrayOpensTheWindowTest : public ::testing::Test {
 
     // The click that opens the window on the tray this desktop has.
     void ClickToOpen() {
-        TrayIndicator& tray = program.form->Tray();
+        TrayIndicator& tray = program.shell->Tray();
         Click(tray,
               tray.Kind() == TrayKind::kStatusNotifier ? Reason::Trigger : Reason::DoubleClick);
     }
@@ -80,27 +80,27 @@ class TrayOpensTheWindowTest : public ::testing::Test {
 };
 
 TEST_F(TrayOpensTheWindowTest, WhileConnected) {
-    ASSERT_FALSE(program.form->isVisible());
+    ASSERT_FALSE(program.Window().isVisible());
     ClickToOpen();
-    EXPECT_TRUE(program.form->isVisible());
+    EXPECT_TRUE(program.Window().isVisible());
 }
 
 TEST_F(TrayOpensTheWindowTest, NotWhileUnplugged) {
     ASSERT_TRUE(program.Unplug());
     ClickToOpen();
-    EXPECT_FALSE(program.form->isVisible());
+    EXPECT_FALSE(program.Window().isVisible());
 }
 
 TEST_F(TrayOpensTheWindowTest, NotDuringADownload) {
     program.receiver.SetEchoLatency(20);
     bool clickedWhileBusy = false;
     QTimer::singleShot(50, [&] {
-        clickedWhileBusy = program.form->Core().Busy();
+        clickedWhileBusy = program.shell->Core().Busy();
         ClickToOpen();
     });
-    (void)program.form->Core().DownloadProfile(false);
+    (void)program.shell->Core().DownloadProfile(false);
     ASSERT_TRUE(clickedWhileBusy);
-    EXPECT_FALSE(program.form->isVisible());
+    EXPECT_FALSE(program.Window().isVisible());
 }
 
 // The battery as the tray hint and the main window's battery icon show it.
@@ -110,17 +110,17 @@ class BatteryShownTest : public ::testing::Test {
 
     SkinElement& BatteryElement() {
         SkinElement* element =
-            program.form->Window()->MainSkin()->FindButton(skinnames::main_skin::kBattery);
+            program.Window().MainSkin()->FindButton(skinnames::main_skin::kBattery);
         EXPECT_NE(element, nullptr) << "the main skin has no battery element";
         return *element;
     }
     // A pixel inside the battery icon near its empty end, with the window shown:
     // hidden, the skins hold no pictures.
     QColor IconPixel() {
-        program.form->show();
+        program.Window().show();
         const SkinRect& area = BatteryElement().OriginalRect;
-        return program.form->Window()->MainSkin()->Composition().pixelColor(
-            area.left + 6, (area.top + area.bottom) / 2);
+        return program.Window().MainSkin()->Composition().pixelColor(area.left + 6,
+                                                                     (area.top + area.bottom) / 2);
     }
 
     OffscreenProgram program{StartMode::Hide};
@@ -151,9 +151,9 @@ TEST_F(BatteryShownTest, LevelOfTheReadingsOrUnknown) {
         ASSERT_TRUE(program.PlugIn());
         for (const std::uint8_t reading : c.readings)
             program.receiver.SendBattery(reading);
-        ASSERT_TRUE(WaitUntil([&] { return program.form->Core().BatteryPercent() == c.percent; }))
-            << "percent " << program.form->Core().BatteryPercent();
-        EXPECT_EQ(program.form->Tray().Hint(), c.hint);
+        ASSERT_TRUE(WaitUntil([&] { return program.shell->Core().BatteryPercent() == c.percent; }))
+            << "percent " << program.shell->Core().BatteryPercent();
+        EXPECT_EQ(program.shell->Tray().Hint(), c.hint);
         EXPECT_EQ(BatteryElement().Text, c.iconText);
         EXPECT_EQ(BatteryElement().SliderPosition, std::max(c.percent, 0));
         // The icon is filled from its empty end once there is a level.
@@ -163,9 +163,9 @@ TEST_F(BatteryShownTest, LevelOfTheReadingsOrUnknown) {
 
 TEST_F(BatteryShownTest, UnknownAgainOnceTheReceiverIsRemoved) {
     program.receiver.SendBattery(230);
-    ASSERT_TRUE(WaitUntil([&] { return program.form->Core().BatteryPercent() == 41; }));
+    ASSERT_TRUE(WaitUntil([&] { return program.shell->Core().BatteryPercent() == 41; }));
     ASSERT_TRUE(program.Unplug());
-    EXPECT_EQ(program.form->Tray().Hint(), QString::fromLatin1(kTitle));
+    EXPECT_EQ(program.shell->Tray().Hint(), QString::fromLatin1(kTitle));
     EXPECT_EQ(BatteryElement().Text, QStringLiteral("?"));
     EXPECT_EQ(BatteryElement().SliderPosition, 0);
 }
@@ -183,20 +183,20 @@ std::vector<bool> PicturesHeld(const MainWindow& window) {
 TEST(WindowPicturesTest, HeldOnlyByTheMainSkinAndTheCurrentPageWhileShown) {
     OffscreenProgram program{StartMode::Hide};
     ASSERT_TRUE(program.PlugIn());
-    const MainWindow& window = *program.form->Window();
+    const MainWindow& window = program.Window();
     EXPECT_EQ(PicturesHeld(window), std::vector<bool>(kPageCount + 1, false));
-    program.form->ShowConfigWindow(true, false);
-    ASSERT_TRUE(program.form->isVisible());
+    program.shell->ShowConfigWindow(true, false);
+    ASSERT_TRUE(program.Window().isVisible());
     std::vector<bool> shown(kPageCount + 1, false);
     shown[0] = true;
     shown[1 + window.CurrentPage()] = true;
     EXPECT_EQ(PicturesHeld(window), shown);
-    program.form->Window()->SelectPage(kHelpPage);
+    program.Window().SelectPage(kHelpPage);
     shown = std::vector<bool>(kPageCount + 1, false);
     shown[0] = shown[1 + kHelpPage] = true;
     EXPECT_EQ(PicturesHeld(window), shown);
-    program.form->close();
-    EXPECT_FALSE(program.form->isVisible());
+    program.Window().close();
+    EXPECT_FALSE(program.Window().isVisible());
     EXPECT_EQ(PicturesHeld(window), std::vector<bool>(kPageCount + 1, false));
 }
 
@@ -216,16 +216,16 @@ TEST(ShowOnConnectTest, TheFirstArrivalConsumesItWhateverBecomesOfItsDownload) {
         program.receiver.Faults().removeAtCommand = c.removeAtCommand;
         program.receiver.Plug();
         ASSERT_TRUE(WaitUntil([&] {
-            return !program.form->Core().Busy() &&
-                   (program.form->Core().Connected() || !program.receiver.PluggedIn());
+            return !program.shell->Core().Busy() &&
+                   (program.shell->Core().Connected() || !program.receiver.PluggedIn());
         }));
-        EXPECT_EQ(program.form->isVisible(), c.shownAtFirst);
+        EXPECT_EQ(program.Window().isVisible(), c.shownAtFirst);
         program.receiver.Faults().removeAtCommand = -1;
         // The next connection shows nothing by itself either way.
-        program.form->hide();
+        program.Window().hide();
         ASSERT_TRUE(program.Unplug());
         ASSERT_TRUE(program.PlugIn());
-        EXPECT_FALSE(program.form->isVisible());
+        EXPECT_FALSE(program.Window().isVisible());
     }
 }
 

@@ -32,25 +32,25 @@ OffscreenProgram::OffscreenProgram(StartMode mode) {
     auto core = std::make_unique<AppCore>(folder.path(), SimulatedBackends(receiver));
     receiver.SetIdentity(core->Config().vid, core->Config().pid);
     const QString instanceFolder = QString::fromStdString(folder.path().string());
-    form = std::make_unique<MainForm>(std::move(core),
-                                      ShellOptions{mode, folder.path(), instanceFolder});
+    shell =
+        std::make_unique<Shell>(std::move(core), ShellOptions{mode, folder.path(), instanceFolder});
 }
 
 OffscreenProgram::~OffscreenProgram() {
-    form.reset();
+    shell.reset();
 }
 
 bool OffscreenProgram::PlugIn() {
     const int before = receiver.CommandCount();
     receiver.Plug();
-    AppCore& core = form->Core();
+    AppCore& core = shell->Core();
     return WaitUntil([&] { return core.Connected() && !core.Busy(); }) &&
            receiver.CommandCount() > before;
 }
 
 bool OffscreenProgram::Unplug() {
     receiver.Unplug();
-    return WaitUntil([&] { return !form->Core().Connected(); });
+    return WaitUntil([&] { return !shell->Core().Connected(); });
 }
 
 std::vector<std::string> OffscreenProgram::TakeSentCommands() {

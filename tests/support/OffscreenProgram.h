@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/MainForm.h"
+#include "app/shell/Shell.h"
 #include "sim/SimReceiver.h"
 #include "support/TempFolder.h"
+#include "ui/window/MainWindow.h"
 
 namespace vornex::test {
 
@@ -17,7 +18,7 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 
 // The program in this process: a program folder of its own (the build's skins
 // and icons, the shipped config-set.ini), the simulated receiver and in-memory
-// pointer settings, and the main form after start-up. For tests and benchmarks.
+// pointer settings, and the shell after start-up. For tests and benchmarks.
 class OffscreenProgram {
   public:
     explicit OffscreenProgram(StartMode mode = StartMode::Normal);
@@ -32,9 +33,12 @@ class OffscreenProgram {
     // The commands the mouse received since the last call, "53 00 FF A5 B5 00" each.
     std::vector<std::string> TakeSentCommands();
 
+    // The configuration window of a start-up that completed.
+    [[nodiscard]] MainWindow& Window() { return *shell->Window(); }
+
     TempFolder folder;
     SimReceiver receiver{0, 0, 0x0123};
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<Shell> shell;
 };
 
 }  // namespace vornex::test

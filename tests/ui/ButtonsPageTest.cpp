@@ -22,10 +22,10 @@
 #include "ui/macros/KeyBox.h"
 #include "ui/macros/NumberBox.h"
 #include "ui/pages/ButtonsPage.h"
+#include "ui/shared/PlaceControl.h"
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/FireDialogs.h"
 #include "ui/skinnames/HotKeyDialog.h"
-#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 namespace {

@@ -64,8 +64,8 @@ TEST_F(LightingPageTest, PickerLiesOverItsMarkersOnlyOnThisPage) {
     ASSERT_TRUE(bar->isVisible());
     const SkinRect& marker = Page().FindButton(names::kColorField)->MainArea.rect;
     EXPECT_EQ(field->size(), QSize(marker.Width(), marker.Height()));
-    EXPECT_EQ(field->mapTo(ui.form.get(), QPoint(0, 0)),
-              Page().View()->mapTo(ui.form.get(), QPoint(marker.left, marker.top)));
+    EXPECT_EQ(field->mapTo(&ui.Window(), QPoint(0, 0)),
+              Page().View()->mapTo(&ui.Window(), QPoint(marker.left, marker.top)));
     // Every level shows its own colour; the picker starts at the level in use.
     for (int level = 0; level < 6; ++level)
         EXPECT_EQ(SwatchColor(names::kDpiColor[level]), LevelColor(Selected(), level));

@@ -410,7 +410,7 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     ASSERT_TRUE(editor.Embedded());
     QWidget& list = editor.Rows().List();
     EXPECT_TRUE(list.isVisible());
-    EXPECT_EQ(list.parentWidget(), ui.form.get());
+    EXPECT_EQ(list.parentWidget(), &ui.Window());
     EXPECT_EQ(editor.Rows().Count(), 2);
     ui.ClickPage(kMacroPage, page::kRecord);
     ASSERT_TRUE(editor.Recording());

@@ -296,7 +296,7 @@ TEST_F(MacroRecordingTest, MacroSettingsNeedASelectedMacro) {
     ui.ClickMain(skinnames::main_skin::kMacroTab);
     MacroManager& embedded = *static_cast<MacroPage*>(ui.Window().PageAt(kMacroPage))->Manager();
     ASSERT_TRUE(embedded.Embedded());
-    EXPECT_EQ(settingsEnabled(embedded, *ui.form), none) << "the Macro page";
+    EXPECT_EQ(settingsEnabled(embedded, ui.Window()), none) << "the Macro page";
 }
 
 }  // namespace

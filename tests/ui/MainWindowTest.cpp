@@ -56,12 +56,12 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, FirstConnectionShowsTheWindowOnTheButtonsPage) {
-    EXPECT_TRUE(ui.form->isVisible());
+    EXPECT_TRUE(ui.Window().isVisible());
     EXPECT_EQ(ui.Window().CurrentPage(), kButtonsPage);
     EXPECT_TRUE(ui.MainSkin().IsButtonChecked(names::kButtonsTab));
     EXPECT_TRUE(ui.MainSkin().IsButtonChecked(names::kProfile[0]));
-    EXPECT_EQ(ui.form->size(), ui.MainSkin().View()->size());
-    EXPECT_TRUE(ui.form->Tray().ConfigAction().isEnabled());
+    EXPECT_EQ(ui.Window().size(), ui.MainSkin().View()->size());
+    EXPECT_TRUE(ui.shell->Tray().ConfigAction().isEnabled());
 }
 
 TEST_F(MainWindowTest, TabsSwitchPagesAndKeepTheProfile) {
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, TabsSwitchPagesAndKeepTheProfile) {
         EXPECT_TRUE(ui.MainSkin().IsButtonChecked(c.tab)) << c.tab;
         // The page's view is the topmost of the stacked skins.
         const QPoint inside = ui.PageSkin(c.page).View()->geometry().center();
-        EXPECT_EQ(ui.form->childAt(inside), ui.PageSkin(c.page).View()) << c.tab;
+        EXPECT_EQ(ui.Window().childAt(inside), ui.PageSkin(c.page).View()) << c.tab;
     }
     EXPECT_EQ(ui.Core().Store().SelectedIndex(), 0);
 }
@@ -103,8 +103,8 @@ TEST_F(MainWindowTest, ApplyWritesTheSelectedProfileAndKeepsTheWindowOpen) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front().substr(0, 2), "53");  // the first button's command
     EXPECT_EQ(ui.Core().Store().ActiveIndex(), 3);
-    EXPECT_TRUE(ui.form->isVisible());
-    EXPECT_TRUE(ui.form->isEnabled());
+    EXPECT_TRUE(ui.Window().isVisible());
+    EXPECT_TRUE(ui.Window().isEnabled());
     EXPECT_TRUE(ui.MainSkin().View()->isEnabled());
 }
 
@@ -112,18 +112,18 @@ TEST_F(MainWindowTest, OkWritesTheProfileAndHidesToTheTray) {
     ui.TakeSentCommands();
     ui.ClickMain(names::kOk);
     EXPECT_FALSE(ui.TakeSentCommands().empty());
-    EXPECT_FALSE(ui.form->isVisible());
-    EXPECT_FALSE(ui.form->ExitMark());
+    EXPECT_FALSE(ui.Window().isVisible());
+    EXPECT_FALSE(ui.shell->ExitMark());
     EXPECT_TRUE(ui.Core().Connected());
 }
 
 TEST_F(MainWindowTest, CancelDropsEditsWhenTheWindowIsOpenedAgain) {
     MarkSelectedRecord();
     ui.ClickMain(names::kCancel);
-    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_FALSE(ui.Window().isVisible());
     EXPECT_TRUE(SelectedRecordMarked());  // kept in memory until the window opens
-    ui.form->Tray().ConfigAction().trigger();
-    EXPECT_TRUE(ui.form->isVisible());
+    ui.shell->Tray().ConfigAction().trigger();
+    EXPECT_TRUE(ui.Window().isVisible());
     EXPECT_FALSE(SelectedRecordMarked());  // reloaded from the files
 }
 
@@ -204,16 +204,16 @@ TEST_F(MainWindowTest, LinksOpenOnlyWebAndMailAddresses) {
 
 TEST_F(MainWindowTest, UnplugHidesTheWindowAndGreysConfig) {
     ASSERT_NO_FATAL_FAILURE(ui.Unplug());
-    EXPECT_FALSE(ui.form->isVisible());
-    EXPECT_FALSE(ui.form->Tray().ConfigAction().isEnabled());
-    EXPECT_EQ(ui.form->Tray().Icon().cacheKey(), ui.form->Tray().OfflineIcon().cacheKey());
-    ui.form->ShowConfigWindow(true, false);  // a double click now shows nothing
-    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_FALSE(ui.Window().isVisible());
+    EXPECT_FALSE(ui.shell->Tray().ConfigAction().isEnabled());
+    EXPECT_EQ(ui.shell->Tray().Icon().cacheKey(), ui.shell->Tray().OfflineIcon().cacheKey());
+    ui.shell->ShowConfigWindow(true, false);  // a double click now shows nothing
+    EXPECT_FALSE(ui.Window().isVisible());
 
     ui.receiver.Plug();  // a later connection leaves the window hidden
     ASSERT_TRUE(test::WaitUntil([&] { return ui.Core().Connected() && !ui.Core().Busy(); }));
-    EXPECT_FALSE(ui.form->isVisible());
-    EXPECT_EQ(ui.form->Tray().Icon().cacheKey(), ui.form->Tray().OnlineIcon().cacheKey());
+    EXPECT_FALSE(ui.Window().isVisible());
+    EXPECT_EQ(ui.shell->Tray().Icon().cacheKey(), ui.shell->Tray().OnlineIcon().cacheKey());
 }
 
 TEST_F(MainWindowTest, TheInterfaceIsLockedWhileADownloadRuns) {
@@ -226,9 +226,9 @@ TEST_F(MainWindowTest, TheInterfaceIsLockedWhileADownloadRuns) {
         QObject::connect(&ui.Core(), &AppCore::busyChanged, [&](bool busy) {
             if (!busy || sampled) return;
             sampled = ui.Core().Busy();
-            trayEnabled = ui.form->Tray().Enabled();
+            trayEnabled = ui.shell->Tray().Enabled();
             viewEnabled = ui.MainSkin().View()->isEnabled();
-            cursor = ui.form->cursor().shape();
+            cursor = ui.Window().cursor().shape();
         });
     ui.ClickMain(names::kApply);
     QObject::disconnect(sample);
@@ -236,34 +236,34 @@ TEST_F(MainWindowTest, TheInterfaceIsLockedWhileADownloadRuns) {
     EXPECT_FALSE(trayEnabled);
     EXPECT_FALSE(viewEnabled);
     EXPECT_EQ(cursor, Qt::WaitCursor);
-    EXPECT_TRUE(ui.form->Tray().Enabled());
+    EXPECT_TRUE(ui.shell->Tray().Enabled());
     EXPECT_TRUE(ui.MainSkin().View()->isEnabled());
-    EXPECT_NE(ui.form->cursor().shape(), Qt::WaitCursor);
+    EXPECT_NE(ui.Window().cursor().shape(), Qt::WaitCursor);
 }
 
 TEST_F(MainWindowTest, ExitEndsOnlyThroughTheExitMark) {
     ui.ClickMain(names::kExit);  // the skin's close button hides
-    EXPECT_FALSE(ui.form->isVisible());
-    EXPECT_FALSE(ui.form->ExitMark());
+    EXPECT_FALSE(ui.Window().isVisible());
+    EXPECT_FALSE(ui.shell->ExitMark());
     // Exit ends the program's event loop (and only a running loop forgets it).
     QTimer exit;
     exit.setSingleShot(true);
-    exit.callOnTimeout([&] { ui.form->Tray().ExitAction().trigger(); });
+    exit.callOnTimeout([&] { ui.shell->Tray().ExitAction().trigger(); });
     exit.start(0);
     QTimer giveUp;
     giveUp.setSingleShot(true);
     giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
     giveUp.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(ui.form->ExitMark());
+    EXPECT_TRUE(ui.shell->ExitMark());
 }
 
 TEST(StartWithHide, TheFirstConnectionLeavesTheWindowHidden) {
     UiFixture ui(StartMode::Hide);
     ASSERT_NO_FATAL_FAILURE(ui.PlugIn());
-    EXPECT_FALSE(ui.form->isVisible());
-    ui.form->Tray().ConfigAction().trigger();
-    EXPECT_TRUE(ui.form->isVisible());
+    EXPECT_FALSE(ui.Window().isVisible());
+    ui.shell->Tray().ConfigAction().trigger();
+    EXPECT_TRUE(ui.Window().isVisible());
 }
 
 }  // namespace

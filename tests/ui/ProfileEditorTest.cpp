@@ -53,9 +53,8 @@ class ProfileEditorTest : public ::testing::Test {
                 opened.path = form->PathEdit()->text();
                 opened.nameFocused = form->focusWidget() == form->NameEdit();
                 opened.nameSelected = form->NameEdit()->selectedText() == form->NameEdit()->text();
-                opened.centred =
-                    (form->geometry().center() - ui.form->geometry().center()).manhattanLength() <=
-                    2;
+                opened.centred = (form->geometry().center() - ui.Window().geometry().center())
+                                     .manhattanLength() <= 2;
                 // A dialog that has just opened takes clicks only once it is the active window.
                 form->activateWindow();
                 ASSERT_TRUE(QTest::qWaitFor([form] { return form->isActiveWindow(); }, 5000));
@@ -167,7 +166,7 @@ TEST_F(ProfileEditorTest, BrowseCancelledKeepsThePath) {
 }
 
 TEST_F(ProfileEditorTest, MissingSkinShowsNothingAndCancels) {
-    ProfileEditor form(ui.form.get(), ui.folder.path() / "skins");
+    ProfileEditor form(&ui.Window(), ui.folder.path() / "skins");
     EXPECT_EQ(form.ShowProfileEditor("skin_missing.ini", QStringLiteral("x"), std::nullopt),
               kProfileEditorCancel);
     EXPECT_FALSE(form.isVisible());

@@ -228,7 +228,7 @@ TEST_F(SensitivityPageTest, OkSendsTheLevelsAndRateAndAppliesThePointer) {
     ui.TakeSentCommands();
     ui.ClickMain(skinnames::main_skin::kOk);
     ASSERT_TRUE(test::WaitUntil([&] { return !ui.Core().Busy(); }));
-    EXPECT_FALSE(ui.form->isVisible());
+    EXPECT_FALSE(ui.Window().isVisible());
 
     const ProfileRecord& sent = ui.Core().Store().Record(0);
     EXPECT_EQ(ui.receiver.DpiRecords()[2], DpiRecord(sent, 2));

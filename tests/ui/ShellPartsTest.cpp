@@ -10,7 +10,7 @@
 #include "app/shell/StartMode.h"
 #include "languages/InterfaceTexts.h"
 #include "languages/SystemLanguage.h"
-#include "ui/window/LinkOpener.h"
+#include "ui/shared/LinkOpener.h"
 
 namespace vornex {
 namespace {

@@ -155,8 +155,8 @@ UiFixture::~UiFixture() {
 
 void UiFixture::PlugIn() {
     ASSERT_TRUE(OffscreenProgram::PlugIn());
-    if (form->isVisible()) {
-        ASSERT_NO_FATAL_FAILURE(Activate(*form));
+    if (Window().isVisible()) {
+        ASSERT_NO_FATAL_FAILURE(Activate(Window()));
     }
 }
 

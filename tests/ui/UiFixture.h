@@ -75,8 +75,7 @@ class UiFixture : public OffscreenProgram {
     void ClickMain(std::string_view name);
     void ClickPage(int page, std::string_view name);
 
-    [[nodiscard]] AppCore& Core() { return form->Core(); }
-    [[nodiscard]] MainWindow& Window() { return *form->Window(); }
+    [[nodiscard]] AppCore& Core() { return shell->Core(); }
     [[nodiscard]] Skin& MainSkin() { return *Window().MainSkin(); }
     [[nodiscard]] Skin& PageSkin(int page) { return *Window().PageSkin(page); }
 };

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "app/demo/SimulatedMouseWindow.h"
-#include "app/shell/MainForm.h"
 #include "app/shell/ProcessEntry.h"
+#include "app/shell/Shell.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/pointer/MemoryPointerBackend.h"
 #include "sim/SimHidBackend.h"
@@ -100,19 +100,19 @@ int main(int argc, char** argv) {
         }
         return backends;
     };
-    setup.afterStartup = [&](MainForm& form) {
+    setup.afterStartup = [&](Shell& shell) {
         mouseWindow = std::make_unique<SimulatedMouseWindow>(receiver);
-        QObject::connect(mouseWindow.get(), &SimulatedMouseWindow::configWindowRequested, &form,
-                         [&form] { form.ShowConfigWindow(true, false); });
-        QAction* item = form.Tray().Menu().addAction(QStringLiteral("Simulated mouse"));
-        form.Tray().Menu().insertAction(&form.Tray().ExitAction(), item);
+        QObject::connect(mouseWindow.get(), &SimulatedMouseWindow::configWindowRequested,
+                         mouseWindow.get(), [&shell] { shell.ShowConfigWindow(true, false); });
+        QAction* item = shell.Tray().Menu().addAction(QStringLiteral("Simulated mouse"));
+        shell.Tray().Menu().insertAction(&shell.Tray().ExitAction(), item);
         QObject::connect(item, &QAction::triggered, mouseWindow.get(), [&mouseWindow] {
             mouseWindow->show();
             mouseWindow->raise();
         });
         mouseWindow->move(16, 16);
         mouseWindow->show();
-        receiver.SetIdentity(form.Core().Config().vid, form.Core().Config().pid);
+        receiver.SetIdentity(shell.Core().Config().vid, shell.Core().Config().pid);
         receiver.Plug();
     };
     const int code = RunProcess(app, setup);

@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/shell/MainForm.h"
+#include "app/shell/Shell.h"
 #include "app/shell/TerminationSignals.h"
 #include "config/ProgramFolders.h"
 
@@ -28,23 +28,23 @@ int RunProcess(QApplication& app, const ProcessSetup& setup) {
             QCoreApplication::applicationDirPath().toStdString(), CurrentUserEnvironment());
         if (!folders) return ShowStartupError(folders.Reason().c_str());
         // Caught from the start, so that a signal during start-up still ends
-        // the program through the main form's destroy path.
+        // the program through the shell's destroy path.
         TerminationSignals termination;
-        // Until the form takes over, a signal ends every loop that runs: the
+        // Until the shell takes over, a signal ends every loop that runs: the
         // box start-up shows ("No Skin Files!!", an error) closes and the start ends.
         const QMetaObject::Connection duringStartup =
             QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
                              [] { QCoreApplication::exit(0); });
         auto core = std::make_unique<AppCore>(folders.Value(), setup.makeBackends());
-        MainForm form(std::move(core), {setup.mode, folders->programFolder, setup.instanceFolder});
+        Shell shell(std::move(core), {setup.mode, folders->programFolder, setup.instanceFolder});
         QObject::disconnect(duringStartup);
-        if (!form.StartupComplete()) return termination.Requested() ? 0 : form.StartupExitCode();
-        QObject::connect(&termination, &TerminationSignals::terminationRequested, &form,
-                         &MainForm::ExitClick);
-        if (termination.Requested()) form.ExitClick();
-        if (setup.afterStartup && !form.ExitMark()) setup.afterStartup(form);
+        if (!shell.StartupComplete()) return termination.Requested() ? 0 : shell.StartupExitCode();
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &termination,
+                         [&shell] { shell.ExitClick(); });
+        if (termination.Requested()) shell.ExitClick();
+        if (setup.afterStartup && !shell.ExitMark()) setup.afterStartup(shell);
         // Exit may already have been chosen in an event handled before the loop runs.
-        if (form.ExitMark()) return 0;
+        if (shell.ExitMark()) return 0;
         return QApplication::exec();
     } catch (const std::exception& error) {
         return ShowStartupError(error.what());

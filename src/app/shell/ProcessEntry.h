@@ -12,7 +12,7 @@ class QApplication;
 
 namespace vornex {
 
-class MainForm;
+class Shell;
 
 // What the real program and the demo do differently.
 struct ProcessSetup {
@@ -20,14 +20,14 @@ struct ProcessSetup {
     // The HID and pointer backends of the core.
     std::function<CoreBackends()> makeBackends;
     // Runs once start-up has completed, before the event loop.
-    std::function<void(MainForm&)> afterStartup;
+    std::function<void(Shell&)> afterStartup;
     // Where the instance lock and socket live; empty: the user's runtime folder.
     QString instanceFolder;
 };
 
-// Process entry: reads the settings, builds the main form (start-up), runs the
+// Process entry: reads the settings, builds the shell (start-up), runs the
 // event loop until Exit, a close request or a termination signal, and ends
-// through the main form's destroy path. An error that escapes is shown in a
+// through the shell's destroy path. An error that escapes is shown in a
 // plain error box. Returns the exit code.
 int RunProcess(QApplication& app, const ProcessSetup& setup);
 

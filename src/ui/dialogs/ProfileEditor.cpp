@@ -8,7 +8,7 @@
 #include "profiles/ProfileRecord.h"
 #include "skin/Skin.h"
 #include "ui/skinnames/ProfileDialog.h"
-#include "ui/window/PlaceControl.h"
+#include "ui/shared/PlaceControl.h"
 
 namespace vornex {
 namespace {

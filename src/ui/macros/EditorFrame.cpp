@@ -1,8 +1,8 @@
 #include "ui/macros/EditorFrame.h"
 
 #include "skin/Skin.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/DialogButtons.h"
-#include "ui/window/MainWindow.h"
 
 namespace vornex {
 

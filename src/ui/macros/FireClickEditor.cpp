@@ -5,8 +5,8 @@
 #include "macros/MacroModel.h"
 #include "skin/Skin.h"
 #include "ui/macros/AssignmentCaption.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/FireDialogs.h"
-#include "ui/window/MainWindow.h"
 
 namespace vornex {
 

@@ -4,8 +4,8 @@
 #include "macros/AssignmentEncoding.h"
 #include "macros/MacroModel.h"
 #include "skin/Skin.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/HotKeyDialog.h"
-#include "ui/window/MainWindow.h"
 
 namespace vornex {
 namespace {

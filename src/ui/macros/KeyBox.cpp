@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "ui/macros/AssignmentCaption.h"
-#include "ui/window/PlaceControl.h"
+#include "ui/shared/PlaceControl.h"
 
 namespace vornex {
 

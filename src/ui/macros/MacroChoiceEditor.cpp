@@ -7,8 +7,8 @@
 #include "profiles/ActionTemplates.h"
 #include "skin/Skin.h"
 #include "ui/macros/MacroChoices.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/SelectMacroDialog.h"
-#include "ui/window/MainWindow.h"
 
 namespace vornex {
 

@@ -14,11 +14,11 @@
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
 #include "ui/macros/MacroChoices.h"
+#include "ui/shared/PlaceControl.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/DialogButtons.h"
 #include "ui/skinnames/MacroManagerDialog.h"
 #include "ui/skinnames/MessageBoxes.h"
-#include "ui/window/MainWindow.h"
-#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 namespace {

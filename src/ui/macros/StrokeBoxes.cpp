@@ -1,8 +1,8 @@
 #include "ui/macros/StrokeBoxes.h"
 
 #include "macros/AssignmentEncoding.h"
+#include "ui/shared/PlaceControl.h"
 #include "ui/skinnames/FireDialogs.h"
-#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 

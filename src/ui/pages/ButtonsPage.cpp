@@ -9,6 +9,7 @@
 #include "skin/SkinMessage.h"
 #include "ui/macros/AssignmentCaption.h"
 #include "ui/macros/AssignmentEditors.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/MessageBoxes.h"
 
@@ -87,10 +88,10 @@ QString ItemName(std::string_view item) {
 
 }  // namespace
 
-ButtonsPage::ButtonsPage(PageContext& context) : context_(context) {
+ButtonsPage::ButtonsPage(PageHost& host) : Page(host) {
     BuildAssignmentMenu();
     QObject::connect(
-        &context_.core.Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
+        &Services().core.Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
         [this](ProfileModel::Change what) {
             if (what == ProfileModel::Change::Buttons || what == ProfileModel::Change::Whole)
                 RefreshButtons(-1);
@@ -98,7 +99,7 @@ ButtonsPage::ButtonsPage(PageContext& context) : context_(context) {
 }
 
 QString ButtonsPage::CaptionOf(std::string_view item) const {
-    return InterfaceText(context_.texts, MenuCaptionIndex(item));
+    return InterfaceText(Services().texts, MenuCaptionIndex(item));
 }
 
 QAction* ButtonsPage::AddLeaf(QMenu& menu, std::string_view item) {
@@ -155,18 +156,18 @@ void ButtonsPage::Prepare(Skin& skin) {
 QString ButtonsPage::ButtonText(int button) const {
     // A macro's caption terminates its name in the stored record, as the
     // labels always have; that is no change anyone follows.
-    ButtonAssignment& assignment = context_.core.Profiles().Store().Selected().buttons[button];
+    ButtonAssignment& assignment = Services().core.Profiles().Store().Selected().buttons[button];
     switch (static_cast<ActionCategory>(CategoryOf(assignment.action))) {
         case ActionCategory::HotKey:
-            return AssignmentCaption(EditorMode::HotKey, assignment, context_.texts);
+            return AssignmentCaption(EditorMode::HotKey, assignment, Services().texts);
         case ActionCategory::FireClick:
-            return AssignmentCaption(EditorMode::FireClick, assignment, context_.texts);
+            return AssignmentCaption(EditorMode::FireClick, assignment, Services().texts);
         case ActionCategory::FireKey:
-            return AssignmentCaption(EditorMode::FireKey, assignment, context_.texts);
+            return AssignmentCaption(EditorMode::FireKey, assignment, Services().texts);
         case ActionCategory::Macro:
-            return AssignmentCaption(EditorMode::MacroSelect, assignment, context_.texts);
+            return AssignmentCaption(EditorMode::MacroSelect, assignment, Services().texts);
         default:
-            return InterfaceText(context_.texts, assignment.action.actionCode);
+            return InterfaceText(Services().texts, assignment.action.actionCode);
     }
 }
 
@@ -185,8 +186,8 @@ void ButtonsPage::HandleElement(Skin& skin, SkinElement& button) {
     int j = IndexOfName(button.Name, names::kButton);
     if (j < 0) j = IndexOfName(button.Name, names::kCallout);
     if (j < 0) return;
-    if (!context_.core.Profiles().AnotherLeftClick(j)) {
-        ShowSkinMessage(context_.messageBox, skinnames::message_box::kClickWarnFile);
+    if (!Services().core.Profiles().AnotherLeftClick(j)) {
+        ShowSkinMessage(Services().messageBox, skinnames::message_box::kClickWarnFile);
         return;
     }
     for (QAction* action : menu_.actions()) {
@@ -197,7 +198,7 @@ void ButtonsPage::HandleElement(Skin& skin, SkinElement& button) {
     }
     menuButton_ = j;
     PopupUnderButton(menu_, skin, button, menuSize_);
-    context_.window.ResetAllPointers();
+    Host().ResetAllPointers();
 }
 
 void ButtonsPage::AssignmentMenuClick(QAction* item) {
@@ -210,7 +211,7 @@ void ButtonsPage::AssignmentMenuClick(QAction* item) {
 
 bool ButtonsPage::AssignFromMenu(const QAction& item, int button,
                                  const ActionRecord& actionTemplate) {
-    ProfileModel& profiles = context_.core.Profiles();
+    ProfileModel& profiles = Services().core.Profiles();
     ButtonAssignment working = profiles.Selected().buttons[button];
     const DialogItem* dialog = DialogItemOf(item.objectName().toStdString());
     if (!dialog) {
@@ -219,7 +220,7 @@ bool ButtonsPage::AssignFromMenu(const QAction& item, int button,
         return true;
     }
     if (actionTemplate.actionCode != working.action.actionCode) working.action = actionTemplate;
-    if (EditAssignment(dialog->mode, context_.window.Form(), context_, working) != kEditorOk)
+    if (EditAssignment(dialog->mode, Host().Surface(), Services(), working) != kEditorOk)
         return false;
     profiles.AssignButton(button, working);
     return true;

@@ -7,7 +7,7 @@
 
 #include "profiles/ActionRecord.h"
 #include "skin/DropDownMenu.h"
-#include "ui/window/MainWindow.h"
+#include "ui/pages/Page.h"
 
 namespace vornex {
 
@@ -15,7 +15,7 @@ namespace vornex {
 // button another function. The labels follow the profile model.
 class ButtonsPage : public Page {
   public:
-    explicit ButtonsPage(PageContext& context);
+    explicit ButtonsPage(PageHost& host);
 
     void Prepare(Skin& skin) override;
     void Refresh() override { RefreshButtons(-1); }
@@ -39,7 +39,6 @@ class ButtonsPage : public Page {
     void AssignmentMenuClick(QAction* item);
     [[nodiscard]] QString CaptionOf(std::string_view item) const;
 
-    PageContext& context_;
     Skin* skin_ = nullptr;
     QMenu menu_;
     DropDownItemSize menuSize_;

@@ -5,9 +5,11 @@
 #include "core/AppCore.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "ui/shared/ModelPictures.h"
+#include "ui/shared/PlaceControl.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/widgets/ColorPicker.h"
-#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 namespace {
@@ -26,7 +28,7 @@ std::string_view UserColorName(int slot) {
 
 }  // namespace
 
-LightingPage::LightingPage(PageContext& context) : context_(context) {
+LightingPage::LightingPage(PageHost& host) : Page(host) {
     QObject::connect(&Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
                      [this](ProfileModel::Change what) { FollowChange(what); });
 }
@@ -52,15 +54,15 @@ void LightingPage::Prepare(Skin& skin) {
          {names::kRed, names::kGreen, names::kBlue, names::kRgbCaption})
         skin.SetTextFont(text, QString(), numbers, centred);
     skin.MakeSwatch(names::kCurrentColor);
-    PaintModelPictures(skin, context_.skinsFolder);
+    PaintModelPictures(skin, Services().skinsFolder);
 
-    picker_ = std::make_unique<ColorPicker>(&context_.window.Form());
+    picker_ = std::make_unique<ColorPicker>(&Host().Surface());
     QObject::connect(picker_.get(), &ColorPicker::colorPicked, picker_.get(),
                      [this](std::uint32_t color) { ColorPickerPicked(color); });
 }
 
 ProfileModel& LightingPage::Profiles() const {
-    return context_.core.Profiles();
+    return Services().core.Profiles();
 }
 
 // The level in use is the one edited: the page follows it wherever it was
@@ -123,7 +125,7 @@ void LightingPage::RefreshLighting(int level) {
         if (cell >= 0)
             skin_->SetButtonChecked(names::kGridCell[static_cast<std::size_t>(cell)], true);
     }
-    const CustomPalette& palette = context_.core.Palette();
+    const CustomPalette& palette = Services().core.Palette();
     const int shown = palette.Find(current);
     for (int slot = 0; slot < CustomPalette::kShownSlots; ++slot) {
         skin_->SetButtonChecked(UserColorName(slot), slot == shown);
@@ -186,7 +188,7 @@ bool LightingPage::HandleColorChoice(std::string_view name) {
     } else if (const int cell = IndexOfName(name, names::kGridCell); cell >= 0) {
         profiles.SetStandardColor(level, cell);
     } else if (const int slot = IndexOfName(name, names::kUserColor); slot >= 0) {
-        profiles.SetCustomColor(level, context_.core.Palette().Color(slot));
+        profiles.SetCustomColor(level, Services().core.Palette().Color(slot));
         skin_->SetButtonChecked(name, true);
     } else {
         return false;
@@ -196,7 +198,7 @@ bool LightingPage::HandleColorChoice(std::string_view name) {
 
 void LightingPage::AppendToUser() {
     if (!EditedLevel()) return;
-    CustomPalette& palette = context_.core.Palette();
+    CustomPalette& palette = Services().core.Palette();
     const std::uint32_t color = LevelColor(Profiles().Selected(), EditedLevelIndex());
     int slot = -1;
     for (int i = 0; i < CustomPalette::kShownSlots && slot < 0; ++i) {
@@ -218,10 +220,10 @@ void LightingPage::AppendToUser() {
 // The colour stays in the palette for this run either way; a user whose file
 // cannot be written is told that it will be gone after a restart.
 void LightingPage::SavePalette() {
-    const std::filesystem::path file = PaletteFileName(context_.core.DataFolder());
-    const std::error_code error = context_.core.Palette().Save(file);
+    const std::filesystem::path file = PaletteFileName(Services().core.DataFolder());
+    const std::error_code error = Services().core.Palette().Save(file);
     if (!error) return;
-    QMessageBox::warning(&context_.window.Form(), QString(),
+    QMessageBox::warning(&Host().Surface(), QString(),
                          QStringLiteral("%1: %2").arg(QString::fromStdString(file.string()),
                                                       QString::fromStdString(error.message())));
 }

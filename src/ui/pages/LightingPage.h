@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/ProfileModel.h"
-#include "ui/window/MainWindow.h"
+#include "ui/pages/Page.h"
 
 namespace vornex {
 
@@ -17,7 +17,7 @@ struct DpiLevelEntry;
 // edits is the one in use; the page follows the profile model when that changes.
 class LightingPage : public Page {
   public:
-    explicit LightingPage(PageContext& context);
+    explicit LightingPage(PageHost& host);
     ~LightingPage() override;
 
     void Prepare(Skin& skin) override;
@@ -49,7 +49,6 @@ class LightingPage : public Page {
     void AppendToUser();
     void SavePalette();
 
-    PageContext& context_;
     Skin* skin_ = nullptr;
     std::unique_ptr<ColorPicker> picker_;
     // The model's signals reach the page while it lives.

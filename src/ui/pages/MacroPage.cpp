@@ -4,26 +4,28 @@
 #include "macros/MacroModel.h"
 #include "skin/Skin.h"
 #include "ui/macros/MacroManager.h"
+#include "ui/shared/ModelPictures.h"
+#include "ui/shared/WindowServices.h"
 
 namespace vornex {
 
-MacroPage::MacroPage(PageContext& context) : context_(context) {}
+MacroPage::MacroPage(PageHost& host) : Page(host) {}
 
 MacroPage::~MacroPage() = default;
 
 void MacroPage::Prepare(Skin& skin) {
     skin_ = &skin;
-    PaintModelPictures(skin, context_.skinsFolder);
+    PaintModelPictures(skin, Services().skinsFolder);
 }
 
 void MacroPage::Shown() {
     if (!skin_) return;
     open_ = true;
     if (!manager_) {
-        manager_ = std::make_unique<MacroManager>(context_.window.Form(), context_,
-                                                  MacroManager::Place::Page);
+        manager_ =
+            std::make_unique<MacroManager>(Host().Surface(), Services(), MacroManager::Place::Page);
     }
-    manager_->Open(*skin_, context_.core.Macros().WorkingRecord());
+    manager_->Open(*skin_, Services().core.Macros().WorkingRecord());
 }
 
 void MacroPage::Leave() {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/window/MainWindow.h"
+#include "ui/pages/Page.h"
 
 namespace vornex {
 
@@ -12,7 +12,7 @@ class MacroManager;
 // skin whenever the page comes to the front.
 class MacroPage : public Page {
   public:
-    explicit MacroPage(PageContext& context);
+    explicit MacroPage(PageHost& host);
     ~MacroPage() override;
 
     void Prepare(Skin& skin) override;
@@ -24,7 +24,6 @@ class MacroPage : public Page {
     [[nodiscard]] MacroManager* Manager() const { return manager_.get(); }
 
   private:
-    PageContext& context_;
     Skin* skin_ = nullptr;
     bool open_ = false;
     std::unique_ptr<MacroManager> manager_;

@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "skin/Skin.h"
 #include "ui/pages/PointerScales.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/SensitivityPage.h"
 
 namespace vornex {
@@ -69,13 +70,13 @@ void ShowSpinAndSlider(Skin& skin, std::string_view spin, std::string_view slide
 
 }  // namespace
 
-SensitivityPage::SensitivityPage(PageContext& context) : context_(context) {
-    QObject::connect(&context_.core.Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
+SensitivityPage::SensitivityPage(PageHost& host) : Page(host) {
+    QObject::connect(&Services().core.Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
                      [this](ProfileModel::Change what) { FollowChange(what); });
 }
 
 ProfileModel& SensitivityPage::Profiles() const {
-    return context_.core.Profiles();
+    return Services().core.Profiles();
 }
 
 const ProfileRecord& SensitivityPage::Selected() const {
@@ -176,7 +177,7 @@ void SensitivityPage::ShowPointerSettings() {
 // A setting the desktop lacks is still kept with the profile, but its controls
 // are greyed and the page says why, so a value does not seem to take effect.
 void SensitivityPage::ShowDesktopSupport() {
-    const PointerBackend& desktop = context_.core.Pointer();
+    const PointerBackend& desktop = Services().core.Pointer();
     bool lacking = false;
     for (const SettingControls& controls : kSettingControls) {
         const bool supported = desktop.Supports(controls.setting);

@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "core/ProfileModel.h"
-#include "ui/window/MainWindow.h"
+#include "ui/pages/Page.h"
 
 namespace vornex {
 
@@ -14,7 +14,7 @@ struct ProfileRecord;
 // the page follows the model's changes of the selected profile.
 class SensitivityPage : public Page {
   public:
-    explicit SensitivityPage(PageContext& context);
+    explicit SensitivityPage(PageHost& host);
 
     void Prepare(Skin& skin) override;
     // Shows the selected record.
@@ -33,7 +33,6 @@ class SensitivityPage : public Page {
     bool HandleDpiElement(const SkinElement& button);
     bool HandlePointerElement(const SkinElement& button);
 
-    PageContext& context_;
     Skin* skin_ = nullptr;
     // The model's signals reach the page while it lives.
     QObject follower_;

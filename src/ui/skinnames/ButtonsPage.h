@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "ui/skinnames/NameTable.h"
+
 namespace vornex::skinnames::buttons_page {
 
 inline constexpr std::string_view kFile = "skin_main_control.ini";
@@ -13,5 +15,8 @@ inline constexpr std::array<std::string_view, 7> kButton = {"Btn1", "Btn2", "Btn
                                                             "Btn5", "Btn6", "Btn7"};
 inline constexpr std::array<std::string_view, 7> kCallout = {
     "BtnExt1", "BtnExt2", "BtnExt3", "BtnExt4", "BtnExt5", "BtnExt6", "BtnExt7"};
+
+// What the page needs of its skin.
+inline constexpr auto kRequired = NameTable(kButton, kCallout);
 
 }  // namespace vornex::skinnames::buttons_page

@@ -1,6 +1,7 @@
 // Element names of the Help page skin.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace vornex::skinnames::help_page {
@@ -14,5 +15,9 @@ inline constexpr std::string_view kWebImage = "WebImage";
 inline constexpr std::string_view kOnline = "Online";
 inline constexpr std::string_view kWebsite = "WWW";
 inline constexpr std::string_view kHintImage = "HintImage";
+
+// What the page needs of its skin.
+inline constexpr std::array<std::string_view, 4> kRequired = {kOnline, kWebsite, kSoftwareVersion,
+                                                              kFirmwareVersion};
 
 }  // namespace vornex::skinnames::help_page

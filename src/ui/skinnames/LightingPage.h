@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/skinnames/DpiLevels.h"
+#include "ui/skinnames/NameTable.h"
 
 namespace vornex::skinnames::lighting_page {
 
@@ -34,5 +35,11 @@ inline constexpr std::string_view kRgbCaption = "rgb_edit";
 inline constexpr std::string_view kRed = "red_edit";
 inline constexpr std::string_view kGreen = "green_edit";
 inline constexpr std::string_view kBlue = "blue_edit";
+
+// What the page needs of its skin.
+inline constexpr auto kRequired =
+    NameTable(kDpiLevel, kDpiColor, One(kStandardColor), One(kCustomColor), kGridCell, kUserColor,
+              One(kCurrentColor), One(kRed), One(kGreen), One(kBlue), One(kAppendToUser),
+              One(kColorField), One(kColorBar));
 
 }  // namespace vornex::skinnames::lighting_page

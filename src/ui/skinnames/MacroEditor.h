@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "ui/skinnames/NameTable.h"
+
 namespace vornex::skinnames::macro_editor {
 
 inline constexpr std::string_view kName = "Edit_Macro_Name";
@@ -33,4 +35,11 @@ inline constexpr std::array<std::string_view, 3> kRepeatGroup = {kLoopTimes, kLo
 // The key-sequence rows' state pictures: five 16-pixel squares side by side
 // (key press, key release, unused, mouse press, mouse release).
 inline constexpr std::string_view kStatePicturesFile = "macro_state.bmp";
+
+// What the editor needs of a skin; the macro list stays hidden on the Macro page.
+inline constexpr auto kRequired =
+    NameTable(One(kNew), One(kDelete), One(kRecord), One(kDelayOnOff), One(kLoopOnOff), One(kTimes),
+              One(kKeySequence), One(kSelect), One(kFixedDelay), One(kName), One(kImport),
+              One(kExport), One(kDelayRecorded), One(kDelayNone), One(kDelayFixed), One(kLoopTimes),
+              One(kLoopUntilPress), One(kLoopUntilRelease));
 }  // namespace vornex::skinnames::macro_editor

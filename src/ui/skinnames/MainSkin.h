@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "ui/skinnames/Pages.h"
+
 namespace vornex::skinnames::main_skin {
 
 inline constexpr std::string_view kFile = "skin_config.ini";
@@ -13,15 +15,12 @@ inline constexpr std::array<std::string_view, 5> kProfile = {"Profile1", "Profil
 inline constexpr std::array<std::string_view, 5> kProfileName = {
     "Profile 1 name", "Profile 2 name", "Profile 3 name", "Profile 4 name", "Profile 5 name"};
 
-// Page tabs.
-inline constexpr std::string_view kButtonsTab = "Buttons";
-inline constexpr std::string_view kSensitivityTab = "Sensitivity";
-inline constexpr std::string_view kMacroTab = "Macro";
-inline constexpr std::string_view kLightingTab = "Mode Settings";
-inline constexpr std::string_view kHelpTab = "Help";
-// In page order: Buttons, Sensitivity, Macro, Lighting, Help.
-inline constexpr std::array<std::string_view, 5> kTabs = {kButtonsTab, kSensitivityTab, kMacroTab,
-                                                          kLightingTab, kHelpTab};
+// Page tabs, named from the page table.
+inline constexpr std::string_view kButtonsTab = kPages[kButtonsPage].tab;
+inline constexpr std::string_view kSensitivityTab = kPages[kSensitivityPage].tab;
+inline constexpr std::string_view kMacroTab = kPages[kMacroPage].tab;
+inline constexpr std::string_view kLightingTab = kPages[kLightingPage].tab;
+inline constexpr std::string_view kHelpTab = kPages[kHelpPage].tab;
 // Marks where the page skins go.
 inline constexpr std::string_view kPagePosition = "Page position";
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/skinnames/DpiLevels.h"
+#include "ui/skinnames/NameTable.h"
 
 namespace vornex::skinnames::sensitivity_page {
 
@@ -33,5 +34,12 @@ inline constexpr std::string_view kScrollLines = "Radio scrollspeed_ON_OFF";
 inline constexpr std::string_view kScrollPage = "Radio one page";
 // Optional: where the page says why settings the desktop lacks are greyed.
 inline constexpr std::string_view kPointerNote = "Pointer note";
+
+// What the page needs of its skin.
+inline constexpr auto kRequired =
+    NameTable(kDpiEnabled, kDpiLevel, kDpiSlider, One(kRate125), One(kRate250), One(kRate500),
+              One(kRate1000), One(kEnhancePrecision), One(kPointerSpeedSlider),
+              One(kPointerSpeedSpin), One(kDoubleClickSlider), One(kDoubleClickSpin),
+              One(kScrollSlider), One(kScrollSpin), One(kScrollPage), One(kScrollLines));
 
 }  // namespace vornex::skinnames::sensitivity_page

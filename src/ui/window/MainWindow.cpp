@@ -1,57 +1,39 @@
 #include "ui/window/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QDebug>
+#include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <QWidget>
+#include <QScreen>
+#include <QShowEvent>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/AppCore.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
-#include "ui/pages/ButtonsPage.h"
-#include "ui/pages/LightingPage.h"
-#include "ui/pages/MacroPage.h"
-#include "ui/pages/SensitivityPage.h"
-#include "ui/skinnames/ButtonsPage.h"
+#include "ui/dialogs/ProfileEditor.h"
+#include "ui/pages/PageFactory.h"
+#include "ui/shared/LinkOpener.h"
+#include "ui/shared/ModelPictures.h"
+#include "ui/shared/PlaceControl.h"
+#include "ui/shared/ProgramVersion.h"
 #include "ui/skinnames/HelpPage.h"
-#include "ui/skinnames/LightingPage.h"
-#include "ui/skinnames/MacroPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/MessageBoxes.h"
-#include "ui/skinnames/ModelPictures.h"
-#include "ui/skinnames/SensitivityPage.h"
-#include "ui/window/HelpPage.h"
-#include "ui/window/LinkOpener.h"
-#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 namespace {
 
 namespace names = skinnames::main_skin;
 
-// The page skins, in page order.
-constexpr std::array<std::string_view, kPageCount> kPageFiles = {
-    skinnames::buttons_page::kFile, skinnames::sensitivity_page::kFile,
-    skinnames::macro_page::kFile, skinnames::lighting_page::kFile, skinnames::help_page::kFile};
+// A profile badge per profile.
+static_assert(names::kProfile.size() == ProfileModel::kProfileCount);
 
 constexpr std::string_view kProfileFileFilter = "Gaming Mouse Profile (*.pro)";
-
-std::unique_ptr<Page> MakePage(int index, PageContext& context) {
-    switch (index) {
-        case kButtonsPage:
-            return std::make_unique<ButtonsPage>(context);
-        case kSensitivityPage:
-            return std::make_unique<SensitivityPage>(context);
-        case kMacroPage:
-            return std::make_unique<MacroPage>(context);
-        case kLightingPage:
-            return std::make_unique<LightingPage>(context);
-        default:
-            return std::make_unique<HelpPage>(context);
-    }
-}
 
 // The level in the battery icon; a question mark until the mouse reports one.
 QString BatteryText(int percent) {
@@ -72,10 +54,14 @@ QString PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget& form, WindowServices services)
-    : form_(form), context_{std::move(services), *this} {
+MainWindow::MainWindow(AppCore& core, const InterfaceTexts& texts,
+                       std::filesystem::path skinsFolder)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      messageBox_(std::make_unique<SkinMessageBox>(this, skinsFolder)),
+      services_{core, texts, std::move(skinsFolder), *messageBox_} {
+    setAttribute(Qt::WA_QuitOnClose, false);
     for (int i = 0; i < kPageCount; ++i)
-        pages_[i] = MakePage(i, context_);
+        pages_[i] = MakePage(static_cast<PageIndex>(i), *this);
 }
 
 MainWindow::~MainWindow() {
@@ -91,7 +77,7 @@ void MainWindow::DestroySkins() {
 Status MainWindow::BuildMainWindow() {
     DestroySkins();
     auto main = CreateSkin(
-        context_.skinsFolder, names::kFile, &form_,
+        services_.skinsFolder, names::kFile, this,
         [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
@@ -114,7 +100,7 @@ Status MainWindow::CreatePageSkins() {
     for (int i = 0; i < kPageCount; ++i) {
         Page* page = pages_[i].get();
         auto skin = CreateSkin(
-            context_.skinsFolder, kPageFiles[i], &form_,
+            services_.skinsFolder, skinnames::kPages[i].file, this,
             [page](Skin* s, SkinElement* b) { page->HandleElement(*s, *b); }, origin.left,
             origin.top);
         if (!skin) return Failure{skin.Reason()};
@@ -128,7 +114,7 @@ void MainWindow::PrepareMainSkin() {
     Skin& skin = *mainSkin_;
     skin.SetButtonsEnabled(names::kProfileName, false);
     skin.MakeToggles(names::kProfile, 0);
-    skin.MakeToggles(names::kTabs, 1);
+    skin.MakeToggles(skinnames::kPageTabs, 1);
     const FontChoice small{
         .Size = 8, .Color = static_cast<int>(kWhite), .Style = FontStyle::Regular};
     skin.SetTextFont(names::kSoftwareVersion, ProgramVersionText(), small, LabelOptions());
@@ -139,13 +125,12 @@ void MainWindow::PrepareMainSkin() {
     battery.align = TextAlign::Center;
     battery.fitHotArea = false;
     skin.SetTextFont(names::kBattery, BatteryText(-1), small, battery);
-    PaintModelPictures(skin, context_.skinsFolder);
+    PaintModelPictures(skin, services_.skinsFolder);
 }
 
 void MainWindow::RefreshPages() {
-    for (const int index : {kSensitivityPage, kLightingPage, kButtonsPage}) {
-        pages_[index]->Refresh();
-    }
+    for (auto& page : pages_)
+        page->Refresh();
 }
 
 Skin* MainWindow::PageSkin(int index) const {
@@ -165,7 +150,7 @@ void MainWindow::SelectPage(int index) {
     LeaveAllPages();
     Skin* page = PageSkin(index);
     if (!mainSkin_ || !page) return;
-    mainSkin_->SetButtonChecked(names::kTabs[index], true);
+    mainSkin_->SetButtonChecked(skinnames::kPageTabs[index], true);
     currentPage_ = index;
     if (onScreen_) HoldPicturesOfCurrentPage();
     page->BringToFront();
@@ -178,7 +163,7 @@ void MainWindow::SelectProfile(int index) {
     if (!mainSkin_->IsButtonChecked(names::kProfile[index])) {
         mainSkin_->SetButtonChecked(names::kProfile[index], true);
     }
-    context_.core.Profiles().Select(index);  // the pages follow
+    services_.core.Profiles().Select(index);  // the pages follow
     SelectPage(currentPage_);
 }
 
@@ -224,11 +209,78 @@ void MainWindow::SetBatteryPercent(int percent) {
 }
 
 void MainWindow::SetFontFamily(const QString& family) {
-    for (Skin* skin : {mainSkin_.get(), pageSkins_[0].get(), pageSkins_[1].get(),
-                       pageSkins_[2].get(), pageSkins_[3].get(), pageSkins_[4].get()}) {
-        if (!skin) continue;
+    QFont windowFont = font();
+    windowFont.setFamily(family);
+    setFont(windowFont);
+    auto repaint = [&family](Skin* skin) {
+        if (!skin) return;
         skin->SetFontFamily(family);
         skin->PaintAll();
+    };
+    repaint(mainSkin_.get());
+    for (auto& skin : pageSkins_)
+        repaint(skin.get());
+}
+
+void MainWindow::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void MainWindow::ForceToForeground() {
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void MainWindow::SetInputEnabled(bool enabled) {
+    if (enabled) {
+        unsetCursor();
+    } else {
+        setCursor(Qt::WaitCursor);
+    }
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->setEnabled(enabled);
+    }
+    ResetAllPointers();
+}
+
+void MainWindow::CloseForGood() {
+    closingForGood_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    LeaveAllPages();
+    CloseDialogs();
+    if (std::exchange(closingForGood_, false)) {
+        event->accept();
+        return;
+    }
+    services_.core.Link().Battery().ForgetLastShown();
+    hide();
+    event->ignore();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // Minimising and restoring keep the window and its pictures.
+    if (!event->spontaneous()) RestorePictures();
+    QWidget::showEvent(event);
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) ReleasePictures();
+    QWidget::hideEvent(event);
+}
+
+void MainWindow::CloseDialogs() {
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        if (dialog->isVisible()) dialog->reject();
     }
 }
 
@@ -237,7 +289,7 @@ void MainWindow::MainWindowHandler(Skin* /*skin*/, SkinElement* button) {
     const std::string_view name = button->Name;
     if (const int profile = IndexOfName(name, names::kProfile); profile >= 0) {
         SelectProfile(profile);
-    } else if (const int tab = IndexOfName(name, names::kTabs); tab >= 0) {
+    } else if (const int tab = IndexOfName(name, skinnames::kPageTabs); tab >= 0) {
         SelectPage(tab);
     } else {
         RunCommand(name);
@@ -245,11 +297,11 @@ void MainWindow::MainWindowHandler(Skin* /*skin*/, SkinElement* button) {
 }
 
 void MainWindow::RunCommand(std::string_view name) {
-    const ConfigSettings& config = context_.core.Config();
+    const ConfigSettings& config = services_.core.Config();
     if (name == names::kMinimise) {
-        form_.showMinimized();
+        showMinimized();
     } else if (name == names::kExit || name == names::kCancel) {
-        form_.close();
+        close();
     } else if (name == names::kOk) {
         Download(true);
     } else if (name == names::kApply) {
@@ -259,7 +311,7 @@ void MainWindow::RunCommand(std::string_view name) {
     } else if (name == names::kReset) {
         ResetWithConfirmation();
     } else if (name == names::kCreate || name == names::kEdit) {
-        if (context_.showProfileEditor) context_.showProfileEditor(name == names::kEdit);
+        EditProfile(name == names::kEdit);
     } else if (name == names::kLoad) {
         LoadProfileFile();
     } else if (name == names::kSave) {
@@ -268,27 +320,35 @@ void MainWindow::RunCommand(std::string_view name) {
 }
 
 void MainWindow::Download(bool closeAfter) {
-    static_cast<void>(context_.core.DownloadProfile(true));  // the result is signalled
-    if (closeAfter) form_.close();
+    static_cast<void>(services_.core.DownloadProfile(true));  // the result is signalled
+    if (closeAfter) close();
+}
+
+// Create or Edit: the profile editor on the selected profile.
+void MainWindow::EditProfile(bool edit) {
+    ProfileModel& profiles = services_.core.Profiles();
+    ProfileRecord edited = profiles.Selected();
+    EditSelectedProfile(*this, services_.skinsFolder, edited, edit);
+    profiles.SetDetails(edited);
 }
 
 void MainWindow::ResetWithConfirmation() {
-    if (ShowSkinMessage(context_.messageBox, skinnames::message_box::kResetWarnFile) !=
+    if (ShowSkinMessage(services_.messageBox, skinnames::message_box::kResetWarnFile) !=
         kMessageConfirmed)
         return;
-    ProfileModel& profiles = context_.core.Profiles();
+    ProfileModel& profiles = services_.core.Profiles();
     profiles.ResetToDefaults(profiles.SelectedIndex());
     Download(false);
 }
 
 // The ".pro" file to load or save, starting in config/; empty when cancelled.
 std::filesystem::path MainWindow::AskProfileFile(int acceptMode) {
-    QFileDialog dialog(&form_);
+    QFileDialog dialog(this);
     dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
     if (acceptMode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromUtf8(kProfileFileFilter.data()));
     dialog.setDefaultSuffix(QStringLiteral("pro"));
-    dialog.setDirectory(PathText(context_.core.Files().ConfigFolder()));
+    dialog.setDirectory(PathText(services_.core.Files().ConfigFolder()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front().toStdString();
 }
@@ -296,10 +356,10 @@ std::filesystem::path MainWindow::AskProfileFile(int acceptMode) {
 void MainWindow::LoadProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptOpen);
     if (path.empty()) return;
-    const RecordFileStatus status = context_.core.Profiles().ImportIntoSelected(path);
+    const RecordFileStatus status = services_.core.Profiles().ImportIntoSelected(path);
     if (status == RecordFileStatus::Valid) return;
     // The profile stays as it was; say why, so the user does not take it as loaded.
-    QMessageBox::warning(&form_, QString(),
+    QMessageBox::warning(this, QString(),
                          QStringLiteral("%1: %2").arg(PathText(path.filename()),
                                                       QString::fromUtf8(Describe(status).data())));
 }
@@ -307,24 +367,11 @@ void MainWindow::LoadProfileFile() {
 void MainWindow::SaveProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptSave);
     if (path.empty()) return;
-    if (const std::error_code error = context_.core.Profiles().ExportSelected(path)) {
+    if (const std::error_code error = services_.core.Profiles().ExportSelected(path)) {
         QMessageBox::warning(
-            &form_, QString(),
+            this, QString(),
             QStringLiteral("%1: %2").arg(PathText(path), QString::fromStdString(error.message())));
     }
-}
-
-void PaintModelPictures(Skin& skin, const std::filesystem::path& skinsFolder) {
-    for (const auto& [element, file] : skinnames::kModelPictures) {
-        if (!skin.FindButton(element)) continue;
-        skin.SetButtonPictures(element, skinsFolder, {file, file, file, {}},
-                               PictureOrigin::FileCorner);
-        skin.SetButtonVisible(element, false);
-    }
-}
-
-QString ProgramVersionText() {
-    return QStringLiteral(VORNEX_VERSION);
 }
 
 }  // namespace vornex

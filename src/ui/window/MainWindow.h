@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "platform/result/Result.h"
-#include "ui/window/Page.h"
-
-class QWidget;
+#include "ui/pages/Page.h"
+#include "ui/shared/WindowServices.h"
+#include "ui/skinnames/Pages.h"
 
 namespace vornex {
 
@@ -19,48 +19,30 @@ class InterfaceTexts;
 class SkinMessageBox;
 class Skin;
 struct SkinElement;
-class MainWindow;
 
-inline constexpr int kPageCount = 5;
-enum PageIndex { kButtonsPage, kSensitivityPage, kMacroPage, kLightingPage, kHelpPage };
-
-// What the main window works with; all outlive the window.
-struct WindowServices {
-    AppCore& core;
-    const InterfaceTexts& texts;
-    std::filesystem::path skinsFolder;
-    SkinMessageBox& messageBox;
-    // Opens the profile editor on the selected profile: Edit, or Create.
-    std::function<void(bool edit)> showProfileEditor;
-};
-
-// What a page works with: the window's services and the window itself.
-struct PageContext : WindowServices {
-    MainWindow& window;
-};
-
-// The skinned configuration window on the main form: the main skin with the
-// profile selectors, page tabs and window commands, and the five page skins
-// stacked at its page position.
-class MainWindow {
+// The skinned configuration window: the main skin with the profile selectors,
+// page tabs and window commands, and the page skins stacked at its page
+// position. Closing it only hides it, unless it closes for good.
+class MainWindow : public QWidget, public PageHost {
+    Q_OBJECT
   public:
-    // `form` owns the skins' views.
-    MainWindow(QWidget& form, WindowServices services);
-    ~MainWindow();
+    // `core` and `texts` outlive the window; the skins come from `skinsFolder`.
+    MainWindow(AppCore& core, const InterfaceTexts& texts, std::filesystem::path skinsFolder);
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Makes and prepares all skins; the reason when the main skin or a page
     // skin cannot be made.
     Status BuildMainWindow();
-    // Shows the selected profile on the Sensitivity, lighting and Buttons
-    // pages; they follow the profile model's changes by themselves.
+    // Shows the selected profile on the pages; they follow the profile
+    // model's changes by themselves.
     void RefreshPages();
     void SelectPage(int index);
     // Another profile becomes the selected one and the pages show it; nothing is sent.
     void SelectProfile(int index);
     // As if the pointer had left every skin of the window.
-    void ResetAllPointers();
+    void ResetAllPointers() override;
     // Every page lets go of its controls and key capture (the window closes).
     void LeaveAllPages();
 
@@ -73,15 +55,30 @@ class MainWindow {
     void ReleasePictures();
     void RestorePictures();
 
-    // The interface font, for every skin of the window.
+    // The interface font, for the window and every skin of it; the skins made
+    // later take it from the window.
     void SetFontFamily(const QString& family);
+    void CentreOnScreen();
+    // Shows the window in front, restored when it was minimised.
+    void ForceToForeground();
+    // While a download runs the window takes no input and the cursor waits.
+    void SetInputEnabled(bool enabled);
+    // Closes the window as the program ends: accepted, not hidden to the tray.
+    void CloseForGood();
 
+    [[nodiscard]] const WindowServices& Services() const override { return services_; }
+    [[nodiscard]] QWidget& Surface() override { return *this; }
     [[nodiscard]] int CurrentPage() const { return currentPage_; }
     [[nodiscard]] Skin* MainSkin() const { return mainSkin_.get(); }
     [[nodiscard]] Skin* PageSkin(int index) const;
     [[nodiscard]] Page* PageAt(int index) const;
-    [[nodiscard]] QWidget& Form() const { return form_; }
-    [[nodiscard]] const PageContext& Context() const { return context_; }
+
+  protected:
+    // Hides to the tray unless the window closes for good.
+    void closeEvent(QCloseEvent* event) override;
+    // The skins' pictures are held only while the window is shown.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void DestroySkins();
@@ -90,27 +87,22 @@ class MainWindow {
     void MainWindowHandler(Skin* skin, SkinElement* button);
     void RunCommand(std::string_view name);
     void ResetWithConfirmation();
+    void EditProfile(bool edit);
     std::filesystem::path AskProfileFile(int acceptMode);
     void LoadProfileFile();
     void SaveProfileFile();
     void Download(bool closeAfter);
     void HoldPicturesOfCurrentPage();
+    void CloseDialogs();
 
-    QWidget& form_;
-    PageContext context_;
+    std::unique_ptr<SkinMessageBox> messageBox_;
+    WindowServices services_;
     std::unique_ptr<Skin> mainSkin_;
     std::array<std::unique_ptr<Skin>, kPageCount> pageSkins_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
     int currentPage_ = 0;
-    bool onScreen_ = false;  // between RestorePictures and ReleasePictures
+    bool onScreen_ = false;        // between RestorePictures and ReleasePictures
+    bool closingForGood_ = false;  // the next close is accepted
 };
-
-// Copies the model pictures into the elements "MouseImage", "WebImage" and
-// "HintImage" of `skin` for good and hides those elements; a skin without
-// them is left alone.
-void PaintModelPictures(Skin& skin, const std::filesystem::path& skinsFolder);
-
-// The program's version, as the build names it.
-[[nodiscard]] QString ProgramVersionText();
 
 }  // namespace vornex

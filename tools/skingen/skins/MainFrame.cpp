@@ -1,8 +1,31 @@
 // The frame of the main window: profiles, page tabs, window and profile commands.
+#include <algorithm>
+#include <vector>
+
 #include "Skins.h"
 #include "ui/skinnames/MainSkin.h"
+#include "ui/skinnames/Pages.h"
 
 namespace vornex::skingen {
+namespace {
+
+// The page tabs, slanted, in page order along the top of the page area; the
+// page they show sits right under them.
+std::vector<Element> PageTabs() {
+    constexpr int kGap = 9;
+    constexpr int kSlant = 14;
+    const int step = std::min(125, (kPageArea.width() + kGap) / kPageCount);
+    std::vector<Element> tabs;
+    int left = kPageArea.left();
+    for (const PageSkin& page : skinnames::kPages) {
+        const QString label = QString::fromUtf8(page.label.data(), page.label.size());
+        tabs.push_back({page.tab, {left, 112, step - kGap, 34}, Look::Tab, label, kSlant});
+        left += step;
+    }
+    return tabs;
+}
+
+}  // namespace
 
 SkinDescription MainFrameSkin() {
     using namespace skinnames::main_skin;
@@ -32,12 +55,6 @@ SkinDescription MainFrameSkin() {
         {kProfileName[3], {456, 66, 80, 36}, Look::Caption, QStringLiteral("Profile 4")},
         {kProfile[4], {542, 66, 36, 36}, Look::Badge, QStringLiteral("5")},
         {kProfileName[4], {584, 66, 80, 36}, Look::Caption, QStringLiteral("Profile 5")},
-        // Page tabs, slanted; the page they show sits right under them.
-        {kButtonsTab, {30, 112, 116, 34}, Look::Tab, QStringLiteral("Buttons"), 14},
-        {kSensitivityTab, {155, 112, 116, 34}, Look::Tab, QStringLiteral("Sensitivity"), 14},
-        {kMacroTab, {280, 112, 116, 34}, Look::Tab, QStringLiteral("Macro"), 14},
-        {kLightingTab, {405, 112, 116, 34}, Look::Tab, QStringLiteral("Mode Settings"), 14},
-        {kHelpTab, {530, 112, 116, 34}, Look::Tab, QStringLiteral("Help"), 14},
         {kPagePosition, kPageArea, Look::Caption},
         // Profile commands.
         {kReset, {30, 560, 68, 34}, Look::Button, QStringLiteral("Reset")},
@@ -50,6 +67,11 @@ SkinDescription MainFrameSkin() {
         {kApply, {510, 560, 78, 34}, Look::Button, QStringLiteral("Apply")},
         {kCancel, {594, 560, 76, 34}, Look::Button, QStringLiteral("Cancel")},
     };
+    const std::vector<Element> tabs = PageTabs();
+    const auto pagePosition =
+        std::find_if(skin.elements.begin(), skin.elements.end(),
+                     [](const Element& element) { return element.name == kPagePosition; });
+    skin.elements.insert(pagePosition, tabs.begin(), tabs.end());
     return skin;
 }
 

@@ -1,10 +1,13 @@
-#include "ui/window/HelpPage.h"
+#include "ui/pages/HelpPage.h"
 
 #include "core/AppCore.h"
 #include "skin/Skin.h"
+#include "ui/shared/LinkOpener.h"
+#include "ui/shared/ModelPictures.h"
+#include "ui/shared/PlaceControl.h"
+#include "ui/shared/ProgramVersion.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/HelpPage.h"
-#include "ui/window/LinkOpener.h"
-#include "ui/window/PlaceControl.h"
 
 namespace vornex {
 namespace {
@@ -21,11 +24,11 @@ void HelpPage::Prepare(Skin& skin) {
         .Size = 10, .Color = static_cast<int>(kVersionColor), .Style = FontStyle::Bold};
     skin.SetTextFont(names::kFirmwareVersion, QString(), font, LabelOptions());
     skin.SetTextFont(names::kSoftwareVersion, ProgramVersionText(), font, LabelOptions());
-    PaintModelPictures(skin, context_.skinsFolder);
+    PaintModelPictures(skin, Services().skinsFolder);
 }
 
 void HelpPage::HandleElement(Skin& /*skin*/, SkinElement& button) {
-    const ConfigSettings& config = context_.core.Config();
+    const ConfigSettings& config = Services().core.Config();
     if (button.Name == names::kOnline) OpenLink(config.online);
     if (button.Name == names::kWebsite) OpenLink(config.www);
 }

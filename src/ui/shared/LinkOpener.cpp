@@ -1,4 +1,4 @@
-#include "ui/window/LinkOpener.h"
+#include "ui/shared/LinkOpener.h"
 
 #include <QDesktopServices>
 #include <QString>

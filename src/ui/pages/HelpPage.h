@@ -1,20 +1,17 @@
 #pragma once
 
-#include "ui/window/MainWindow.h"
+#include "ui/pages/Page.h"
 
 namespace vornex {
 
 // The Help page: program and firmware versions, and the two web links.
 class HelpPage : public Page {
   public:
-    explicit HelpPage(PageContext& context) : context_(context) {}
+    explicit HelpPage(PageHost& host) : Page(host) {}
 
     void Prepare(Skin& skin) override;
     // Every click on an element of the Help page.
     void HandleElement(Skin& skin, SkinElement& button) override;
-
-  private:
-    PageContext& context_;
 };
 
 }  // namespace vornex

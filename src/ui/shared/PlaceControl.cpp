@@ -1,4 +1,4 @@
-#include "ui/window/PlaceControl.h"
+#include "ui/shared/PlaceControl.h"
 
 #include <QAbstractSpinBox>
 #include <QFontMetrics>

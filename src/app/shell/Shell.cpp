@@ -1,13 +1,9 @@
-#include "app/shell/MainForm.h"
+#include "app/shell/Shell.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDebug>
-#include <QDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
-#include <QScreen>
-#include <QShowEvent>
 #include <string>
 #include <vector>
 
@@ -17,8 +13,6 @@
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/InstanceServer.h"
-#include "skin/SkinMessage.h"
-#include "ui/dialogs/ProfileEditor.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -37,20 +31,18 @@ std::vector<std::string> InstalledFontFamilies() {
 
 }  // namespace
 
-MainForm::MainForm(std::unique_ptr<AppCore> core, ShellOptions options)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      core_(std::move(core)),
+Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
+    : core_(std::move(core)),
       options_(std::move(options)),
       skinsFolder_(options_.programFolder / "skins"),
       texts_(ChooseTables(core_->Language(), SystemLanguageId())) {
-    setAttribute(Qt::WA_QuitOnClose, false);
     showOnConnect_ = options_.mode != StartMode::Hide;
     startupComplete_ = RunStartup();
     if (startupComplete_) FinishStartup();
 }
 
-MainForm::~MainForm() {
-    // FormDestroy: the mouse must not stay at the temporary report rate.
+Shell::~Shell() {
+    // The mouse must not stay at the temporary report rate.
     core_->Shutdown();
     if (window_) window_->LeaveAllPages();
     window_.reset();
@@ -59,33 +51,29 @@ MainForm::~MainForm() {
 }
 
 // The start-up sequence: true when the program goes on running.
-bool MainForm::RunStartup() {
-    setWindowTitle(QString());
+bool Shell::RunStartup() {
     if (!ClaimInstance()) return false;
     if (options_.mode == StartMode::Destroy) return false;
 
+    window_ = std::make_unique<MainWindow>(*core_, texts_, skinsFolder_);
     ApplyFont();
     LoadProfiles();
-    messageBox_ = std::make_unique<SkinMessageBox>(this, skinsFolder_);
-    window_ = std::make_unique<MainWindow>(
-        *this, WindowServices{*core_, texts_, skinsFolder_, *messageBox_,
-                              [this](bool edit) { ShowProfileEditor(edit); }});
     if (const Status built = window_->BuildMainWindow(); !built) {
         qWarning().noquote() << "The skins could not be made:" << FromUtf8(built.Reason());
         window_.reset();
         QMessageBox::warning(nullptr, QString(), QStringLiteral("No Skin Files!!"));
         return false;
     }
-    setWindowTitle(QString::fromUtf8(kProgramTitle));
-    if (!isVisible()) window_->ReleasePictures();
-    CentreOnScreen();
+    window_->setWindowTitle(QString::fromUtf8(kProgramTitle));
+    if (!window_->isVisible()) window_->ReleasePictures();
+    window_->CentreOnScreen();
     tray_.ApplyCaptions(texts_);
     return true;
 }
 
 // Takes the single-instance lock, or passes the request of this start on to
 // the running instance. False when this start ends.
-bool MainForm::ClaimInstance() {
+bool Shell::ClaimInstance() {
     QString folder = options_.instanceFolder;
     if (folder.isEmpty()) {
         Result<QString> runtime = InstanceFolder();
@@ -113,25 +101,26 @@ bool MainForm::ClaimInstance() {
 }
 
 // A start that cannot go on: the log and an error box say why.
-void MainForm::ShowStartError(const QString& message) {
+void Shell::ShowStartError(const QString& message) {
     qWarning().noquote() << message;
     QMessageBox::critical(nullptr, QString::fromUtf8(kProgramTitle), message);
     exitCode_ = 1;
 }
 
-void MainForm::FinishStartup() {
+void Shell::FinishStartup() {
     const QIcon online = tray_.LoadIcons(options_.programFolder);
     if (!online.isNull()) QApplication::setWindowIcon(online);
     tray_.Show();
-    connect(&tray_, &TrayIndicator::configRequested, this,
-            [this] { ShowConfigWindow(true, false); });
-    connect(&tray_, &TrayIndicator::exitRequested, this, &MainForm::ExitClick);
+    QObject::connect(&tray_, &TrayIndicator::configRequested, &follower_,
+                     [this] { ShowConfigWindow(true, false); });
+    QObject::connect(&tray_, &TrayIndicator::exitRequested, &follower_, [this] { ExitClick(); });
     ConnectCore();
     UpdateConnectionIndicator();
     if (server_) {
-        connect(server_.get(), &InstanceServer::closeRequested, this, &MainForm::ExitClick);
-        connect(server_.get(), &InstanceServer::showRequested, this,
-                [this] { ShowConfigWindow(true, false); });
+        QObject::connect(server_.get(), &InstanceServer::closeRequested, &follower_,
+                         [this] { ExitClick(); });
+        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_,
+                         [this] { ShowConfigWindow(true, false); });
         if (const Status listening = server_->StartListening(); !listening) {
             qWarning().noquote() << "A second start cannot reach this one:"
                                  << FromUtf8(listening.Reason());
@@ -140,42 +129,37 @@ void MainForm::FinishStartup() {
     core_->StartDeviceLink();
 }
 
-void MainForm::ConnectCore() {
+void Shell::ConnectCore() {
     AppCore* core = core_.get();
-    connect(core, &AppCore::receiverConnected, this, &MainForm::OnReceiverConnected);
-    connect(core, &AppCore::receiverRemoved, this, &MainForm::OnReceiverRemoved);
-    connect(core, &AppCore::busyChanged, this, [this](bool busy) { SetUiEnabled(!busy); });
-    connect(core, &AppCore::downloadFinished, this, &MainForm::OnDownloadFinished);
-    connect(core, &AppCore::batteryLevelChanged, this, &MainForm::OnBatteryLevel);
-    connect(core, &AppCore::settingsWriteFailed, this, &MainForm::OnSettingsWriteFailed);
+    QObject::connect(core, &AppCore::receiverConnected, &follower_,
+                     [this](bool first) { OnReceiverConnected(first); });
+    QObject::connect(core, &AppCore::receiverRemoved, &follower_, [this] { OnReceiverRemoved(); });
+    QObject::connect(core, &AppCore::busyChanged, &follower_,
+                     [this](bool busy) { SetUiEnabled(!busy); });
+    QObject::connect(core, &AppCore::downloadFinished, &follower_,
+                     [this](const DownloadResult& result) { OnDownloadFinished(result); });
+    QObject::connect(core, &AppCore::batteryLevelChanged, &follower_,
+                     [this](int percent) { OnBatteryLevel(percent); });
+    QObject::connect(core, &AppCore::settingsWriteFailed, &follower_,
+                     [this](const QString& message) { OnSettingsWriteFailed(message); });
 }
 
 // The interface font: the current table's, or the system table's when only
-// that one is installed; the skins made later take it from this form.
-void MainForm::ApplyFont() {
+// that one is installed.
+void Shell::ApplyFont() {
     if (QCoreApplication::closingDown()) return;
     const std::vector<std::string> installed = InstalledFontFamilies();
-    const QString family =
-        FromUtf8(ChooseInterfaceFont(texts_.WantedFont(), texts_.FallbackFont(), installed));
-    QFont font = this->font();
-    font.setFamily(family);
-    setFont(font);
-    if (window_) window_->SetFontFamily(family);
+    window_->SetFontFamily(
+        FromUtf8(ChooseInterfaceFont(texts_.WantedFont(), texts_.FallbackFont(), installed)));
 }
 
-void MainForm::CentreOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-}
-
-void MainForm::LoadProfiles() {
+void Shell::LoadProfiles() {
     if (const Status loaded = core_->LoadProfiles(); !loaded) {
         OnSettingsWriteFailed(FromUtf8(loaded.Reason()));
     }
 }
 
-void MainForm::UpdateConnectionIndicator() {
+void Shell::UpdateConnectionIndicator() {
     const bool connected = core_->Connected();
     tray_.ShowTrayIcon(connected);
     tray_.SetConfigEnabled(connected);
@@ -184,90 +168,42 @@ void MainForm::UpdateConnectionIndicator() {
             core_->Link().ConnectedDevice()->Info().attributes.versionNumber;
         if (window_)
             window_->SetFirmwareVersion(QString::fromStdString(FirmwareVersionText(version)));
-    } else {
-        hide();
+    } else if (window_) {
+        window_->hide();
     }
 }
 
-void MainForm::ShowConfigWindow(bool show, bool reload) {
+void Shell::ShowConfigWindow(bool show, bool reload) {
     if (!window_) return;
     window_->ResetAllPointers();
     if (core_->Connected()) {
-        if (reload || !isVisible()) {
+        if (reload || !window_->isVisible()) {
             LoadProfiles();  // the pages follow the loaded profiles
             window_->SelectProfile(core_->Profiles().SelectedIndex());
             window_->SelectPage(window_->CurrentPage());
         }
-        if (show) ForceToForeground();
+        if (show) window_->ForceToForeground();
     }
     window_->ResetAllPointers();
 }
 
-void MainForm::ForceToForeground() {
-    if (isMinimized()) {
-        showNormal();
-    } else {
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
-void MainForm::SetUiEnabled(bool enabled) {
+void Shell::SetUiEnabled(bool enabled) {
     tray_.SetEnabled(enabled);
-    if (enabled) {
-        unsetCursor();
-    } else {
-        setCursor(Qt::WaitCursor);
-    }
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        child->setEnabled(enabled);
-    }
-    if (window_) window_->ResetAllPointers();
+    if (window_) window_->SetInputEnabled(enabled);
 }
 
-void MainForm::ExitClick() {
+void Shell::ExitClick() {
     exitMark_ = true;
-    close();
+    if (window_) window_->CloseForGood();
+    // A download in progress stops at its next wait; the destroy path still
+    // sends the held-back report-rate command.
+    core_->Link().SetTerminating(true);
+    // exit(), not quit(): this may run before the event loop or inside a
+    // download's wait, where quit() would be ignored.
+    QCoreApplication::exit(0);
 }
 
-// FormClose: hides to the tray unless the exit mark is set.
-void MainForm::closeEvent(QCloseEvent* event) {
-    if (window_) window_->LeaveAllPages();
-    CloseDialogs();
-    if (exitMark_) {
-        event->accept();
-        // A download in progress stops at its next wait; the destroy path still
-        // sends the held-back report-rate command.
-        core_->Link().SetTerminating(true);
-        // exit(), not quit(): this may run before the event loop or inside a
-        // download's wait, where quit() would be ignored.
-        QCoreApplication::exit(0);
-        return;
-    }
-    core_->Link().Battery().ForgetLastShown();
-    hide();
-    event->ignore();
-}
-
-void MainForm::showEvent(QShowEvent* event) {
-    // Minimising and restoring keep the window and its pictures.
-    if (!event->spontaneous() && window_) window_->RestorePictures();
-    QWidget::showEvent(event);
-}
-
-void MainForm::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous() && window_) window_->ReleasePictures();
-    QWidget::hideEvent(event);
-}
-
-void MainForm::CloseDialogs() {
-    for (QDialog* dialog : findChildren<QDialog*>()) {
-        if (dialog->isVisible()) dialog->reject();
-    }
-}
-
-void MainForm::OnReceiverConnected(bool firstConnection) {
+void Shell::OnReceiverConnected(bool firstConnection) {
     UpdateConnectionIndicator();
     // The first arrival consumes the flag, also when its download lost the
     // receiver and this is a later connection.
@@ -276,12 +212,12 @@ void MainForm::OnReceiverConnected(bool firstConnection) {
     ShowConfigWindow(show, true);
 }
 
-void MainForm::OnReceiverRemoved() {
+void Shell::OnReceiverRemoved() {
     UpdateConnectionIndicator();
-    close();
+    if (window_) window_->close();
 }
 
-void MainForm::OnDownloadFinished(const DownloadResult& result) {
+void Shell::OnDownloadFinished(const DownloadResult& result) {
     if (result.failed)
         qInfo().noquote() << "Download stopped:" << FromUtf8(Describe(*result.failed));
     if (!result.saveError.empty()) {
@@ -290,24 +226,17 @@ void MainForm::OnDownloadFinished(const DownloadResult& result) {
     }
 }
 
-void MainForm::OnSettingsWriteFailed(const QString& message) {
+void Shell::OnSettingsWriteFailed(const QString& message) {
     // Not modal: this may come from inside a device event.
     auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(kProgramTitle), message,
-                                QMessageBox::Ok, this);
+                                QMessageBox::Ok, window_.get());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-void MainForm::OnBatteryLevel(int percent) {
+void Shell::OnBatteryLevel(int percent) {
     tray_.SetBatteryPercent(percent);
     if (window_) window_->SetBatteryPercent(percent);
-}
-
-void MainForm::ShowProfileEditor(bool edit) {
-    ProfileModel& profiles = core_->Profiles();
-    ProfileRecord edited = profiles.Selected();
-    EditSelectedProfile(*this, skinsFolder_, edited, edit);
-    profiles.SetDetails(edited);
 }
 
 }  // namespace vornex
