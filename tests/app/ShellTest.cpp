@@ -3,6 +3,7 @@
 // first connection's show.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
 #include <vector>
@@ -226,6 +227,36 @@ TEST(ShowOnConnectTest, TheFirstArrivalConsumesItWhateverBecomesOfItsDownload) {
         ASSERT_TRUE(program.Unplug());
         ASSERT_TRUE(program.PlugIn());
         EXPECT_FALSE(program.Window().isVisible());
+    }
+}
+
+// The shell is no window itself: a start that ends at once leaves none behind
+// (the tray's menu aside), and one that goes on has only the configuration
+// window, hidden until asked.
+TEST(ShellWindowTest, OnlyAStartThatGoesOnMakesTheConfigurationWindow) {
+    struct Case {
+        StartMode mode;
+        bool goesOn;
+    };
+    for (const Case& c : {Case{StartMode::Destroy, false}, Case{StartMode::Hide, true},
+                          Case{StartMode::Normal, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        OffscreenProgram program{c.mode};
+        EXPECT_EQ(program.shell->StartupComplete(), c.goesOn);
+        QWidgetList made;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!before.contains(widget) && !widget->inherits("QMenu")) made << widget;
+        }
+        if (!c.goesOn) {
+            EXPECT_EQ(program.shell->Window(), nullptr);
+            EXPECT_TRUE(made.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(made.size(), 1);
+        EXPECT_EQ(made.front(), program.shell->Window());
+        EXPECT_EQ(made.front()->windowTitle(), QString::fromLatin1(kTitle));
+        EXPECT_FALSE(made.front()->isVisible());
     }
 }
 
