@@ -232,7 +232,7 @@ TEST(ShowOnConnectTest, TheFirstArrivalConsumesItWhateverBecomesOfItsDownload) {
 
 // The shell is no window itself: a start that ends at once leaves none behind
 // (the tray's menu aside), and one that goes on has only the configuration
-// window, hidden until asked.
+// window, hidden until asked; its dialogs belong to it.
 TEST(ShellWindowTest, OnlyAStartThatGoesOnMakesTheConfigurationWindow) {
     struct Case {
         StartMode mode;
@@ -246,7 +246,8 @@ TEST(ShellWindowTest, OnlyAStartThatGoesOnMakesTheConfigurationWindow) {
         EXPECT_EQ(program.shell->StartupComplete(), c.goesOn);
         QWidgetList made;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!before.contains(widget) && !widget->inherits("QMenu")) made << widget;
+            const bool ownWindow = !widget->parentWidget() && !widget->inherits("QMenu");
+            if (ownWindow && !before.contains(widget)) made << widget;
         }
         if (!c.goesOn) {
             EXPECT_EQ(program.shell->Window(), nullptr);
