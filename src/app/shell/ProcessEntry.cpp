@@ -39,7 +39,9 @@ int RunProcess(QApplication& app, const ProcessSetup& setup) {
         Shell shell(std::move(core), {setup.mode, folders->programFolder, setup.instanceFolder});
         QObject::disconnect(duringStartup);
         if (!shell.StartupComplete()) return termination.Requested() ? 0 : shell.StartupExitCode();
-        QObject::connect(&termination, &TerminationSignals::terminationRequested, &termination,
+        // Gone before the shell: no signal reaches a shell that is ending.
+        QObject exitOnSignal;
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &exitOnSignal,
                          [&shell] { shell.ExitClick(); });
         if (termination.Requested()) shell.ExitClick();
         if (setup.afterStartup && !shell.ExitMark()) setup.afterStartup(shell);
