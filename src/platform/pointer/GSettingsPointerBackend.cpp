@@ -16,33 +16,48 @@ constexpr int kDefaultSpeed = 10;
 
 }  // namespace
 
+// Opened at the first use, not at start-up: a tray that never touches the
+// pointer settings keeps GSettings' backends and modules out of its memory.
 struct GSettingsPointerBackend::Settings {
-    GSettings* handle = nullptr;
+    GSettings* Handle() {
+        if (!opened) {
+            opened = true;
+            handle = Open();
+        }
+        return handle;
+    }
     ~Settings() {
         if (handle) {
             g_settings_sync();
             g_object_unref(handle);
         }
     }
+
+  private:
+    // g_settings_new aborts on a schema that is not installed, so look it up first.
+    static GSettings* Open() {
+        GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+        if (!source) return nullptr;
+        GSettingsSchema* schema = g_settings_schema_source_lookup(source, kSchema, TRUE);
+        if (!schema) return nullptr;
+        const bool complete = g_settings_schema_has_key(schema, "speed") &&
+                              g_settings_schema_has_key(schema, "accel-profile") &&
+                              g_settings_schema_has_key(schema, "double-click");
+        GSettings* opened = complete ? g_settings_new_full(schema, nullptr, nullptr) : nullptr;
+        g_settings_schema_unref(schema);
+        return opened;
+    }
+
+    GSettings* handle = nullptr;
+    bool opened = false;
 };
 
-// g_settings_new aborts on a schema that is not installed, so look it up first.
-GSettingsPointerBackend::GSettingsPointerBackend() : settings_(std::make_unique<Settings>()) {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (!source) return;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, kSchema, TRUE);
-    if (!schema) return;
-    const bool complete = g_settings_schema_has_key(schema, "speed") &&
-                          g_settings_schema_has_key(schema, "accel-profile") &&
-                          g_settings_schema_has_key(schema, "double-click");
-    if (complete) settings_->handle = g_settings_new_full(schema, nullptr, nullptr);
-    g_settings_schema_unref(schema);
-}
+GSettingsPointerBackend::GSettingsPointerBackend() : settings_(std::make_unique<Settings>()) {}
 
 GSettingsPointerBackend::~GSettingsPointerBackend() = default;
 
 bool GSettingsPointerBackend::Available() const {
-    return settings_->handle != nullptr;
+    return settings_->Handle() != nullptr;
 }
 
 bool GSettingsPointerBackend::Supports(PointerSetting setting) const {
@@ -65,35 +80,36 @@ int GSettingsPointerBackend::SpeedFromDesktop(double value) {
 
 std::optional<int> GSettingsPointerBackend::Speed() {
     if (!Available()) return std::nullopt;
-    return SpeedFromDesktop(g_settings_get_double(settings_->handle, "speed"));
+    return SpeedFromDesktop(g_settings_get_double(settings_->Handle(), "speed"));
 }
 
 bool GSettingsPointerBackend::SetSpeed(int speed) {
-    return Available() && g_settings_set_double(settings_->handle, "speed", SpeedToDesktop(speed));
+    return Available() &&
+           g_settings_set_double(settings_->Handle(), "speed", SpeedToDesktop(speed));
 }
 
 // "flat" is the only profile without acceleration; the desktop default
 // accelerates.
 std::optional<int> GSettingsPointerBackend::Acceleration() {
     if (!Available()) return std::nullopt;
-    gchar* profile = g_settings_get_string(settings_->handle, "accel-profile");
+    gchar* profile = g_settings_get_string(settings_->Handle(), "accel-profile");
     const bool flat = std::strcmp(profile, "flat") == 0;
     g_free(profile);
     return flat ? 0 : 1;
 }
 
 bool GSettingsPointerBackend::SetAcceleration(int acceleration) {
-    return Available() && g_settings_set_string(settings_->handle, "accel-profile",
+    return Available() && g_settings_set_string(settings_->Handle(), "accel-profile",
                                                 acceleration ? "adaptive" : "flat");
 }
 
 std::optional<int> GSettingsPointerBackend::DoubleClickTime() {
     if (!Available()) return std::nullopt;
-    return g_settings_get_int(settings_->handle, "double-click");
+    return g_settings_get_int(settings_->Handle(), "double-click");
 }
 
 bool GSettingsPointerBackend::SetDoubleClickTime(int milliseconds) {
-    return Available() && g_settings_set_int(settings_->handle, "double-click", milliseconds);
+    return Available() && g_settings_set_int(settings_->Handle(), "double-click", milliseconds);
 }
 
 std::optional<int> GSettingsPointerBackend::WheelScrollLines() {
