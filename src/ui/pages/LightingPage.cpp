@@ -219,11 +219,11 @@ void LightingPage::AppendToUser() {
 // cannot be written is told that it will be gone after a restart.
 void LightingPage::SavePalette() {
     const std::filesystem::path file = PaletteFileName(context_.core.DataFolder());
-    const std::error_code error = context_.core.Palette().Save(file);
-    if (!error) return;
+    const Status saved = context_.core.Palette().Save(file);
+    if (saved) return;
     QMessageBox::warning(&context_.window.Form(), QString(),
                          QStringLiteral("%1: %2").arg(QString::fromStdString(file.string()),
-                                                      QString::fromStdString(error.message())));
+                                                      QString::fromStdString(saved.Reason())));
 }
 
 }  // namespace vornex

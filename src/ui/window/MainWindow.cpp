@@ -296,21 +296,21 @@ std::filesystem::path MainWindow::AskProfileFile(int acceptMode) {
 void MainWindow::LoadProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptOpen);
     if (path.empty()) return;
-    const RecordFileStatus status = context_.core.Profiles().ImportIntoSelected(path);
-    if (status == RecordFileStatus::Valid) return;
+    const RecordFileStatus imported = context_.core.Profiles().ImportIntoSelected(path);
+    if (imported) return;
     // The profile stays as it was; say why, so the user does not take it as loaded.
     QMessageBox::warning(&form_, QString(),
                          QStringLiteral("%1: %2").arg(PathText(path.filename()),
-                                                      QString::fromUtf8(Describe(status).data())));
+                                                      QString::fromStdString(imported.Reason())));
 }
 
 void MainWindow::SaveProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptSave);
     if (path.empty()) return;
-    if (const std::error_code error = context_.core.Profiles().ExportSelected(path)) {
+    if (const Status exported = context_.core.Profiles().ExportSelected(path); !exported) {
         QMessageBox::warning(
             &form_, QString(),
-            QStringLiteral("%1: %2").arg(PathText(path), QString::fromStdString(error.message())));
+            QStringLiteral("%1: %2").arg(PathText(path), QString::fromStdString(exported.Reason())));
     }
 }
 
