@@ -109,7 +109,7 @@ TEST(HidrawRemovalTest, HotPlugWithARemovalInTheMiddleOfADownload) {
     EXPECT_EQ(f.removals, 1);
     for (int i = 0; i < kProfileCount; ++i) {
         ProfileRecord record;
-        EXPECT_EQ(ReadRecordFile(f.core->Files().StoreFileName(i), record), RecordFileStatus::Valid)
+        EXPECT_TRUE(ReadRecordFile(f.core->Files().StoreFileName(i), record).Ok())
             << i;
     }
 
