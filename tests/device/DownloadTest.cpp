@@ -387,7 +387,7 @@ TEST(DownloadTest, RemovalDuringACommandEndsTheDownload) {
     EXPECT_FALSE(f.link->Connected());
     EXPECT_EQ(f.windowCloses, 1);
     EXPECT_EQ(f.uiEnabledCalls, (std::vector<bool>{false, true}));
-    EXPECT_EQ(f.link->Channel().SendCommand({command::kMode, {}}), false);
+    EXPECT_EQ(f.link->Channel().SendCommand({command::kMode, {}}).Ok(), false);
 }
 
 TEST(DownloadTest, DpiEventDuringDownloadMovesOnlyTheCurrentLevel) {
