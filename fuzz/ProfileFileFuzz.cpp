@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const ProfileRecord before = store.Selected();
     const RecordFileStatus imported = ImportIntoSelected(store, folder / "config/Default1.pro");
-    if (!imported &&
-        std::memcmp(&before, &store.Selected(), kProfileRecordSize) != 0) {
+    if (!imported && std::memcmp(&before, &store.Selected(), kProfileRecordSize) != 0) {
         fuzz::Broken("a refused import changed the selected record");
     }
     UseRecord(store.Selected());

@@ -34,7 +34,8 @@ Status ReadIntKeys(const fs::path& file, std::initializer_list<IntKey> keys) {
     return {};
 }
 
-Status ReadTextKeys(const fs::path& file, std::initializer_list<std::pair<const char*, std::string*>> keys) {
+Status ReadTextKeys(const fs::path& file,
+                    std::initializer_list<std::pair<const char*, std::string*>> keys) {
     for (const auto& [name, value] : keys) {
         Result<std::string> text = ReadTextSettingOrWriteDefault(file, kSettingSection, name, "");
         if (!text) return text.ToStatus();

@@ -41,9 +41,11 @@ TEST(IntSetting, ConversionErrorNamesTheTextWithItsPrefix) {
 TEST(IntSetting, MissingOrEmptyKeyIsWrittenBackWithItsDefault) {
     TempFolder folder;
     folder.Write("a.ini", "[Setting]\nPID=\n");
-    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "PID", 0x0A05, true).Value(),
-              0x0A05);
-    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "Count", -7, false).Value(), -7);
+    EXPECT_EQ(
+        ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "PID", 0x0A05, true).Value(),
+        0x0A05);
+    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "Count", -7, false).Value(),
+              -7);
     EXPECT_EQ(folder.Read("a.ini"), "[Setting]\nPID=0A05\nCount=-7\n");
 }
 
@@ -51,8 +53,9 @@ TEST(TextSetting, EmptyDefaultIsNotWrittenBack) {
     TempFolder folder;
     EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "WWW", "").Value(), "");
     EXPECT_FALSE(folder.Exists("a.ini"));
-    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "http://x").Value(),
-              "http://x");
+    EXPECT_EQ(
+        ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "http://x").Value(),
+        "http://x");
     EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "other").Value(),
               "http://x");
 }

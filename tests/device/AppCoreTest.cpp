@@ -88,9 +88,10 @@ TEST(AppCoreTest, BatteryAndDpiReportsBecomeSignals) {
     ASSERT_EQ(dpi.count(), 1);
     EXPECT_EQ(dpi.at(0).at(0).toInt(), 0);
     EXPECT_EQ(dpi.at(0).at(1).toInt(), 4);
-    EXPECT_EQ(ReadIntSettingOrWriteDefault(f.settings.CurrentDpiPath(), kSettingSection, "DPI", -1,
-                                           false).Value(),
-              4);
+    EXPECT_EQ(
+        ReadIntSettingOrWriteDefault(f.settings.CurrentDpiPath(), kSettingSection, "DPI", -1, false)
+            .Value(),
+        4);
 
     f.receiver.Unplug();
     ASSERT_EQ(battery.count(), 2);

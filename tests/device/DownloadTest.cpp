@@ -87,7 +87,8 @@ TEST(DownloadTest, MakeActiveRemembersTheProfile) {
     Download(f, true);
     EXPECT_EQ(f.store.ActiveIndex(), 2);
     EXPECT_EQ(ReadIntSettingOrWriteDefault(f.settings.ConfigPath(), kSettingSection,
-                                           "CurrentProfile", -1, false).Value(),
+                                           "CurrentProfile", -1, false)
+                  .Value(),
               2);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "profiles/ActionTemplates.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/Utf16Field.h"

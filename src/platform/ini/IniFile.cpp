@@ -81,7 +81,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
-
 IniFile IniFile::Parse(std::string_view text) {
     IniFile file;
     std::size_t start = 0;

@@ -75,7 +75,7 @@ class IniFile {
 std::string ReadIniString(const std::filesystem::path& file, std::string_view section,
                           std::string_view key, std::string_view defaultValue);
 Status WriteIniString(const std::filesystem::path& file, std::string_view section,
-                    std::string_view key, std::string_view value);
+                      std::string_view key, std::string_view value);
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -308,9 +308,9 @@ void MainWindow::SaveProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptSave);
     if (path.empty()) return;
     if (const Status exported = context_.core.Profiles().ExportSelected(path); !exported) {
-        QMessageBox::warning(
-            &form_, QString(),
-            QStringLiteral("%1: %2").arg(PathText(path), QString::fromStdString(exported.Reason())));
+        QMessageBox::warning(&form_, QString(),
+                             QStringLiteral("%1: %2").arg(
+                                 PathText(path), QString::fromStdString(exported.Reason())));
     }
 }
 
