@@ -8,6 +8,7 @@
 #include "device/ProfileCommands.h"
 #include "macros/MacroLibraryFile.h"
 #include "macros/MacroModel.h"
+#include "profiles/RecordChecksum.h"
 #include "support/FuzzFolder.h"
 
 namespace {
@@ -17,11 +18,11 @@ using namespace vornex;
 // The same bytes with a matching checksum, so the fuzzer reaches past it.
 std::vector<std::uint8_t> Sealed(std::span<const std::uint8_t> bytes) {
     std::vector<std::uint8_t> sealed(bytes.begin(), bytes.end());
-    const LibraryCheck check = CheckLibraryBytes(std::as_bytes(std::span(sealed)));
     if (sealed.size() == kMacroLibrarySize) {
-        sealed[kMacroLibraryChecksumOffset] = static_cast<std::uint8_t>(check.expectedChecksum);
-        sealed[kMacroLibraryChecksumOffset + 1] =
-            static_cast<std::uint8_t>(check.expectedChecksum >> 8);
+        const std::uint16_t sum =
+            RecordChecksum(std::as_bytes(std::span(sealed)).first(kMacroLibraryChecksumOffset));
+        sealed[kMacroLibraryChecksumOffset] = static_cast<std::uint8_t>(sum);
+        sealed[kMacroLibraryChecksumOffset + 1] = static_cast<std::uint8_t>(sum >> 8);
     }
     return sealed;
 }
@@ -45,20 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MacroModel model(folder.path());
     (void)model.LoadMacroLibrary(true);
     MacroLibrary reread;
-    if (!ReadMacroLibraryFile(model.DefaultLibraryPath(), reread).Valid())
+    if (!ReadMacroLibraryFile(model.DefaultLibraryPath(), reread).Ok())
         fuzz::Broken("the default library is not valid after loading");
     UseEveryMacro(model);
 
     const LibraryCheck check = model.ImportMacroLibrary(imported);
     UseEveryMacro(model);
-    if (check.Valid()) {
+    if (check.Ok()) {
         // Edit as the manager does and store: the result must read back.
         const int added = model.AddMacro();
         model.RenameMacro(added >= 0 ? added : 0, u"renamed macro name longer");
         model.StoreWorkingRecord(0);
         model.DeleteMacro(static_cast<int>(size % 101));
         if (!model.SaveMacroLibrary() ||
-            !ReadMacroLibraryFile(model.DefaultLibraryPath(), reread).Valid()) {
+            !ReadMacroLibraryFile(model.DefaultLibraryPath(), reread).Ok()) {
             fuzz::Broken("an edited library does not read back");
         }
     }

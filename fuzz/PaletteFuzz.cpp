@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)palette.Find(palette.Color(i));
     }
     (void)palette.FirstFreeSlot();
-    if (palette.Save(file)) fuzz::Broken("the palette cannot be saved");
+    if (!palette.Save(file)) fuzz::Broken("the palette cannot be saved");
     CustomPalette again;
     again.Load(file);
     for (int i = 0; i < CustomPalette::kSlotCount; ++i) {

@@ -44,14 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.LoadRecords(store, -1, static_cast<int>(size % 8) - 1);
     for (int index = 0; index < 5; ++index) {
         ProfileRecord stored;
-        if (ReadRecordFile(files.StoreFileName(index), stored) != RecordFileStatus::Valid)
+        if (!ReadRecordFile(files.StoreFileName(index), stored))
             fuzz::Broken("a loaded store file is not valid afterwards");
         UseRecord(store.Record(index));
     }
     const ProfileRecord before = store.Selected();
     const RecordFileStatus imported = ImportIntoSelected(store, folder / "config/Default1.pro");
-    if (imported != RecordFileStatus::Valid &&
-        std::memcmp(&before, &store.Selected(), kProfileRecordSize) != 0) {
+    if (!imported && std::memcmp(&before, &store.Selected(), kProfileRecordSize) != 0) {
         fuzz::Broken("a refused import changed the selected record");
     }
     UseRecord(store.Selected());

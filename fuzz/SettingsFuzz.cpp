@@ -18,25 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write("language.ini", bytes);
     folder.Write("currentDpi.ini", bytes);
     // A value that is not a number ends the program with the conversion
-    // error's box: that is the documented answer, not a finding.
-    try {
-        const ConfigSettings config = files.ReadConfigOrWriteDefaults();
-        if (config.thresholds.low < 0 || config.thresholds.high > 255 ||
-            config.thresholds.high < config.thresholds.low) {
+    // failure's box: that is the documented answer, not a finding.
+    if (const Result<ConfigSettings> config = files.ReadConfigOrWriteDefaults()) {
+        if (config->thresholds.low < 0 || config->thresholds.high > 255 ||
+            config->thresholds.high < config->thresholds.low) {
             fuzz::Broken("battery thresholds outside 0..255 or crossed");
         }
-        if (config.currentProfile < 0 || config.currentProfile > 4)
+        if (config->currentProfile < 0 || config->currentProfile > 4)
             fuzz::Broken("an active profile outside 0..4");
-    } catch (const ConvertError&) {
+    } else if (config.Reason().empty()) {
+        fuzz::Broken("a settings read failed without a reason");
     }
-    try {
-        (void)files.ReadLanguageOrWriteDefault();
-    } catch (const ConvertError&) {
-    }
-    try {
-        const int level = files.ReadCurrentDpiOrWriteDefault();
-        if (level < -1 || level > 5) fuzz::Broken("a DPI level outside -1..5");
-    } catch (const ConvertError&) {
+    (void)files.ReadLanguageOrWriteDefault();
+    if (const Result<int> level = files.ReadCurrentDpiOrWriteDefault()) {
+        if (*level < -1 || *level > 5) fuzz::Broken("a DPI level outside -1..5");
     }
     return 0;
 }

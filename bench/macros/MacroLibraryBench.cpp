@@ -20,13 +20,13 @@ class LibraryFolder : public bench::BenchFolder {
     LibraryFolder() {
         fs::create_directories(path() / "config");
         MacroModel model(path());
-        model.LoadMacroLibrary(true);
+        (void)model.LoadMacroLibrary(true);
         for (int i = 0; i < kMacroSlotCount; ++i) {
             const int index = model.AddMacro();
             model.RenameMacro(index,
                               u"Macro " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
         }
-        model.SaveMacroLibrary();
+        (void)model.SaveMacroLibrary();  // a library that did not load skips the benchmarks
     }
 };
 
@@ -36,7 +36,7 @@ void BM_LoadLibraryWithList(benchmark::State& state) {
     for (auto _ : state) {
         const LibraryCheck check = model.LoadMacroLibrary(true);
         benchmark::DoNotOptimize(check);
-        if (!check.Valid()) state.SkipWithError("library did not load");
+        if (!check.Ok()) state.SkipWithError("library did not load");
     }
 }
 BENCHMARK(BM_LoadLibraryWithList);
@@ -54,7 +54,7 @@ BENCHMARK(BM_ReadAndCheckLibraryFile);
 void BM_SaveLibrary(benchmark::State& state) {
     LibraryFolder folder;
     MacroModel model(folder.path());
-    model.LoadMacroLibrary(true);
+    (void)model.LoadMacroLibrary(true);
     for (auto _ : state) {
         if (!model.SaveMacroLibrary()) state.SkipWithError("library was not written");
     }

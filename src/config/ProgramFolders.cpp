@@ -1,7 +1,8 @@
 #include "config/ProgramFolders.h"
 
 #include <cstdlib>
-#include <system_error>
+
+#include "platform/file/FileSystem.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -32,13 +33,13 @@ bool Writable(const fs::path& folder) {
 
 // Missing folders are made readable by the user alone.
 Status CreatePrivateFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) return {};
-    if (!fs::create_directory(folder, error) && !fs::is_directory(folder)) {
+    if (IsFolder(folder)) return {};
+    if (const Status created = CreateFolder(folder); !created) {
         return Failure{"cannot create the data folder " + folder.string() + ": " +
-                       (error ? error.message() : std::string("not a folder"))};
+                       created.Reason()};
     }
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    // A precaution: the folder serves the program without it.
+    (void)MakeOwnerOnly(folder);
     return {};
 }
 
@@ -58,8 +59,7 @@ fs::path ConfigHome(const UserEnvironment& environment) {
 
 ProgramFolders LocateProgramFolders(const fs::path& executableFolder,
                                     const UserEnvironment& environment) {
-    std::error_code error;
-    const bool shipsHere = fs::is_regular_file(executableFolder / kTemplateName, error);
+    const bool shipsHere = IsFile(executableFolder / kTemplateName);
     if (shipsHere && Writable(executableFolder)) return {executableFolder, executableFolder};
     ProgramFolders folders;
     folders.programFolder =
@@ -79,8 +79,7 @@ Result<ProgramFolders> ResolveProgramFolders(const fs::path& executableFolder,
     if (folders.dataFolder == folders.programFolder) return folders;
     // The config home is made when missing, but never the folders above it.
     for (const fs::path& folder : {folders.dataFolder.parent_path(), folders.dataFolder}) {
-        if (Status created = CreatePrivateFolder(folder); !created)
-            return Failure{created.Reason()};
+        if (Status created = CreatePrivateFolder(folder); !created) return created.Error();
     }
     return folders;
 }

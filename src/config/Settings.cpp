@@ -3,13 +3,48 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "config/IniSettings.h"
 #include "config/ReceiverIds.h"
+#include "platform/file/FileSystem.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
+
+namespace {
+
+// A numeric key of config.ini and where its value goes.
+struct IntKey {
+    const char* name;
+    int defaultValue;
+    int* value;
+    bool hex = false;
+};
+
+Status ReadIntKeys(const fs::path& file, std::initializer_list<IntKey> keys) {
+    for (const IntKey& key : keys) {
+        const Result<int> value = ReadIntSettingOrWriteDefault(file, kSettingSection, key.name,
+                                                               key.defaultValue, key.hex);
+        if (!value) return value.ToStatus();
+        *key.value = *value;
+    }
+    return {};
+}
+
+Status ReadTextKeys(const fs::path& file,
+                    std::initializer_list<std::pair<const char*, std::string*>> keys) {
+    for (const auto& [name, value] : keys) {
+        Result<std::string> text = ReadTextSettingOrWriteDefault(file, kSettingSection, name, "");
+        if (!text) return text.ToStatus();
+        *value = std::move(text).Value();
+    }
+    return {};
+}
+
+}  // namespace
 
 int BatteryThreshold(int voltage, int detectPercent) {
     // V * P fits 64 bits; times 255 it may not. Any V * P beyond the cap gives 255
@@ -64,53 +99,55 @@ fs::path SettingsFiles::CurrentDpiPath() const {
     return folder_ / "currentDpi.ini";
 }
 
-int SettingsFiles::ReadLanguageOrWriteDefault() const {
-    std::error_code error;
-    if (!fs::exists(LanguagePath(), error)) return -1;
+Result<int> SettingsFiles::ReadLanguageOrWriteDefault() const {
+    if (!Exists(LanguagePath())) return -1;
     return ReadIntSettingOrWriteDefault(LanguagePath(), kSettingSection, "Language", -1, false);
 }
 
-ConfigSettings SettingsFiles::ReadConfigOrWriteDefaults() const {
+Result<ConfigSettings> SettingsFiles::ReadConfigOrWriteDefaults() const {
     const fs::path config = ConfigPath();
-    std::error_code ignored;  // a present config.ini or an absent template is no error
-    fs::copy_file(TemplatePath(), config, fs::copy_options::skip_existing, ignored);
+    // A present config.ini or an absent template is no failure.
+    (void)CopyFileIfAbsent(TemplatePath(), config);
 
-    auto readInt = [&](const char* key, int defaultValue, bool hex = false) {
-        return ReadIntSettingOrWriteDefault(config, kSettingSection, key, defaultValue, hex);
-    };
+    // In this order, which is the order missing keys are written back in.
     ConfigSettings s;
-    const int vid = readInt("VID", kDefaultReceiverVid, true);
-    const int pid = readInt("PID", kDefaultReceiverPid, true);
+    int vid = 0;
+    int pid = 0;
+    Status read = ReadIntKeys(config, {{"VID", kDefaultReceiverVid, &vid, true},
+                                       {"PID", kDefaultReceiverPid, &pid, true},
+                                       {"CurrentProfile", 0, &s.currentProfile}});
+    if (read) read = ReadTextKeys(config, {{"WWW", &s.www}, {"Online", &s.online}});
+    if (read) {
+        read = ReadIntKeys(config, {{"BatteryMaxVol", 420, &s.batteryMaxVol},
+                                    {"BatteryMinVol", 300, &s.batteryMinVol},
+                                    {"BatteryDetectPercent", 50, &s.batteryDetectPercent},
+                                    {"BatteryValidMin", 0, &s.batteryValidMin},
+                                    {"BatteryValidMax", 249, &s.batteryValidMax}});
+    }
+    if (!read) return read.Error();
     s.vid = static_cast<std::uint16_t>(vid);
     s.pid = static_cast<std::uint16_t>(pid);
     s.receiverIdError = ReceiverIdError(vid, pid);
-    s.currentProfile = readInt("CurrentProfile", 0);
     if (s.currentProfile < 0 || s.currentProfile >= kProfileCount) s.currentProfile = 0;
-    s.www = ReadTextSettingOrWriteDefault(config, kSettingSection, "WWW", "");
-    s.online = ReadTextSettingOrWriteDefault(config, kSettingSection, "Online", "");
-    s.batteryMaxVol = readInt("BatteryMaxVol", 420);
-    s.batteryMinVol = readInt("BatteryMinVol", 300);
-    s.batteryDetectPercent = readInt("BatteryDetectPercent", 50);
-    s.batteryValidMin = readInt("BatteryValidMin", 0);
-    s.batteryValidMax = readInt("BatteryValidMax", 249);
     s.thresholds =
         ComputeBatteryThresholds(s.batteryMinVol, s.batteryMaxVol, s.batteryDetectPercent);
     return s;
 }
 
-void SettingsFiles::WriteCurrentProfile(int profileIndex) const {
-    if (profileIndex < 0 || profileIndex >= kProfileCount) return;
-    WriteIntSetting(ConfigPath(), kSettingSection, "CurrentProfile", profileIndex, false);
+Status SettingsFiles::WriteCurrentProfile(int profileIndex) const {
+    if (profileIndex < 0 || profileIndex >= kProfileCount) return {};
+    return WriteIntSetting(ConfigPath(), kSettingSection, "CurrentProfile", profileIndex, false);
 }
 
-int SettingsFiles::ReadCurrentDpiOrWriteDefault() const {
-    const int level =
+Result<int> SettingsFiles::ReadCurrentDpiOrWriteDefault() const {
+    const Result<int> level =
         ReadIntSettingOrWriteDefault(CurrentDpiPath(), kSettingSection, "DPI", -1, false);
-    return (level >= 0 && level < kDpiLevelCount) ? level : -1;
+    if (!level) return level;
+    return (*level >= 0 && *level < kDpiLevelCount) ? *level : -1;
 }
 
-void SettingsFiles::WriteCurrentDpi(int level) const {
-    WriteIntSetting(CurrentDpiPath(), kSettingSection, "DPI", level, false);
+Status SettingsFiles::WriteCurrentDpi(int level) const {
+    return WriteIntSetting(CurrentDpiPath(), kSettingSection, "DPI", level, false);
 }
 
 }  // namespace vornex

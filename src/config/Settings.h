@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/ProgramFolders.h"
+#include "platform/result/Result.h"
 
 namespace vornex {
 
@@ -45,8 +46,9 @@ struct ConfigSettings {
     BatteryThresholds thresholds;
 };
 
-// The three settings files of the program folder. Reads and writes throw
-// ConvertError or IniWriteError; process entry shows them and ends.
+// The three settings files of the program folder. A read fails on a value
+// that does not convert or a default the system refused to write; a write
+// fails with the system's reason.
 class SettingsFiles {
   public:
     // `programFolder` is the executable's folder and holds the template too.
@@ -60,15 +62,15 @@ class SettingsFiles {
     [[nodiscard]] std::filesystem::path CurrentDpiPath() const;
 
     // -1 (the system language decides) when language.ini is absent; never creates it.
-    [[nodiscard]] int ReadLanguageOrWriteDefault() const;
+    [[nodiscard]] Result<int> ReadLanguageOrWriteDefault() const;
     // Seeds config.ini from config-set.ini once, then reads every key.
     // A "CurrentProfile" outside 0..4 is taken as profile 0.
-    [[nodiscard]] ConfigSettings ReadConfigOrWriteDefaults() const;
+    [[nodiscard]] Result<ConfigSettings> ReadConfigOrWriteDefaults() const;
     // Only 0..4 is written; anything else changes nothing.
-    void WriteCurrentProfile(int profileIndex) const;
+    Status WriteCurrentProfile(int profileIndex) const;
     // The level the mouse last reported, 0..5, or -1 when none is known or the file holds another.
-    [[nodiscard]] int ReadCurrentDpiOrWriteDefault() const;
-    void WriteCurrentDpi(int level) const;
+    [[nodiscard]] Result<int> ReadCurrentDpiOrWriteDefault() const;
+    Status WriteCurrentDpi(int level) const;
 
   private:
     std::filesystem::path folder_;

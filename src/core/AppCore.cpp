@@ -1,7 +1,6 @@
 #include "core/AppCore.h"
 
 #include <QtGlobal>
-#include <exception>
 
 #include "platform/hid/HidTrace.h"
 
@@ -11,6 +10,12 @@ namespace {
 std::unique_ptr<HidBackend> Traced(std::unique_ptr<HidBackend> hid, CoreTraceSink trace) {
     if (!trace) return hid;
     return std::make_unique<TracingHidBackend>(std::move(hid), std::move(trace));
+}
+
+template <typename T>
+T StartWith(Result<T> read) {
+    if (!read) throw StartupFailure(read.Reason());
+    return std::move(read).Value();
 }
 
 BatteryCalibration CalibrationOf(const ConfigSettings& config) {
@@ -30,8 +35,8 @@ AppCore::AppCore(const std::filesystem::path& programFolder, CoreBackends backen
 AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
     : folders_(std::move(folders)),
       settings_(folders_),
-      language_(settings_.ReadLanguageOrWriteDefault()),
-      config_(settings_.ReadConfigOrWriteDefaults()),
+      language_(StartWith(settings_.ReadLanguageOrWriteDefault())),
+      config_(StartWith(settings_.ReadConfigOrWriteDefaults())),
       files_(folders_.dataFolder),
       macros_(folders_.dataFolder),
       pointer_(std::move(backends.pointer)),
@@ -58,9 +63,9 @@ AppCore::~AppCore() {
 // settings files.
 void AppCore::FollowProfiles() {
     connect(&profiles_, &ProfileModel::activeChanged, this,
-            [this](int index) { WriteSetting([&] { settings_.WriteCurrentProfile(index); }); });
+            [this](int index) { ReportSettingsWrite(settings_.WriteCurrentProfile(index)); });
     connect(&profiles_, &ProfileModel::currentDpiLevelChanged, this,
-            [this](int level) { WriteSetting([&] { settings_.WriteCurrentDpi(level); }); });
+            [this](int level) { ReportSettingsWrite(settings_.WriteCurrentDpi(level)); });
 }
 
 void AppCore::FollowLink() {
@@ -89,14 +94,10 @@ void AppCore::FollowLink() {
             &ProfileModel::ApplyReportedDpiLevel);
 }
 
-// A refused write never reaches the event loop as an exception: the mouse and
-// the store keep going, and the shell decides what to show.
-void AppCore::WriteSetting(const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const std::exception& error) {
-        emit settingsWriteFailed(QString::fromStdString(error.what()));
-    }
+// A refused write stops nothing: the mouse and the store keep going, and the
+// shell decides what to show.
+void AppCore::ReportSettingsWrite(const Status& written) {
+    if (!written) emit settingsWriteFailed(QString::fromStdString(written.Reason()));
 }
 
 void AppCore::ReportBattery(int percent) {
@@ -106,15 +107,9 @@ void AppCore::ReportBattery(int percent) {
 }
 
 Status AppCore::LoadProfiles() {
-    int currentDpi = -1;
-    Status status;
-    try {
-        currentDpi = settings_.ReadCurrentDpiOrWriteDefault();
-    } catch (const std::exception& error) {
-        status = Failure{error.what()};
-    }
-    profiles_.Load(files_, currentDpi);
-    return status;
+    const Result<int> currentDpi = settings_.ReadCurrentDpiOrWriteDefault();
+    profiles_.Load(files_, currentDpi ? *currentDpi : -1);
+    return currentDpi.ToStatus();
 }
 
 void AppCore::StartDeviceLink() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "config/ProgramFolders.h"
@@ -34,6 +35,14 @@ struct CoreBackends {
     CoreTraceSink trace;
 };
 
+// A settings file the program cannot start with: a value that does not
+// convert or a default the system refused to write. It ends the program, so
+// it is the one failure thrown; process entry shows its reason.
+class StartupFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The system's HID devices and the desktop's pointer settings.
 [[nodiscard]] CoreBackends SystemBackends(CoreTraceSink trace = {});
 
@@ -51,7 +60,7 @@ class AppCore : public QObject {
 
   public:
     // Reads language.ini, then config.ini (seeded from config-set.ini), as at
-    // process entry: throws ConvertError or IniWriteError like those reads.
+    // process entry: throws StartupFailure with the reason those reads give.
     // The files it writes go to the data folder.
     AppCore(ProgramFolders folders, CoreBackends backends);
     // One folder for the shipped data and the written files.
@@ -115,7 +124,7 @@ class AppCore : public QObject {
   private:
     void FollowProfiles();
     void FollowLink();
-    void WriteSetting(const std::function<void()>& write);
+    void ReportSettingsWrite(const Status& written);
     void ReportBattery(int percent);
 
     ProgramFolders folders_;

@@ -12,9 +12,9 @@ DownloadResult ProfileApply::Apply(bool makeActive, ProfileDownloader& downloade
     if (makeActive) profiles_.MakeActive();
     ApplyPointerSettings(store_.Selected().pointer, pointer_);
     DownloadResult settled;
-    const std::error_code saveError = files_.SaveRecords(store_, -1);
-    settled.profilesSaved = !saveError;
-    if (saveError) settled.saveError = saveError.message();
+    const Status saved = files_.SaveRecords(store_, -1);
+    settled.profilesSaved = saved.Ok();
+    settled.saveError = saved.Reason();
     return downloader.Send(PlanDownload(store_.Selected(), downloader.Snapshot()), settled);
 }
 

@@ -118,12 +118,12 @@ void ProfileModel::Load(const ProfileFiles& files, int currentDpiLevel) {
 }
 
 RecordFileStatus ProfileModel::ImportIntoSelected(const std::filesystem::path& path) {
-    const RecordFileStatus status = vornex::ImportIntoSelected(store_, path);
-    if (status == RecordFileStatus::Valid) Changed(store_.SelectedIndex(), Change::Whole);
-    return status;
+    RecordFileStatus imported = vornex::ImportIntoSelected(store_, path);
+    if (imported) Changed(store_.SelectedIndex(), Change::Whole);
+    return imported;
 }
 
-std::error_code ProfileModel::ExportSelected(const std::filesystem::path& path) {
+Status ProfileModel::ExportSelected(const std::filesystem::path& path) {
     return vornex::ExportSelected(store_, path);
 }
 

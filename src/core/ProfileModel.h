@@ -80,7 +80,7 @@ class ProfileModel : public QObject {
     void Load(const ProfileFiles& files, int currentDpiLevel);
     // Replaces the selected profile with a valid file's.
     RecordFileStatus ImportIntoSelected(const std::filesystem::path& path);
-    std::error_code ExportSelected(const std::filesystem::path& path);
+    Status ExportSelected(const std::filesystem::path& path);
 
     // The mouse's own DPI button: remembered, and taken into the active
     // profile unless a profile operation is under way.

@@ -34,6 +34,12 @@ std::string_view Describe(CommandError error) {
     return "";
 }
 
+std::string ReasonOf(const CommandFailure& failure) {
+    std::string text(Describe(failure.error));
+    if (!failure.systemText.empty()) text += ": " + failure.systemText;
+    return text;
+}
+
 CommandChannel::CommandChannel(LinkContext& context) : context_(context) {
     timerDevAck_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timerDevAck_, &QTimer::timeout, [this] { TimerDevAckTimer(); });
@@ -44,20 +50,14 @@ void CommandChannel::RestartTimerDevAck(int intervalMs) {
     timerDevAck_.start(intervalMs);
 }
 
-bool CommandChannel::Fail(CommandError error, std::string systemText) {
-    failure_ = {error, std::move(systemText)};
-    return false;
-}
-
 CommandError CommandChannel::WaitEndReason() const {
     if (context_.terminating) return CommandError::ProgramEnding;
     if (!context_.Connected()) return CommandError::ReceiverRemoved;
     return CommandError::NoEcho;
 }
 
-bool CommandChannel::SendCommand(const DeviceCommand& command) {
-    failure_ = {};
-    if (!context_.Connected()) return Fail(CommandError::NotConnected);
+CommandStatus CommandChannel::SendCommand(const DeviceCommand& command) {
+    if (!context_.Connected()) return CommandFailure{CommandError::NotConnected, {}};
     last_ = command;
     const std::size_t length = context_.connected->Caps().outputReportLength;
     std::vector<std::uint8_t> report(std::max<std::size_t>(length, 1 + 1 + command.args.size()));
@@ -67,17 +67,17 @@ bool CommandChannel::SendCommand(const DeviceCommand& command) {
     report.resize(length);
     RestartTimerDevAck(kAckTimeoutMs);
     ackPending_ = true;
-    std::size_t written = 0;
-    const Status write = context_.connected->WriteReport(report, written);
-    if (!write) {
+    const Result<std::size_t> written = context_.connected->WriteReport(report);
+    if (!written) {
         // A write that meets an unplugged node is the removal, seen first.
         const bool gone = context_.connected->ConnectionLost();
-        return Fail(gone ? CommandError::ReceiverRemoved : CommandError::WriteRefused,
-                    write.Reason());
+        return CommandFailure{gone ? CommandError::ReceiverRemoved : CommandError::WriteRefused,
+                              written.Reason()};
     }
-    if (written != length) {
-        return Fail(CommandError::WriteRefused, "only " + std::to_string(written) + " of " +
-                                                    std::to_string(length) + " bytes written");
+    if (*written != length) {
+        return CommandFailure{CommandError::WriteRefused, "only " + std::to_string(*written) +
+                                                              " of " + std::to_string(length) +
+                                                              " bytes written"};
     }
 
     while (!context_.terminating && context_.Connected() && ackPending_ &&
@@ -89,8 +89,8 @@ bool CommandChannel::SendCommand(const DeviceCommand& command) {
         while (!context_.terminating && timerDevAck_.isActive())
             WaitForEvents();
     }
-    if (ackPending_) return Fail(WaitEndReason());
-    return true;
+    if (ackPending_) return CommandFailure{WaitEndReason(), {}};
+    return {};
 }
 
 void CommandChannel::HandleDeviceEvent(std::span<const std::uint8_t, kEventLength> data) {

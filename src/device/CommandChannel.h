@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "device/LinkContext.h"
+#include "platform/result/Result.h"
 
 namespace vornex {
 
@@ -53,6 +54,11 @@ struct CommandFailure {
     std::string systemText;
 };
 
+// "write refused: <the system's words>", "no echo from the mouse".
+[[nodiscard]] std::string ReasonOf(const CommandFailure& failure);
+
+using CommandStatus = StatusOf<CommandFailure>;
+
 // Writes commands in output report 5 and waits, running the event loop, for
 // the mouse to echo the command byte; applies the mouse's events.
 class CommandChannel {
@@ -65,17 +71,14 @@ class CommandChannel {
     CommandChannel(const CommandChannel&) = delete;
     CommandChannel& operator=(const CommandChannel&) = delete;
 
-    // True when the mouse echoed the command in time. An 'S' or 'R' that was
-    // echoed returns only after a further 100 ms pause. After a false,
-    // LastFailure() says why.
-    bool SendCommand(const DeviceCommand& command);
+    // Succeeds when the mouse echoed the command in time; otherwise says why
+    // not. An 'S' or 'R' that was echoed returns only after a further 100 ms pause.
+    CommandStatus SendCommand(const DeviceCommand& command);
     // The five data bytes of one input report 5.
     void HandleDeviceEvent(std::span<const std::uint8_t, kEventLength> data);
 
     [[nodiscard]] const DeviceCommand& LastCommand() const { return last_; }
     [[nodiscard]] bool AckPending() const { return ackPending_; }
-    // Why the last command failed; error None after a success.
-    [[nodiscard]] const CommandFailure& LastFailure() const { return failure_; }
     QTimer& TimerDevAck() { return timerDevAck_; }
 
     std::function<void()> onRateRelease;
@@ -86,14 +89,12 @@ class CommandChannel {
     void RestartTimerDevAck(int intervalMs);
     // Runs when TimerDevAck runs out: ends a wait for an echo (time-out) or a settle pause.
     void TimerDevAckTimer() { timerDevAck_.stop(); }
-    bool Fail(CommandError error, std::string systemText = {});
     // Why a wait ended without the echo.
     [[nodiscard]] CommandError WaitEndReason() const;
 
     LinkContext& context_;
     DeviceCommand last_;
     bool ackPending_ = false;
-    CommandFailure failure_;
     QTimer timerDevAck_;
 };
 

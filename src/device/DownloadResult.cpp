@@ -37,10 +37,7 @@ std::string Describe(const FailedCommand& failed) {
     } else {
         std::snprintf(code, sizeof code, "%02X", byte);
     }
-    std::string text = Position(failed) + " (" + code + "): ";
-    text += Describe(failed.failure.error);
-    if (!failed.failure.systemText.empty()) text += ": " + failed.failure.systemText;
-    return text;
+    return Position(failed) + " (" + code + "): " + ReasonOf(failed.failure);
 }
 
 }  // namespace vornex

@@ -97,8 +97,9 @@ std::optional<FailedCommand> ProfileDownloader::SendAll(
 // A DPI record counts as the mouse's state once it is sent, taken or not.
 std::optional<FailedCommand> ProfileDownloader::Send(const PlannedCommand& planned) {
     if (IsDpiRecord(planned)) RecordInState(planned.command, state_);
-    if (channel_.SendCommand(planned.command)) return std::nullopt;
-    return FailureAt(planned, channel_.LastFailure());
+    const CommandStatus sent = channel_.SendCommand(planned.command);
+    if (sent) return std::nullopt;
+    return FailureAt(planned, sent.Error());
 }
 
 }  // namespace vornex

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/result/Contract.h"
 #include "profiles/RecordChecksum.h"
 
 namespace vornex {
@@ -16,48 +17,31 @@ std::uint16_t ReadLeU16(std::span<const std::byte> bytes, std::size_t offset) {
 
 }  // namespace
 
-std::string LibraryCheck::Describe() const {
-    char line[160];
-    switch (status) {
-        case LibraryStatus::Valid:
-            std::snprintf(line, sizeof line, "valid macro library, %d macros", count);
-            break;
-        case LibraryStatus::Unreadable:
-            std::snprintf(line, sizeof line, "cannot be read");
-            break;
-        case LibraryStatus::WrongSize:
-            std::snprintf(line, sizeof line, "%zu bytes, a macro library holds %zu", size,
-                          kMacroLibrarySize);
-            break;
-        case LibraryStatus::CountTooLarge:
-            std::snprintf(line, sizeof line, "macro count %d is above %d", count, kMacroSlotCount);
-            break;
-        case LibraryStatus::ChecksumMismatch:
-            std::snprintf(line, sizeof line, "checksum 0x%04X does not match the contents (0x%04X)",
-                          unsigned{storedChecksum}, unsigned{expectedChecksum});
-            break;
-    }
-    return line;
+LibraryFailure WrongLibrarySize(std::uintmax_t size) {
+    return {LibraryError::WrongSize, std::to_string(size) + " bytes, a macro library holds " +
+                                         std::to_string(kMacroLibrarySize)};
+}
+
+LibraryFailure UnreadableLibrary(const std::string& systemReason) {
+    return {LibraryError::Unreadable, "cannot be read: " + systemReason};
 }
 
 LibraryCheck CheckLibraryBytes(std::span<const std::byte> bytes) {
-    LibraryCheck check;
-    check.size = bytes.size();
-    if (bytes.size() != kMacroLibrarySize) {
-        check.status = LibraryStatus::WrongSize;
-        return check;
+    if (bytes.size() != kMacroLibrarySize) return WrongLibrarySize(bytes.size());
+    char line[160];
+    const int count = ReadLeU16(bytes, offsetof(MacroLibraryImage, count));
+    if (count > kMacroSlotCount) {
+        std::snprintf(line, sizeof line, "macro count %d is above %d", count, kMacroSlotCount);
+        return LibraryFailure{LibraryError::CountTooLarge, line};
     }
-    check.count = ReadLeU16(bytes, offsetof(MacroLibraryImage, count));
-    if (check.count > kMacroSlotCount) {
-        check.status = LibraryStatus::CountTooLarge;
-        return check;
+    const unsigned stored = ReadLeU16(bytes, kMacroLibraryChecksumOffset);
+    const unsigned expected = RecordChecksum(bytes.first(kMacroLibraryChecksumOffset));
+    if (stored != expected) {
+        std::snprintf(line, sizeof line, "checksum 0x%04X does not match the contents (0x%04X)",
+                      stored, expected);
+        return LibraryFailure{LibraryError::ChecksumMismatch, line};
     }
-    check.storedChecksum = ReadLeU16(bytes, kMacroLibraryChecksumOffset);
-    check.expectedChecksum = RecordChecksum(bytes.first(kMacroLibraryChecksumOffset));
-    if (check.storedChecksum != check.expectedChecksum) {
-        check.status = LibraryStatus::ChecksumMismatch;
-    }
-    return check;
+    return count;
 }
 
 int MacroLibrary::Count() const {
@@ -69,11 +53,13 @@ void MacroLibrary::SetCount(int count) {
 }
 
 const ButtonAssignment& MacroLibrary::Slot(int index) const {
-    return image_.macroSlots.at(static_cast<std::size_t>(index));
+    Require(index >= 0 && index < kMacroSlotCount, "macro slot 0..99");
+    return image_.macroSlots[static_cast<std::size_t>(index)];
 }
 
 ButtonAssignment& MacroLibrary::Slot(int index) {
-    return image_.macroSlots.at(static_cast<std::size_t>(index));
+    Require(index >= 0 && index < kMacroSlotCount, "macro slot 0..99");
+    return image_.macroSlots[static_cast<std::size_t>(index)];
 }
 
 std::uint16_t MacroLibrary::LibraryChecksum() const {
@@ -86,7 +72,7 @@ void MacroLibrary::SealChecksum() {
 
 LibraryCheck MacroLibrary::Assign(std::span<const std::byte> bytes) {
     const LibraryCheck check = CheckLibraryBytes(bytes);
-    if (check.Valid()) std::memcpy(&image_, bytes.data(), kMacroLibrarySize);
+    if (check) std::memcpy(&image_, bytes.data(), kMacroLibrarySize);
     return check;
 }
 

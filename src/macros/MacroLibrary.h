@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/result/Result.h"
 #include "profiles/ActionRecord.h"
 #include "profiles/LittleEndian.h"
 
@@ -32,19 +33,18 @@ inline constexpr std::size_t kMacroLibrarySize = sizeof(MacroLibraryImage);
 inline constexpr std::size_t kMacroLibraryChecksumOffset = offsetof(MacroLibraryImage, checksum);
 
 // Why a library file cannot be used.
-enum class LibraryStatus { Valid, Unreadable, WrongSize, CountTooLarge, ChecksumMismatch };
+enum class LibraryError { Unreadable, WrongSize, CountTooLarge, ChecksumMismatch };
 
-struct LibraryCheck {
-    LibraryStatus status = LibraryStatus::Valid;
-    std::size_t size = 0;
-    int count = 0;
-    std::uint16_t storedChecksum = 0;
-    std::uint16_t expectedChecksum = 0;
+// The reason is one line for messages and the command-line tool:
+// "9203 bytes, a macro library holds 9204", "macro count 101 is above 100".
+using LibraryFailure = KindedFailure<LibraryError>;
+// The number of macros a usable library holds, or why it cannot be used.
+using LibraryCheck = Result<int, LibraryFailure>;
 
-    [[nodiscard]] bool Valid() const { return status == LibraryStatus::Valid; }
-    // One line that says what is wrong, for messages and the command-line tool.
-    [[nodiscard]] std::string Describe() const;
-};
+// "<size> bytes, a macro library holds 9204".
+[[nodiscard]] LibraryFailure WrongLibrarySize(std::uintmax_t size);
+// "cannot be read: <the system's reason>".
+[[nodiscard]] LibraryFailure UnreadableLibrary(const std::string& systemReason);
 
 // Size, slot count and checksum of a library file's bytes.
 [[nodiscard]] LibraryCheck CheckLibraryBytes(std::span<const std::byte> bytes);

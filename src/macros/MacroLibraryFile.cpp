@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileSystem.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
@@ -13,29 +14,19 @@ fs::path DefaultMacroLibraryPath(const fs::path& programFolder) {
 }
 
 LibraryCheck ReadMacroLibraryFile(const fs::path& path, MacroLibrary& library) {
-    LibraryCheck check;
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) {
-        check.status = LibraryStatus::Unreadable;
-        return check;
+    const Result<std::uintmax_t> size = FileSize(path);
+    if (!size) return UnreadableLibrary(size.Reason());
+    if (*size != kMacroLibrarySize) {  // no need to read a file of the wrong size
+        return WrongLibrarySize(*size);
     }
-    if (size != kMacroLibrarySize) {  // no need to read a file of the wrong size
-        check.status = LibraryStatus::WrongSize;
-        check.size = static_cast<std::size_t>(size);
-        return check;
-    }
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        check.status = LibraryStatus::Unreadable;
-        return check;
-    }
+    const Result<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return UnreadableLibrary(bytes.Reason());
     return library.Assign(std::as_bytes(std::span(bytes->data(), bytes->size())));
 }
 
-bool WriteMacroLibraryFile(const fs::path& path, MacroLibrary& library) {
+Status WriteMacroLibraryFile(const fs::path& path, MacroLibrary& library) {
     library.SealChecksum();
-    return !WriteFileAtomically(path, library.Bytes());
+    return WriteFileAtomically(path, library.Bytes());
 }
 
 }  // namespace vornex

@@ -13,8 +13,8 @@ namespace vornex {
 // Reads and checks a library file; `library` takes it only when it is valid.
 LibraryCheck ReadMacroLibraryFile(const std::filesystem::path& path, MacroLibrary& library);
 
-// Seals the checksum into the image and replaces the file in one piece. False when the file
-// cannot be written; the old file then stays as it was.
-bool WriteMacroLibraryFile(const std::filesystem::path& path, MacroLibrary& library);
+// Seals the checksum into the image and replaces the file in one piece. When the file
+// cannot be written, the old file stays as it was and the system's reason is returned.
+Status WriteMacroLibraryFile(const std::filesystem::path& path, MacroLibrary& library);
 
 }  // namespace vornex

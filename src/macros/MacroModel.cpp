@@ -3,6 +3,7 @@
 #include "macros/AssignmentEncoding.h"
 #include "macros/MacroLibraryFile.h"
 #include "macros/MacroRecord.h"
+#include "platform/file/FileSystem.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
@@ -23,12 +24,12 @@ LibraryCheck MacroModel::LoadMacroLibrary(bool fillList, const fs::path& path) {
     const bool isDefault = path.empty();
     const LibraryCheck check =
         ReadMacroLibraryFile(isDefault ? DefaultLibraryPath() : path, library_);
-    if (check.Valid()) {
+    if (check) {
         for (int i = 0; i < library_.Count(); ++i)
             TerminateMacroName(library_.Slot(i));
     } else if (isDefault) {
         library_.Clear();
-        SaveMacroLibrary();
+        (void)SaveMacroLibrary();  // unwritten, the empty library still serves this run
     } else {
         return check;  // an unusable import leaves memory and the default file alone
     }
@@ -36,18 +37,17 @@ LibraryCheck MacroModel::LoadMacroLibrary(bool fillList, const fs::path& path) {
     return check;
 }
 
-bool MacroModel::SaveMacroLibrary(const fs::path& path) {
+Status MacroModel::SaveMacroLibrary(const fs::path& path) {
     if (!path.empty()) return WriteMacroLibraryFile(path, library_);
     const fs::path file = DefaultLibraryPath();
-    std::error_code ignored;  // a folder that cannot be made fails the write below
-    fs::create_directories(file.parent_path(), ignored);
+    (void)CreateFolders(file.parent_path());  // a folder that cannot be made fails the write below
     return WriteMacroLibraryFile(file, library_);
 }
 
 LibraryCheck MacroModel::ImportMacroLibrary(const fs::path& path) {
-    if (path.empty()) return LibraryCheck{.status = LibraryStatus::Unreadable};
+    if (path.empty()) return UnreadableLibrary("no file was chosen");
     const LibraryCheck check = LoadMacroLibrary(true, path);
-    if (check.Valid()) SelectMacro(FindMacroByName(MacroName(working_)));
+    if (check) SelectMacro(FindMacroByName(MacroName(working_)));
     return check;
 }
 

@@ -50,14 +50,14 @@ class MacroModel {
     // `fillList` the macro list is rebuilt from the library.
     LibraryCheck LoadMacroLibrary(bool fillList, const std::filesystem::path& path = {});
     // Writes the image with its checksum; an empty path is the default file, whose folder is
-    // created when missing. False when the file cannot be written.
-    bool SaveMacroLibrary(const std::filesystem::path& path = {});
+    // created when missing. The system's reason when the file cannot be written.
+    Status SaveMacroLibrary(const std::filesystem::path& path = {});
     [[nodiscard]] std::uint16_t LibraryChecksum() const { return library_.LibraryChecksum(); }
 
     // Loads another library with the list and selects the macro named like the working record
     // (none: the working record becomes the stock macro record). An invalid file changes nothing.
     LibraryCheck ImportMacroLibrary(const std::filesystem::path& path);
-    bool ExportMacroLibrary(const std::filesystem::path& path) { return SaveMacroLibrary(path); }
+    Status ExportMacroLibrary(const std::filesystem::path& path) { return SaveMacroLibrary(path); }
 
     // First macro whose name equals `name` unit for unit, or -1.
     [[nodiscard]] int FindMacroByName(std::u16string_view name) const;

@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <optional>
 
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileSystem.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
@@ -89,7 +89,7 @@ std::string CustomPalette::FormatLine(int index, std::int32_t value) {
 
 void CustomPalette::Load(const fs::path& file) {
     lines_.clear();
-    if (const std::optional<std::string> text = ReadWholeFile(file, kMaxPaletteFileBytes)) {
+    if (const Result<std::string> text = ReadWholeFile(file, kMaxPaletteFileBytes)) {
         lines_ = SplitLines(*text);
     }
     for (int i = 0; i < kSlotCount; ++i) {
@@ -98,9 +98,8 @@ void CustomPalette::Load(const fs::path& file) {
     }
 }
 
-std::error_code CustomPalette::Save(const fs::path& file) const {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+Status CustomPalette::Save(const fs::path& file) const {
+    (void)CreateFolders(file.parent_path());  // a folder that cannot be made fails the write
     std::string text;
     for (const std::string& line : lines_) {
         text += line;

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "platform/result/Result.h"
 
 namespace vornex {
 
@@ -26,7 +27,7 @@ class CustomPalette {
     // A missing, unreadable or oversized file gives an empty palette.
     void Load(const std::filesystem::path& file);
     // Writes the palette text with CR LF line ends, atomically.
-    [[nodiscard]] std::error_code Save(const std::filesystem::path& file) const;
+    Status Save(const std::filesystem::path& file) const;
 
     // Index 0..15; others do nothing.
     void SetSlot(int index, std::int32_t value);

@@ -1,9 +1,11 @@
 #include "profiles/ProfileFiles.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileSystem.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
@@ -20,17 +22,32 @@ bool IsRangeArgument(int index) {
     return index >= -1 && index < ProfileStore::kProfileCount;
 }
 
+RecordFileFailure Refused(RecordFileError error, const std::string& found) {
+    const char* between = error == RecordFileError::Unreadable ? ": " : " (";
+    const char* after = error == RecordFileError::Unreadable ? "" : ")";
+    return {error, std::string(Describe(error)) + between + found + after};
+}
+
+std::string SizeText(std::uintmax_t size) {
+    return std::to_string(size) + " bytes";
+}
+
+std::string ChecksumText(const ProfileRecord& record) {
+    char text[48];
+    std::snprintf(text, sizeof text, "stored 0x%04X, computed 0x%04X", record.checksum.Get(),
+                  ComputeRecordChecksum(record));
+    return text;
+}
+
 }  // namespace
 
-std::string_view Describe(RecordFileStatus status) {
-    switch (status) {
-        case RecordFileStatus::Valid:
-            return "valid";
-        case RecordFileStatus::Unreadable:
+std::string_view Describe(RecordFileError error) {
+    switch (error) {
+        case RecordFileError::Unreadable:
             return "cannot be read";
-        case RecordFileStatus::WrongSize:
+        case RecordFileError::WrongSize:
             return "is not 1811 bytes long";
-        case RecordFileStatus::BadChecksum:
+        case RecordFileError::BadChecksum:
             return "has a wrong checksum";
     }
     return "unknown";
@@ -38,21 +55,24 @@ std::string_view Describe(RecordFileStatus status) {
 
 RecordFileStatus ReadRecordFile(const fs::path& path, ProfileRecord& record) {
     // The size first, so that a huge file is never read in.
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return RecordFileStatus::Unreadable;
-    if (size != kProfileRecordSize) return RecordFileStatus::WrongSize;
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return RecordFileStatus::Unreadable;
-    if (bytes->size() != kProfileRecordSize) return RecordFileStatus::WrongSize;
+    const Result<std::uintmax_t> size = FileSize(path);
+    if (!size) return Refused(RecordFileError::Unreadable, size.Reason());
+    if (*size != kProfileRecordSize) return Refused(RecordFileError::WrongSize, SizeText(*size));
+    const Result<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return Refused(RecordFileError::Unreadable, bytes.Reason());
+    if (bytes->size() != kProfileRecordSize) {
+        return Refused(RecordFileError::WrongSize, SizeText(bytes->size()));
+    }
     ProfileRecord candidate;
     std::memcpy(&candidate, bytes->data(), kProfileRecordSize);
-    if (!RecordChecksumMatches(candidate)) return RecordFileStatus::BadChecksum;
+    if (!RecordChecksumMatches(candidate)) {
+        return Refused(RecordFileError::BadChecksum, ChecksumText(candidate));
+    }
     record = candidate;
-    return RecordFileStatus::Valid;
+    return {};
 }
 
-std::error_code WriteRecordFile(const fs::path& path, ProfileRecord& record) {
+Status WriteRecordFile(const fs::path& path, ProfileRecord& record) {
     StoreRecordChecksum(record);
     return WriteFileAtomically(path, RecordBytes(record));
 }
@@ -68,17 +88,16 @@ fs::path ProfileFiles::StoreFileName(int index) const {
     return ConfigFolder() / ("Default" + std::to_string(index + 1) + ".pro");
 }
 
-std::error_code ProfileFiles::SaveRecords(ProfileStore& store, int index) const {
+Status ProfileFiles::SaveRecords(ProfileStore& store, int index) const {
     if (!IsRangeArgument(index)) return {};
     ProfileBusyGuard busy(store);
-    std::error_code firstError;
-    fs::create_directories(ConfigFolder(), firstError);
+    Status first = CreateFolders(ConfigFolder());
     for (int i = 0; i < ProfileStore::kProfileCount; ++i) {
         if (!IsInRange(i, index)) continue;
-        const std::error_code error = WriteRecordFile(StoreFileName(i), store.Record(i));
-        if (error && !firstError) firstError = error;
+        Status written = WriteRecordFile(StoreFileName(i), store.Record(i));
+        if (first) first = std::move(written);
     }
-    return firstError;
+    return first;
 }
 
 int ProfileFiles::LoadRecords(ProfileStore& store, int index, int currentDpiLevel) const {
@@ -87,7 +106,7 @@ int ProfileFiles::LoadRecords(ProfileStore& store, int index, int currentDpiLeve
     int repaired = 0;
     for (int i = 0; i < ProfileStore::kProfileCount; ++i) {
         if (!IsInRange(i, index)) continue;
-        if (ReadRecordFile(StoreFileName(i), store.Record(i)) == RecordFileStatus::Valid) continue;
+        if (ReadRecordFile(StoreFileName(i), store.Record(i))) continue;
         store.ResetToDefaults(i);
         (void)SaveRecords(store,
                           i);  // a failed repair write shows nothing; defaults stay in memory
@@ -101,7 +120,7 @@ int ProfileFiles::LoadRecords(ProfileStore& store, int index, int currentDpiLeve
     return repaired;
 }
 
-std::error_code ExportSelected(ProfileStore& store, const fs::path& path) {
+Status ExportSelected(ProfileStore& store, const fs::path& path) {
     return WriteRecordFile(path, store.Selected());
 }
 

@@ -2,29 +2,32 @@
 
 #include <filesystem>
 #include <string_view>
-#include <system_error>
 
+#include "platform/result/Result.h"
 #include "profiles/ProfileRecord.h"
 #include "profiles/ProfileStore.h"
 
 namespace vornex {
 
-// Why a profile file was or was not taken.
-enum class RecordFileStatus {
-    Valid,
+// Why a profile file was not taken.
+enum class RecordFileError {
     Unreadable,   // missing or cannot be read
     WrongSize,    // not exactly 1811 bytes
     BadChecksum,  // stored sum differs from the bytes
 };
 
-[[nodiscard]] std::string_view Describe(RecordFileStatus status);
+// "cannot be read", "is not 1811 bytes long", "has a wrong checksum".
+[[nodiscard]] std::string_view Describe(RecordFileError error);
+
+// The reason follows the file's name: Describe's words and what was found,
+// "is not 1811 bytes long (12 bytes)", "cannot be read: No such file or directory".
+using RecordFileFailure = KindedFailure<RecordFileError>;
+using RecordFileStatus = StatusOf<RecordFileFailure>;
 
 // Reads and checks one .pro file; `record` changes only when the file is valid.
-[[nodiscard]] RecordFileStatus ReadRecordFile(const std::filesystem::path& path,
-                                              ProfileRecord& record);
-// Fills in the checksum and replaces the file atomically.
-[[nodiscard]] std::error_code WriteRecordFile(const std::filesystem::path& path,
-                                              ProfileRecord& record);
+RecordFileStatus ReadRecordFile(const std::filesystem::path& path, ProfileRecord& record);
+// Fills in the checksum and replaces the file atomically; the system's reason when it cannot.
+Status WriteRecordFile(const std::filesystem::path& path, ProfileRecord& record);
 
 // The five store files in the "config" folder of the program folder.
 class ProfileFiles {
@@ -38,7 +41,7 @@ class ProfileFiles {
     // Writes profile `index`, or all five with -1; 5 and above do nothing.
     // A file that cannot be written does not stop the others; the first
     // failure is returned.
-    std::error_code SaveRecords(ProfileStore& store, int index) const;
+    Status SaveRecords(ProfileStore& store, int index) const;
 
     // Reads profile `index`, or all five with -1. A missing or invalid file
     // gives its record the defaults and is rewritten. `currentDpiLevel` is the
@@ -51,11 +54,9 @@ class ProfileFiles {
 };
 
 // Writes the selected record to `path`; the store files are not touched.
-[[nodiscard]] std::error_code ExportSelected(ProfileStore& store,
-                                             const std::filesystem::path& path);
+Status ExportSelected(ProfileStore& store, const std::filesystem::path& path);
 // Replaces the selected record, name and path included, when the file is valid;
 // otherwise the store stays as it was.
-[[nodiscard]] RecordFileStatus ImportIntoSelected(ProfileStore& store,
-                                                  const std::filesystem::path& path);
+RecordFileStatus ImportIntoSelected(ProfileStore& store, const std::filesystem::path& path);
 
 }  // namespace vornex

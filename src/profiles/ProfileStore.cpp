@@ -1,7 +1,6 @@
 #include "profiles/ProfileStore.h"
 
-#include <stdexcept>
-
+#include "platform/result/Contract.h"
 #include "profiles/ActionTemplates.h"
 
 namespace vornex {
@@ -20,12 +19,12 @@ ProfileStore::ProfileStore() {
 }
 
 ProfileRecord& ProfileStore::Record(int index) {
-    if (!IsProfileIndex(index)) throw std::out_of_range("profile index");
+    Require(IsProfileIndex(index), "profile index 0..4");
     return records_[static_cast<std::size_t>(index)];
 }
 
 const ProfileRecord& ProfileStore::Record(int index) const {
-    if (!IsProfileIndex(index)) throw std::out_of_range("profile index");
+    Require(IsProfileIndex(index), "profile index 0..4");
     return records_[static_cast<std::size_t>(index)];
 }
 

@@ -23,7 +23,7 @@ class ProfileStore {
     // Five default records; selected and active 0; no current DPI level (-1).
     ProfileStore();
 
-    // `index` 0..4; anything else throws std::out_of_range.
+    // `index` 0..4; anything else is the caller's bug and ends the program.
     [[nodiscard]] ProfileRecord& Record(int index);
     [[nodiscard]] const ProfileRecord& Record(int index) const;
     [[nodiscard]] ProfileRecord& Selected() { return Record(selected_); }

@@ -11,10 +11,8 @@ class SimConnection : public HidConnection {
   public:
     explicit SimConnection(SimReceiver& receiver) : receiver_(receiver) {}
     ~SimConnection() override { receiver_.Detach(); }
-    int Write(std::span<const std::uint8_t> report) override { return receiver_.Write(report); }
-    [[nodiscard]] std::string LastError() const override {
-        return receiver_.PluggedIn() ? "the simulated receiver refused the report"
-                                     : "the simulated receiver is unplugged";
+    Result<std::size_t> Write(std::span<const std::uint8_t> report) override {
+        return receiver_.Write(report);
     }
 
   private:

@@ -51,12 +51,11 @@ void SimReceiver::Unplug() {
     if (onPlugChange) onPlugChange();
 }
 
-int SimReceiver::Write(std::span<const std::uint8_t> report) {
-    if (!pluggedIn_ || faults_.refuseWrite) return -1;
+Result<std::size_t> SimReceiver::Write(std::span<const std::uint8_t> report) {
+    if (!pluggedIn_) return Failure{"the simulated receiver is unplugged"};
+    if (faults_.refuseWrite) return Failure{"the simulated receiver refused the report"};
     AddTrace("out", report);
-    if (report.size() != kOutputLength || report[0] != kReportId) {
-        return static_cast<int>(report.size());
-    }
+    if (report.size() != kOutputLength || report[0] != kReportId) return report.size();
     const int number = ++commands_;
     Apply(report.subspan<1, 6>());
     if (number == faults_.removeAtCommand) {
@@ -64,7 +63,7 @@ int SimReceiver::Write(std::span<const std::uint8_t> report) {
     } else if (!faults_.noEcho && (faults_.echoLimit < 0 || number <= faults_.echoLimit)) {
         Echo(report[1]);
     }
-    return static_cast<int>(report.size());
+    return report.size();
 }
 
 void SimReceiver::Echo(std::uint8_t commandByte) {

@@ -69,8 +69,8 @@ class SimReceiver : public QObject {
     // The host side of an open connection.
     void Attach(HidInputSink sink) { sink_ = std::move(sink); }
     void Detach() { sink_ = nullptr; }
-    // Bytes taken, or -1 when refused.
-    int Write(std::span<const std::uint8_t> report);
+    // Bytes taken, or why they were refused.
+    Result<std::size_t> Write(std::span<const std::uint8_t> report);
 
     // Unsolicited events.
     void SendRateRelease();

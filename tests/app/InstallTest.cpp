@@ -153,7 +153,7 @@ TEST_F(InstalledProgram, HelpNamesBothFolders) {
 TEST_F(InstalledProgram, WritesOnlyIntoTheDataFolderAndFindsItAgain) {
     ProfileRecord faster = DefaultProfileRecord(2);
     faster.reportRate = faster.reportRate == 8 ? 2 : 8;
-    ASSERT_FALSE(WriteRecordFile(temp / "faster.pro", faster));
+    ASSERT_TRUE(WriteRecordFile(temp / "faster.pro", faster).Ok());
     const std::string first =
         SentReports(Download({"--profile", "3", "--import", (temp / "faster.pro").string()}));
     ASSERT_FALSE(first.empty());

@@ -128,15 +128,15 @@ TEST(ProgramFolders, SettingsAreSeededFromTheProgramFolderIntoTheDataFolder) {
         ResolveProgramFolders(tree.bin, {(tree.temp / "config").string(), ""});
     ASSERT_TRUE(folders);
     const SettingsFiles settings(folders.Value());
-    EXPECT_EQ(settings.ReadConfigOrWriteDefaults().www, "shipped");
-    settings.WriteCurrentProfile(3);
-    EXPECT_EQ(settings.ReadCurrentDpiOrWriteDefault(), -1);
+    EXPECT_EQ(settings.ReadConfigOrWriteDefaults()->www, "shipped");
+    ASSERT_TRUE(settings.WriteCurrentProfile(3).Ok());
+    EXPECT_EQ(settings.ReadCurrentDpiOrWriteDefault().Value(), -1);
     EXPECT_TRUE(fs::exists(folders->dataFolder / "config.ini"));
     EXPECT_TRUE(fs::exists(folders->dataFolder / "currentDpi.ini"));
     EXPECT_EQ(tree.temp.Read("usr/share/vornex/config-set.ini"), "[Setting]\nWWW=shipped\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(tree.share), fs::directory_iterator()), 1);
     // A later run keeps what the first wrote.
-    EXPECT_EQ(SettingsFiles(folders.Value()).ReadConfigOrWriteDefaults().currentProfile, 3);
+    EXPECT_EQ(SettingsFiles(folders.Value()).ReadConfigOrWriteDefaults()->currentProfile, 3);
 }
 
 }  // namespace

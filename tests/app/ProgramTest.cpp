@@ -384,7 +384,7 @@ TEST_P(ProgramTest, SigtermSendsThePendingReportRateCommandBeforeTheEnd) {
     fs::create_directories(program / "config");
     ProfileRecord record = DefaultProfileRecord(0);
     record.reportRate = 1;
-    ASSERT_FALSE(WriteRecordFile(program / "config" / "Default1.pro", record));
+    ASSERT_TRUE(WriteRecordFile(program / "config" / "Default1.pro", record).Ok());
     const fs::path trace = logs / "trace.txt";
     auto demo = Start("vornex-demo", {"--hide", "--trace", trace.string()});
     ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));

@@ -13,12 +13,8 @@ namespace {
 using test::TempFolder;
 
 std::string ConvertErrorText(std::string_view text, bool hex) {
-    try {
-        ParseIntSetting(text, hex);
-    } catch (const ConvertError& error) {
-        return error.what();
-    }
-    return "converted";
+    const Result<int> converted = ParseIntSetting(text, hex);
+    return converted ? "converted" : converted.Reason();
 }
 
 TEST(IntSetting, ParsesDecimalAndHex) {
@@ -31,7 +27,7 @@ TEST(IntSetting, ParsesDecimalAndHex) {
         {"1A2B", true, 0x1A2B}, {"00ff", true, 0xFF}, {"5", true, 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParseIntSetting(c.text, c.hex), c.value) << c.text;
+        EXPECT_EQ(ParseIntSetting(c.text, c.hex).Value(), c.value) << c.text;
 }
 
 TEST(IntSetting, ConversionErrorNamesTheTextWithItsPrefix) {
@@ -45,19 +41,22 @@ TEST(IntSetting, ConversionErrorNamesTheTextWithItsPrefix) {
 TEST(IntSetting, MissingOrEmptyKeyIsWrittenBackWithItsDefault) {
     TempFolder folder;
     folder.Write("a.ini", "[Setting]\nPID=\n");
-    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "PID", 0x0A05, true),
-              0x0A05);
-    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "Count", -7, false), -7);
+    EXPECT_EQ(
+        ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "PID", 0x0A05, true).Value(),
+        0x0A05);
+    EXPECT_EQ(ReadIntSettingOrWriteDefault(folder / "a.ini", "Setting", "Count", -7, false).Value(),
+              -7);
     EXPECT_EQ(folder.Read("a.ini"), "[Setting]\nPID=0A05\nCount=-7\n");
 }
 
 TEST(TextSetting, EmptyDefaultIsNotWrittenBack) {
     TempFolder folder;
-    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "WWW", ""), "");
+    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "WWW", "").Value(), "");
     EXPECT_FALSE(folder.Exists("a.ini"));
-    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "http://x"),
-              "http://x");
-    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "other"),
+    EXPECT_EQ(
+        ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "http://x").Value(),
+        "http://x");
+    EXPECT_EQ(ReadTextSettingOrWriteDefault(folder / "a.ini", "Setting", "Online", "other").Value(),
               "http://x");
 }
 
@@ -92,7 +91,7 @@ class SettingsFilesTest : public ::testing::Test {
 
 TEST_F(SettingsFilesTest, FirstRunCopiesTheTemplateThenAppendsMissingKeys) {
     folder.Write("config-set.ini", "[Setting]\nVID=abc\nPID=12\nWWW=http://w\n");
-    const ConfigSettings config = files.ReadConfigOrWriteDefaults();
+    const ConfigSettings config = files.ReadConfigOrWriteDefaults().Value();
     EXPECT_EQ(config.vid, 0x0ABC);
     EXPECT_EQ(config.pid, 0x0012);
     EXPECT_EQ(config.www, "http://w");
@@ -109,7 +108,7 @@ TEST_F(SettingsFilesTest, FirstRunCopiesTheTemplateThenAppendsMissingKeys) {
 TEST_F(SettingsFilesTest, HandEditedQuotedValuesReadAsTheirContent) {
     folder.Write("config.ini",
                  "[Setting]\r\nVID=\"2f68\"\r\nPID='0A05'\r\nCurrentProfile=\"3\"\r\n");
-    const ConfigSettings config = files.ReadConfigOrWriteDefaults();
+    const ConfigSettings config = files.ReadConfigOrWriteDefaults().Value();
     EXPECT_EQ(config.vid, 0x2F68);
     EXPECT_EQ(config.pid, 0x0A05);
     EXPECT_EQ(config.currentProfile, 3);
@@ -136,20 +135,20 @@ TEST_F(SettingsFilesTest, ReceiverIdsThatDoNotFitSixteenBitsAreAConfigurationErr
     for (const auto& c : cases) {
         folder.Write("config.ini",
                      std::string("[Setting]\nVID=") + c.vid + "\nPID=" + c.pid + "\n");
-        EXPECT_EQ(files.ReadConfigOrWriteDefaults().receiverIdError, c.error)
+        EXPECT_EQ(files.ReadConfigOrWriteDefaults()->receiverIdError, c.error)
             << c.vid << " " << c.pid;
     }
 }
 
 TEST_F(SettingsFilesTest, ChangedTemplateIsNotCopiedAgain) {
     folder.Write("config-set.ini", "[Setting]\nVID=1111\n");
-    ASSERT_EQ(files.ReadConfigOrWriteDefaults().vid, 0x1111);
+    ASSERT_EQ(files.ReadConfigOrWriteDefaults()->vid, 0x1111);
     folder.Write("config-set.ini", "[Setting]\nVID=2222\n");
-    EXPECT_EQ(files.ReadConfigOrWriteDefaults().vid, 0x1111);
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults()->vid, 0x1111);
 }
 
 TEST_F(SettingsFilesTest, WithoutTemplateDefaultsAreWritten) {
-    const ConfigSettings config = files.ReadConfigOrWriteDefaults();
+    const ConfigSettings config = files.ReadConfigOrWriteDefaults().Value();
     EXPECT_EQ(config.batteryMaxVol, 420);
     EXPECT_EQ(config.batteryValidMax, 249);
     const IniFile written = IniFile::Load(files.ConfigPath());
@@ -159,35 +158,44 @@ TEST_F(SettingsFilesTest, WithoutTemplateDefaultsAreWritten) {
 
 TEST_F(SettingsFilesTest, WordInNumericKeyIsAConversionError) {
     folder.Write("config.ini", "[Setting]\nCurrentProfile=two\n");
-    EXPECT_THROW((void)files.ReadConfigOrWriteDefaults(), ConvertError);
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults().Reason(), "'two' is not a valid integer value");
+}
+
+TEST_F(SettingsFilesTest, RefusedDefaultFailsTheReadWithTheSystemsReason) {
+    std::filesystem::create_directories(files.ConfigPath());  // a folder where the file should be
+    const Result<ConfigSettings> read = files.ReadConfigOrWriteDefaults();
+    ASSERT_FALSE(read.Ok());
+    EXPECT_EQ(read.Reason(),
+              "Unable to write to " + files.ConfigPath().string() + ": Is a directory");
+    EXPECT_FALSE(ReadIntSettingOrWriteDefault(files.ConfigPath(), "Setting", "VID", 1, true).Ok());
 }
 
 TEST_F(SettingsFilesTest, CurrentProfileOutsideTheStoreIsProfileZero) {
     for (const char* text : {"5", "-1", "99"}) {
         folder.Write("config.ini", std::string("[Setting]\nCurrentProfile=") + text + "\n");
-        EXPECT_EQ(files.ReadConfigOrWriteDefaults().currentProfile, 0) << text;
+        EXPECT_EQ(files.ReadConfigOrWriteDefaults()->currentProfile, 0) << text;
     }
-    files.WriteCurrentProfile(3);
-    EXPECT_EQ(files.ReadConfigOrWriteDefaults().currentProfile, 3);
-    files.WriteCurrentProfile(7);
-    EXPECT_EQ(files.ReadConfigOrWriteDefaults().currentProfile, 3)
+    ASSERT_TRUE(files.WriteCurrentProfile(3).Ok());
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults()->currentProfile, 3);
+    ASSERT_TRUE(files.WriteCurrentProfile(7).Ok());
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults()->currentProfile, 3)
         << "an index outside 0..4 changes nothing";
 }
 
 TEST_F(SettingsFilesTest, LanguageAbsentIsMinusOneAndNotCreated) {
-    EXPECT_EQ(files.ReadLanguageOrWriteDefault(), -1);
+    EXPECT_EQ(files.ReadLanguageOrWriteDefault().Value(), -1);
     EXPECT_FALSE(folder.Exists("language.ini"));
     folder.Write("language.ini", "[Setting]\nLanguage=2\n");
-    EXPECT_EQ(files.ReadLanguageOrWriteDefault(), 2);
+    EXPECT_EQ(files.ReadLanguageOrWriteDefault().Value(), 2);
 }
 
 TEST_F(SettingsFilesTest, CurrentDpiIsCreatedAndOutOfRangeIgnored) {
-    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault(), -1);
+    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault().Value(), -1);
     EXPECT_EQ(folder.Read("currentDpi.ini"), "[Setting]\nDPI=-1\n");
-    files.WriteCurrentDpi(7);
-    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault(), -1);
-    files.WriteCurrentDpi(4);
-    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault(), 4);
+    ASSERT_TRUE(files.WriteCurrentDpi(7).Ok());
+    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault().Value(), -1);
+    ASSERT_TRUE(files.WriteCurrentDpi(4).Ok());
+    EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault().Value(), 4);
 }
 
 }  // namespace

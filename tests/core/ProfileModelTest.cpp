@@ -218,12 +218,14 @@ TEST_F(ModelFixture, ImportSignalsOnlyAValidFile) {
     model.Select(1);
     log.lines.clear();
     folder.Write("broken.pro", "not a profile");
-    EXPECT_EQ(model.ImportIntoSelected(folder / "broken.pro"), RecordFileStatus::WrongSize);
+    const RecordFileStatus broken = model.ImportIntoSelected(folder / "broken.pro");
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_EQ(broken.Error().kind, RecordFileError::WrongSize);
     EXPECT_TRUE(log.lines.empty());
 
     ProfileRecord saved = DefaultProfileRecord(4);
-    ASSERT_FALSE(WriteRecordFile(folder / "saved.pro", saved));
-    EXPECT_EQ(model.ImportIntoSelected(folder / "saved.pro"), RecordFileStatus::Valid);
+    ASSERT_TRUE(WriteRecordFile(folder / "saved.pro", saved).Ok());
+    EXPECT_TRUE(model.ImportIntoSelected(folder / "saved.pro").Ok());
     EXPECT_EQ(log.lines, (std::vector<std::string>{"profile 1 Whole", "shown Whole"}));
     EXPECT_EQ(ProfileName(model.Selected()), u"Default5");
 }

@@ -24,7 +24,12 @@ TEST(AppCoreTest, ReadsTheSettingsFilesAtConstruction) {
 
     TempFolder broken;
     broken.Write("config.ini", "[Setting]\nVID=0x2F68\n");
-    EXPECT_THROW(SimulatedSetup{broken.path()}, ConvertError);
+    try {
+        SimulatedSetup{broken.path()};
+        ADD_FAILURE() << "a value that does not convert should end the start";
+    } catch (const StartupFailure& failure) {
+        EXPECT_STREQ(failure.what(), "'0x0x2F68' is not a valid integer value");
+    }
 }
 
 TEST(AppCoreTest, LoadProfilesRepairsFilesAndTakesTheReportedLevel) {
@@ -83,9 +88,10 @@ TEST(AppCoreTest, BatteryAndDpiReportsBecomeSignals) {
     ASSERT_EQ(dpi.count(), 1);
     EXPECT_EQ(dpi.at(0).at(0).toInt(), 0);
     EXPECT_EQ(dpi.at(0).at(1).toInt(), 4);
-    EXPECT_EQ(ReadIntSettingOrWriteDefault(f.settings.CurrentDpiPath(), kSettingSection, "DPI", -1,
-                                           false),
-              4);
+    EXPECT_EQ(
+        ReadIntSettingOrWriteDefault(f.settings.CurrentDpiPath(), kSettingSection, "DPI", -1, false)
+            .Value(),
+        4);
 
     f.receiver.Unplug();
     ASSERT_EQ(battery.count(), 2);

@@ -39,7 +39,7 @@ Lines DownloadOutLines(LinkFixture& f) {
 void ExpectFilesIntact(LinkFixture& f, const std::string& label) {
     for (int index = 0; index < 5; ++index) {
         ProfileRecord stored;
-        ASSERT_EQ(ReadRecordFile(f.files.StoreFileName(index), stored), RecordFileStatus::Valid)
+        ASSERT_TRUE(ReadRecordFile(f.files.StoreFileName(index), stored).Ok())
             << label << " profile " << index;
         EXPECT_EQ(std::memcmp(&stored, &f.store.Record(index), sizeof stored), 0)
             << label << " profile " << index;

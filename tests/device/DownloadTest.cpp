@@ -87,7 +87,8 @@ TEST(DownloadTest, MakeActiveRemembersTheProfile) {
     Download(f, true);
     EXPECT_EQ(f.store.ActiveIndex(), 2);
     EXPECT_EQ(ReadIntSettingOrWriteDefault(f.settings.ConfigPath(), kSettingSection,
-                                           "CurrentProfile", -1, false),
+                                           "CurrentProfile", -1, false)
+                  .Value(),
               2);
 }
 
@@ -387,7 +388,7 @@ TEST(DownloadTest, RemovalDuringACommandEndsTheDownload) {
     EXPECT_FALSE(f.link->Connected());
     EXPECT_EQ(f.windowCloses, 1);
     EXPECT_EQ(f.uiEnabledCalls, (std::vector<bool>{false, true}));
-    EXPECT_EQ(f.link->Channel().SendCommand({command::kMode, {}}), false);
+    EXPECT_EQ(f.link->Channel().SendCommand({command::kMode, {}}).Ok(), false);
 }
 
 TEST(DownloadTest, DpiEventDuringDownloadMovesOnlyTheCurrentLevel) {
@@ -404,14 +405,14 @@ TEST(DownloadTest, DpiEventDuringDownloadMovesOnlyTheCurrentLevel) {
     Download(f);
     f.receiver.onTrace = nullptr;
     EXPECT_EQ(f.store.CurrentDpiLevel(), 3);
-    EXPECT_EQ(f.settings.ReadCurrentDpiOrWriteDefault(), 3);
+    EXPECT_EQ(f.settings.ReadCurrentDpiOrWriteDefault().Value(), 3);
     EXPECT_EQ(f.store.Active().dpiLevel, 1);
     EXPECT_EQ(selectedRefreshes, 0);
 
     // Outside a download the active profile follows as well.
     f.receiver.SendDpiChanged(4);
     EXPECT_EQ(f.store.Active().dpiLevel, 4);
-    EXPECT_EQ(f.settings.ReadCurrentDpiOrWriteDefault(), 4);
+    EXPECT_EQ(f.settings.ReadCurrentDpiOrWriteDefault().Value(), 4);
     EXPECT_EQ(selectedRefreshes, 1);
 }
 

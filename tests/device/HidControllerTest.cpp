@@ -27,13 +27,13 @@ class EchoConnection : public HidConnection {
   public:
     EchoConnection(FakeBackend& backend, std::string key, HidInputSink sink)
         : backend_(backend), key_(std::move(key)), sink_(std::move(sink)) {}
-    int Write(std::span<const std::uint8_t> report) override {
+    Result<std::size_t> Write(std::span<const std::uint8_t> report) override {
         backend_.writes.push_back(key_);
         QTimer::singleShot(0, &context_, [sink = sink_, code = report[1]] {
             const std::uint8_t echo[] = {5, code, 0, 0, 0, 0};
             sink(echo);
         });
-        return static_cast<int>(report.size());
+        return report.size();
     }
 
   private:
@@ -191,7 +191,7 @@ TEST(HidTraceTest, TracingBackendRecordsBothDirections) {
     ASSERT_EQ(infos.size(), 1u);
     auto connection = backend.Open(infos.front(), [](std::span<const std::uint8_t>) {}).Value();
     const std::uint8_t report[] = {5, 0xB2, 1, 0, 4, 9, 0};
-    EXPECT_EQ(connection->Write(report), 7);
+    EXPECT_EQ(connection->Write(report).Value(), 7u);
     ASSERT_TRUE(RunUntil([&] { return lines.size() == 2; }, 1000));
     EXPECT_EQ(lines, receiver.Trace());
     EXPECT_EQ(lines[0], "out 05 B2 01 00 04 09 00");

@@ -13,7 +13,11 @@ struct SimFixture {
         receiver.Attach(
             [this](std::span<const std::uint8_t> r) { inputs.emplace_back(r.begin(), r.end()); });
     }
-    int Write(Bytes report) { return receiver.Write(report); }
+    // Bytes taken, -1 when refused.
+    int Write(Bytes report) {
+        const Result<std::size_t> taken = receiver.Write(report);
+        return taken ? static_cast<int>(*taken) : -1;
+    }
 
     SimReceiver receiver{kVid, kPid};
     std::vector<Bytes> inputs;

@@ -237,7 +237,12 @@ gboolean OnWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer data)
     if (!node.firmware) return CompleteWith(client, buffer->data_len, 0);
     int taken = -1;
     QMetaObject::invokeMethod(
-        node.firmware, [&] { taken = node.firmware->Write(report); }, Qt::BlockingQueuedConnection);
+        node.firmware,
+        [&] {
+            const Result<std::size_t> written = node.firmware->Write(report);
+            taken = written ? static_cast<int>(*written) : -1;
+        },
+        Qt::BlockingQueuedConnection);
     // A refused report is a stalled endpoint, not a removal.
     return taken < 0 ? CompleteWith(client, -1, EPIPE) : CompleteWith(client, taken, 0);
 }

@@ -109,8 +109,7 @@ TEST(HidrawRemovalTest, HotPlugWithARemovalInTheMiddleOfADownload) {
     EXPECT_EQ(f.removals, 1);
     for (int i = 0; i < kProfileCount; ++i) {
         ProfileRecord record;
-        EXPECT_EQ(ReadRecordFile(f.core->Files().StoreFileName(i), record), RecordFileStatus::Valid)
-            << i;
+        EXPECT_TRUE(ReadRecordFile(f.core->Files().StoreFileName(i), record).Ok()) << i;
     }
 
     f.emulator.OnFirmware([](SimReceiver& firmware) { firmware.Faults().removeAtCommand = -1; });

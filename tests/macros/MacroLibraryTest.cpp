@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "LibraryBytes.h"
@@ -16,6 +17,12 @@ using test::LibraryBytes;
 using test::TempFolder;
 
 constexpr const char* kDefaultFile = "config/macro.ted";
+
+// Why the library was not taken; nothing when it was.
+std::optional<LibraryError> KindOf(const LibraryCheck& check) {
+    if (check) return std::nullopt;
+    return check.Error().kind;
+}
 
 class MacroLibraryFileTest : public ::testing::Test {
   protected:
@@ -35,22 +42,22 @@ TEST_F(MacroLibraryFileTest, UnusableDefaultFileBecomesAnEmptyLibraryOnDisk) {
     struct Case {
         const char* what;
         std::string bytes;
-        LibraryStatus status;
+        LibraryError error;
     } const cases[] = {
-        {"9203 bytes", valid.substr(0, 9203), LibraryStatus::WrongSize},
-        {"9205 bytes with a matching checksum", valid + '\0', LibraryStatus::WrongSize},
-        {"empty", "", LibraryStatus::WrongSize},
-        {"count 101", LibraryBytes().Count(101).Seal().str(), LibraryStatus::CountTooLarge},
-        {"count 65535", LibraryBytes().Count(0xFFFF).Seal().str(), LibraryStatus::CountTooLarge},
+        {"9203 bytes", valid.substr(0, 9203), LibraryError::WrongSize},
+        {"9205 bytes with a matching checksum", valid + '\0', LibraryError::WrongSize},
+        {"empty", "", LibraryError::WrongSize},
+        {"count 101", LibraryBytes().Count(101).Seal().str(), LibraryError::CountTooLarge},
+        {"count 65535", LibraryBytes().Count(0xFFFF).Seal().str(), LibraryError::CountTooLarge},
         {"checksum seeded with 0", LibraryBytes().Count(1).Name(0, "Keep").str(),
-         LibraryStatus::ChecksumMismatch},
+         LibraryError::ChecksumMismatch},
     };
     for (const Case& c : cases) {
         WriteDefault(valid);
-        ASSERT_TRUE(model.LoadMacroLibrary(true).Valid());
+        ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
         ASSERT_EQ(model.MacroList().size(), 1u);
         WriteDefault(c.bytes);
-        EXPECT_EQ(model.LoadMacroLibrary(true).status, c.status) << c.what;
+        EXPECT_EQ(KindOf(model.LoadMacroLibrary(true)), c.error) << c.what;
         EXPECT_EQ(model.Library().Count(), 0) << c.what;
         EXPECT_TRUE(model.MacroList().empty()) << c.what;
         const std::string written = folder.Read(kDefaultFile);
@@ -61,7 +68,7 @@ TEST_F(MacroLibraryFileTest, UnusableDefaultFileBecomesAnEmptyLibraryOnDisk) {
 
 TEST_F(MacroLibraryFileTest, MissingDefaultFileAndFolderAreCreated) {
     std::filesystem::remove_all(folder / "config");
-    EXPECT_EQ(model.LoadMacroLibrary(true).status, LibraryStatus::Unreadable);
+    EXPECT_EQ(KindOf(model.LoadMacroLibrary(true)), LibraryError::Unreadable);
     EXPECT_EQ(folder.Read(kDefaultFile), EmptyLibraryFile());
 }
 
@@ -72,7 +79,7 @@ TEST_F(MacroLibraryFileTest, HundredMacrosLoadInSlotOrder) {
         bytes.Name(i, "M" + std::to_string(i));
     WriteDefault(bytes.Seal().str());
 
-    EXPECT_TRUE(model.LoadMacroLibrary(true).Valid());
+    EXPECT_TRUE(model.LoadMacroLibrary(true).Ok());
     ASSERT_EQ(model.MacroList().size(), 100u);
     EXPECT_EQ(model.MacroList().front(), u"M0");
     EXPECT_EQ(model.MacroList().back(), u"M99");
@@ -84,20 +91,20 @@ TEST_F(MacroLibraryFileTest, HundredMacrosLoadInSlotOrder) {
 
 TEST(LibraryCheck, EveryChangedByteFailsTheChecksum) {
     const std::string valid = LibraryBytes().Count(2).Name(0, "A").Name(1, "B").Seal().str();
-    ASSERT_TRUE(CheckLibraryBytes(std::as_bytes(std::span(valid.data(), valid.size()))).Valid());
+    ASSERT_TRUE(CheckLibraryBytes(std::as_bytes(std::span(valid.data(), valid.size()))).Ok());
     for (std::size_t offset : {std::size_t{0}, std::size_t{2}, LibraryBytes::SlotOffset(50) + 60,
                                std::size_t{9201}, std::size_t{9202}, std::size_t{9203}}) {
         std::string changed = valid;
         changed[offset] = static_cast<char>(changed[offset] ^ 0x01);
         const LibraryCheck check =
             CheckLibraryBytes(std::as_bytes(std::span(changed.data(), changed.size())));
-        EXPECT_EQ(check.status, LibraryStatus::ChecksumMismatch) << offset;
+        EXPECT_EQ(KindOf(check), LibraryError::ChecksumMismatch) << offset;
     }
 }
 
 TEST(LibraryCheck, DescribesWhatIsWrong) {
     auto describe = [](const std::string& bytes) {
-        return CheckLibraryBytes(std::as_bytes(std::span(bytes.data(), bytes.size()))).Describe();
+        return CheckLibraryBytes(std::as_bytes(std::span(bytes.data(), bytes.size()))).Reason();
     };
     EXPECT_EQ(describe(std::string(9203, '\0')), "9203 bytes, a macro library holds 9204");
     EXPECT_EQ(describe(LibraryBytes().Count(101).Seal().str()), "macro count 101 is above 100");
@@ -115,7 +122,7 @@ TEST_F(MacroLibraryFileTest, NamesAreCutAtFifteenUnitsOnLoad) {
                      .Name(1, "abcdefghijklmno")
                      .Seal()
                      .str());
-    ASSERT_TRUE(model.LoadMacroLibrary(true).Valid());
+    ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
     EXPECT_EQ(model.MacroList()[0], u"ABCDEFGHIJKLMNO");
     EXPECT_EQ(model.MacroList()[1], u"abcdefghijklmno");
     EXPECT_EQ(model.Library().Slot(0).name[30], 0);
@@ -125,12 +132,12 @@ TEST_F(MacroLibraryFileTest, NamesAreCutAtFifteenUnitsOnLoad) {
     ASSERT_TRUE(model.SaveMacroLibrary());
     const std::string saved = folder.Read(kDefaultFile);
     EXPECT_EQ(saved[LibraryBytes::SlotOffset(0) + 30], '\0');
-    EXPECT_TRUE(CheckLibraryBytes(std::as_bytes(std::span(saved.data(), saved.size()))).Valid());
+    EXPECT_TRUE(CheckLibraryBytes(std::as_bytes(std::span(saved.data(), saved.size()))).Ok());
 }
 
 TEST_F(MacroLibraryFileTest, SaveWritesTheImageWithItsChecksum) {
     WriteDefault(LibraryBytes().Count(1).Name(0, "One").Seal().str());
-    ASSERT_TRUE(model.LoadMacroLibrary(true).Valid());
+    ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
     ASSERT_GE(model.AddMacro(), 0);
     ASSERT_TRUE(model.RenameMacro(1, u"Two"));
     ASSERT_TRUE(model.SaveMacroLibrary());
@@ -144,32 +151,32 @@ TEST_F(MacroLibraryFileTest, SaveWritesTheImageWithItsChecksum) {
     // code 7 and check byte 0xA5: 0x4E58 + 812 = 0x5184.
     EXPECT_EQ(LibraryBytes::Get16(saved, 9202), 0x5184u);
     MacroModel reloaded(folder.path());
-    EXPECT_TRUE(reloaded.LoadMacroLibrary(true).Valid());
+    EXPECT_TRUE(reloaded.LoadMacroLibrary(true).Ok());
     EXPECT_EQ(reloaded.MacroList(), (std::vector<std::u16string>{u"One", u"Two"}));
 }
 
 TEST_F(MacroLibraryFileTest, ImportReplacesMemoryOnlyAndAFailedImportChangesNothing) {
     const std::string original = LibraryBytes().Count(1).Name(0, "Mine").Seal().str();
     WriteDefault(original);
-    ASSERT_TRUE(model.LoadMacroLibrary(true).Valid());
+    ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
     model.SelectMacro(0);
 
     folder.Write("bad.ted", LibraryBytes().Count(1).Name(0, "Bad").str());  // not sealed
-    EXPECT_EQ(model.ImportMacroLibrary(folder / "bad.ted").status, LibraryStatus::ChecksumMismatch);
-    EXPECT_EQ(model.ImportMacroLibrary(folder / "missing.ted").status, LibraryStatus::Unreadable);
-    EXPECT_EQ(model.ImportMacroLibrary({}).status, LibraryStatus::Unreadable);
+    EXPECT_EQ(KindOf(model.ImportMacroLibrary(folder / "bad.ted")), LibraryError::ChecksumMismatch);
+    EXPECT_EQ(KindOf(model.ImportMacroLibrary(folder / "missing.ted")), LibraryError::Unreadable);
+    EXPECT_EQ(KindOf(model.ImportMacroLibrary({})), LibraryError::Unreadable);
     EXPECT_EQ(model.MacroList(), std::vector<std::u16string>{u"Mine"});
     EXPECT_EQ(model.Selection(), 0);
     EXPECT_EQ(folder.Read(kDefaultFile), original);
 
     folder.Write("other.ted", LibraryBytes().Count(2).Name(0, "X").Name(1, "Mine").Seal().str());
-    EXPECT_TRUE(model.ImportMacroLibrary(folder / "other.ted").Valid());
+    EXPECT_TRUE(model.ImportMacroLibrary(folder / "other.ted").Ok());
     EXPECT_EQ(model.MacroList(), (std::vector<std::u16string>{u"X", u"Mine"}));
     EXPECT_EQ(model.Selection(), 1);  // the working record's name is found again
     EXPECT_EQ(folder.Read(kDefaultFile), original);
 
     folder.Write("stranger.ted", LibraryBytes().Count(1).Name(0, "Y").Seal().str());
-    EXPECT_TRUE(model.ImportMacroLibrary(folder / "stranger.ted").Valid());
+    EXPECT_TRUE(model.ImportMacroLibrary(folder / "stranger.ted").Ok());
     EXPECT_EQ(model.Selection(), -1);
     EXPECT_EQ(model.WorkingRecord().action.category, StockMacroRecord().action.category);
     EXPECT_EQ(MacroName(model.WorkingRecord()), u"");
@@ -177,7 +184,7 @@ TEST_F(MacroLibraryFileTest, ImportReplacesMemoryOnlyAndAFailedImportChangesNoth
 
 TEST_F(MacroLibraryFileTest, ExportWritesTheWholeLibraryAndAFailedWriteIsReported) {
     WriteDefault(LibraryBytes().Count(1).Name(0, "Out").Seal().str());
-    ASSERT_TRUE(model.LoadMacroLibrary(true).Valid());
+    ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
     ASSERT_TRUE(model.ExportMacroLibrary(folder / "out.ted"));
     EXPECT_EQ(folder.Read("out.ted"), folder.Read(kDefaultFile));
     EXPECT_FALSE(model.ExportMacroLibrary(folder / "no-such-folder" / "out.ted"));
@@ -200,7 +207,7 @@ TEST_F(MacroLibraryFileTest, HostileSlotsNeverReachPastATable) {
     bytes.Byte(LibraryBytes::SlotOffset(2) + 41, 0xFF).Byte(LibraryBytes::SlotOffset(2) + 42, 0xFF);
     WriteDefault(bytes.Seal().str());
 
-    ASSERT_TRUE(model.LoadMacroLibrary(true).Valid());
+    ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(SequenceOfEventList(model.Library().Slot(i).action.events).empty()) << i;
     }

@@ -35,7 +35,7 @@ class MacroModelTest : public ::testing::Test {
             bytes.Byte(LibraryBytes::SlotOffset(static_cast<int>(i)) + 41, 7);
         }
         folder.Write("config/macro.ted", bytes.Seal().str());
-        ASSERT_TRUE(model.LoadMacroLibrary(true).Valid());
+        ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
     }
 
     Names SlotNames() const {
@@ -133,7 +133,7 @@ TEST_F(MacroModelTest, AddIsRefusedWhenTheLibraryIsFullButTheListIsNot) {
     LibraryBytes full;
     full.Count(100);
     folder.Write("config/macro.ted", full.Seal().str());
-    ASSERT_TRUE(model.LoadMacroLibrary(false).Valid());  // list left at one entry
+    ASSERT_TRUE(model.LoadMacroLibrary(false).Ok());  // list left at one entry
     EXPECT_EQ(model.AddMacro(), -1);
     EXPECT_EQ(model.Library().Count(), 100);
 }
@@ -209,7 +209,7 @@ TEST_F(MacroModelTest, SaveKilledAtAnyPointLeavesTheOldOrTheNewLibrary) {
     Load({"one", "two", "three"});
     const std::string oldBytes = folder.Read("config/macro.ted");
     MacroModel after(folder.path());
-    ASSERT_TRUE(after.LoadMacroLibrary(true).Valid());
+    ASSERT_TRUE(after.LoadMacroLibrary(true).Ok());
     after.DeleteMacro(1);
     ASSERT_TRUE(after.SaveMacroLibrary());
     const std::string newBytes = folder.Read("config/macro.ted");

@@ -31,7 +31,7 @@ class VornexctlMacroTest : public ::testing::Test {
 TEST_F(VornexctlMacroTest, NewWritesAnEmptyLibrary) {
     EXPECT_EQ(Run("macro new " + PathOf("empty.ted")).first, 0);
     MacroLibrary library;
-    EXPECT_TRUE(ReadMacroLibraryFile(folder / "empty.ted", library).Valid());
+    EXPECT_TRUE(ReadMacroLibraryFile(folder / "empty.ted", library).Ok());
     EXPECT_EQ(library.Count(), 0);
     EXPECT_EQ(folder.Read("empty.ted"), LibraryBytes().Seal().str());
 }

@@ -128,8 +128,8 @@ TEST(IniFile, AnEditChangesItsOwnLineOrAddsOneAndKeepsTheRest) {
 
 TEST(IniFile, WriteCreatesTheFileAndLeavesNoTemporaryBehind) {
     TempFolder folder;
-    WriteIniString(folder / "a.ini", "Setting", "Language", "2");
-    WriteIniString(folder / "a.ini", "Setting", "Language", "3");
+    ASSERT_TRUE(WriteIniString(folder / "a.ini", "Setting", "Language", "2").Ok());
+    ASSERT_TRUE(WriteIniString(folder / "a.ini", "Setting", "Language", "3").Ok());
     EXPECT_EQ(ReadIniString(folder / "a.ini", "setting", "language", "x"), "3");
     EXPECT_EQ(ReadIniString(folder / "missing.ini", "Setting", "Language", "x"), "x");
     int files = 0;
@@ -149,13 +149,9 @@ TEST(IniFile, RefusedWriteNamesTheFileAndTheReason) {
         {folder / "plain-file" / "config.ini", "Not a directory"},
     };
     for (const auto& c : cases) {
-        try {
-            WriteIniString(c.path, "Setting", "VID", "1");
-            ADD_FAILURE() << "the write should have been refused: " << c.path;
-        } catch (const IniWriteError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Unable to write to " + c.path.string() + ": " + c.reason);
-        }
+        const Status written = WriteIniString(c.path, "Setting", "VID", "1");
+        ASSERT_FALSE(written.Ok()) << "the write should have been refused: " << c.path;
+        EXPECT_EQ(written.Reason(), "Unable to write to " + c.path.string() + ": " + c.reason);
     }
 }
 
@@ -164,7 +160,7 @@ TEST(IniFile, RefusedWriteKeepsTheOldFile) {
     folder.Write("config.ini", "[Setting]\nVID=1\n");
     {
         const test::WriteLimit diskFull(4);  // holds root too, unlike permissions
-        EXPECT_THROW(WriteIniString(folder / "config.ini", "Setting", "VID", "2"), IniWriteError);
+        EXPECT_FALSE(WriteIniString(folder / "config.ini", "Setting", "VID", "2").Ok());
         const Status refused = IniFile::Parse("[Setting]\nVID=2\n").Write(folder / "config.ini");
         EXPECT_EQ(refused.Reason(),
                   "Unable to write to " + (folder / "config.ini").string() + ": File too large");
@@ -183,9 +179,9 @@ TEST(IniFile, SaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
     const IniFile before = IniFile::Parse("[Setting]\nVID=1111\n" + comments + "\n");
     const IniFile after = IniFile::Parse("[Setting]\nVID=2222\nPID=0A05\n" + comments + "\n");
     const auto path = folder / "config.ini";
-    before.Save(path);
+    ASSERT_TRUE(before.Write(path).Ok());
     test::KillDuringSaves(
-        150, [&](int count) { (count % 2 ? before : after).Save(path); },
+        150, [&](int count) { (void)(count % 2 ? before : after).Write(path); },
         [&] {
             const std::string text = folder.Read("config.ini");
             ASSERT_TRUE(text == before.Text() || text == after.Text())

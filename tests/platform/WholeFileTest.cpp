@@ -30,8 +30,8 @@ TEST(ReadWholeFile, ReadsEveryByteUpToTheLimit) {
     };
     for (const Case& c : cases) {
         folder.Write(c.name, c.content);
-        const std::optional<std::string> bytes = ReadWholeFile(folder / c.name, c.limit);
-        ASSERT_EQ(bytes.has_value(), c.read) << c.name;
+        const Result<std::string> bytes = ReadWholeFile(folder / c.name, c.limit);
+        ASSERT_EQ(bytes.Ok(), c.read) << c.name;
         if (c.read) {
             EXPECT_TRUE(*bytes == c.content) << c.name;
         }
@@ -39,11 +39,30 @@ TEST(ReadWholeFile, ReadsEveryByteUpToTheLimit) {
     EXPECT_FALSE(ReadWholeFile(folder / "missing"));
 }
 
+TEST(ReadWholeFile, FailureSaysWhy) {
+    TempFolder folder;
+    folder.Write("four", "1234");
+    const struct {
+        std::filesystem::path path;
+        std::uintmax_t limit;
+        const char* reason;
+    } cases[] = {
+        {folder / "missing", kNoSizeLimit, "No such file or directory"},
+        {folder / "four", 3, "larger than 3 bytes"},
+        {folder.path(), kNoSizeLimit, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const Result<std::string> bytes = ReadWholeFile(c.path, c.limit);
+        ASSERT_FALSE(bytes.Ok()) << c.path;
+        EXPECT_EQ(bytes.Reason(), c.reason) << c.path;
+    }
+}
+
 TEST(ReadWholeFile, FilesWhoseSizeIsNotKnownAreReadToTheirEnd) {
     // Kernel files report no size, or more than they hold.
     std::string status;
     std::getline(std::ifstream("/proc/self/status"), status);
-    const std::optional<std::string> bytes = ReadWholeFile("/proc/self/status", 1 << 20);
+    const Result<std::string> bytes = ReadWholeFile("/proc/self/status", 1 << 20);
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->starts_with(status)) << *bytes;
     EXPECT_NE(bytes->find("VmRSS"), std::string::npos);

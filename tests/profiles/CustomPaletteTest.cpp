@@ -28,7 +28,7 @@ class PaletteFixture : public ::testing::Test {
         std::filesystem::create_directories(folder / "config");
         folder.Write("config/customDefineColor.txt", text);
         palette.Load(PaletteFileName(folder.path()));
-        EXPECT_FALSE(palette.Save(PaletteFileName(folder.path())));
+        EXPECT_TRUE(palette.Save(PaletteFileName(folder.path())).Ok());
         return folder.Read("config/customDefineColor.txt");
     }
 };
@@ -73,7 +73,7 @@ TEST_F(PaletteFixture, MissingFileGivesSixteenEmptySlots) {
         EXPECT_EQ(palette.SlotValue(i), -1);
     EXPECT_EQ(palette.Color(3), 0u) << "an empty slot shows black";
     EXPECT_EQ(palette.FirstFreeSlot(), 0);
-    EXPECT_FALSE(palette.Save(PaletteFileName(folder.path())));
+    EXPECT_TRUE(palette.Save(PaletteFileName(folder.path())).Ok());
     EXPECT_EQ(folder.Read("config/customDefineColor.txt"), EmptyLines(0, 16));
 }
 
@@ -146,7 +146,7 @@ TEST_F(PaletteFixture, SlotsFindAndFreeLookOnlyAtTheShownNine) {
 TEST_F(PaletteFixture, SaveFailureKeepsSlotsInMemory) {
     palette.SetSlot(4, 0x00FF00);
     folder.Write("config", "a file where the folder should be");
-    EXPECT_TRUE(palette.Save(PaletteFileName(folder.path())));
+    EXPECT_FALSE(palette.Save(PaletteFileName(folder.path())).Ok());
     EXPECT_EQ(palette.SlotValue(4), 0x00FF00);
 }
 
@@ -155,9 +155,9 @@ TEST_F(PaletteFixture, SaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
     for (int i = 0; i < CustomPalette::kSlotCount; ++i)
         after.SetSlot(i, 0x010101 * i);
     const auto file = PaletteFileName(folder.path());
-    ASSERT_FALSE(palette.Save(file));
+    ASSERT_TRUE(palette.Save(file).Ok());
     const std::string oldText = folder.Read("config/customDefineColor.txt");
-    ASSERT_FALSE(after.Save(file));
+    ASSERT_TRUE(after.Save(file).Ok());
     const std::string newText = folder.Read("config/customDefineColor.txt");
     ASSERT_NE(oldText, newText);
     test::KillDuringSaves(

@@ -93,7 +93,7 @@ TEST_F(ProfileFilesFixture, ValidFileLoadsByteForByte) {
 
 TEST_F(ProfileFilesFixture, CurrentDpiLevelGoesIntoTheActiveRecordOnlyWhenInRange) {
     store.SetActiveIndex(1);
-    files.SaveRecords(store, -1);
+    ASSERT_TRUE(files.SaveRecords(store, -1).Ok());
     struct Case {
         int current;
         int expected;
@@ -108,19 +108,19 @@ TEST_F(ProfileFilesFixture, CurrentDpiLevelGoesIntoTheActiveRecordOnlyWhenInRang
 
 TEST_F(ProfileFilesFixture, SaveCreatesTheFolderAndChecksEveryRecord) {
     SetProfileName(store.Record(4), u"Changed");  // checksum now stale in memory
-    EXPECT_FALSE(files.SaveRecords(store, -1));
+    EXPECT_TRUE(files.SaveRecords(store, -1).Ok());
     for (int p = 0; p < 5; ++p)
         EXPECT_EQ(ReadStoreFile(p).size(), 1811u);
     ProfileRecord read{};
-    EXPECT_EQ(ReadRecordFile(files.StoreFileName(4), read), RecordFileStatus::Valid);
+    EXPECT_TRUE(ReadRecordFile(files.StoreFileName(4), read).Ok());
     EXPECT_EQ(ProfileName(read), u"Changed");
-    EXPECT_FALSE(files.SaveRecords(store, 5));
+    EXPECT_TRUE(files.SaveRecords(store, 5).Ok());
     EXPECT_FALSE(store.Busy());
 }
 
 TEST_F(ProfileFilesFixture, FailedWriteDoesNotStopTheOthers) {
     fs::create_directories(files.StoreFileName(1));  // a folder where the file should go
-    EXPECT_TRUE(files.SaveRecords(store, -1));
+    EXPECT_FALSE(files.SaveRecords(store, -1).Ok());
     for (int p : {0, 2, 3, 4})
         EXPECT_EQ(ReadStoreFile(p).size(), 1811u) << p;
 }
@@ -128,13 +128,13 @@ TEST_F(ProfileFilesFixture, FailedWriteDoesNotStopTheOthers) {
 TEST_F(ProfileFilesFixture, ExportThenImportGivesIdenticalRecords) {
     store.Record(0) = EditedRecord(u"Exported");
     const fs::path exported = folder / "mine.pro";
-    EXPECT_FALSE(ExportSelected(store, exported));
+    EXPECT_TRUE(ExportSelected(store, exported).Ok());
     EXPECT_FALSE(folder.Exists(StoreName(0))) << "export leaves the store files alone";
 
     store.Select(3);
-    EXPECT_EQ(ImportIntoSelected(store, exported), RecordFileStatus::Valid);
+    EXPECT_TRUE(ImportIntoSelected(store, exported).Ok());
     store.Select(4);
-    EXPECT_EQ(ImportIntoSelected(store, exported), RecordFileStatus::Valid);
+    EXPECT_TRUE(ImportIntoSelected(store, exported).Ok());
     EXPECT_EQ(BytesOf(store.Record(3)), BytesOf(store.Record(0)));
     EXPECT_EQ(ProfileName(store.Record(4)), u"Exported");
     EXPECT_EQ(GamePath(store.Record(4)), u"C:\\Games\\game.exe");
@@ -149,15 +149,20 @@ TEST_F(ProfileFilesFixture, InvalidImportLeavesTheRecordAlone) {
     folder.Write("short.pro", corrupt.substr(0, 1000));
     struct Case {
         fs::path path;
-        RecordFileStatus status;
+        RecordFileError error;
+        const char* reason;
     } const cases[] = {
-        {folder / "corrupt.pro", RecordFileStatus::BadChecksum},
-        {folder / "short.pro", RecordFileStatus::WrongSize},
-        {folder / "missing.pro", RecordFileStatus::Unreadable},
-        {folder.path(), RecordFileStatus::Unreadable},
+        {folder / "corrupt.pro", RecordFileError::BadChecksum, "has a wrong checksum (stored 0x"},
+        {folder / "short.pro", RecordFileError::WrongSize, "is not 1811 bytes long (1000 bytes)"},
+        {folder / "missing.pro", RecordFileError::Unreadable,
+         "cannot be read: No such file or directory"},
+        {folder.path(), RecordFileError::Unreadable, "cannot be read: "},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ImportIntoSelected(store, c.path), c.status) << c.path;
+        const RecordFileStatus imported = ImportIntoSelected(store, c.path);
+        ASSERT_FALSE(imported.Ok()) << c.path;
+        EXPECT_EQ(imported.Error().kind, c.error) << c.path;
+        EXPECT_TRUE(imported.Reason().starts_with(c.reason)) << imported.Reason();
         EXPECT_EQ(BytesOf(store.Selected()), before) << c.path;
     }
 }
@@ -185,7 +190,7 @@ TEST_F(ProfileFilesFixture, SaveKilledAtAnyPointLeavesEachFileOldOrNew) {
     ProfileStore after;
     for (int i = 0; i < 5; ++i)
         after.Record(i) = EditedRecord(u"after " + std::u16string(1, u'1' + i));
-    ASSERT_FALSE(files.SaveRecords(before, -1));
+    ASSERT_TRUE(files.SaveRecords(before, -1).Ok());
     std::string oldBytes[5];
     std::string newBytes[5];
     for (int i = 0; i < 5; ++i) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "profiles/ActionTemplates.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/Utf16Field.h"
@@ -24,8 +22,8 @@ TEST_F(StoreFixture, StartsWithFiveDefaultsAndNoDpiLevel) {
     EXPECT_EQ(store.ActiveIndex(), 0);
     EXPECT_EQ(store.CurrentDpiLevel(), -1);
     EXPECT_FALSE(store.Busy());
-    EXPECT_THROW((void)store.Record(5), std::out_of_range);
-    EXPECT_THROW((void)store.Record(-1), std::out_of_range);
+    EXPECT_DEATH((void)store.Record(5), "profile index");
+    EXPECT_DEATH((void)store.Record(-1), "profile index");
 }
 
 TEST_F(StoreFixture, ResetRestoresOneOrAll) {

@@ -36,9 +36,9 @@ TEST_F(VornexctlFixture, NewWritesTheDefaultRecordOfTheIndex) {
     EXPECT_EQ(Run("profile new " + Quoted("a.pro") + " --index 4").exitCode, 0);
     EXPECT_EQ(Run("profile new " + Quoted("b.pro")).exitCode, 0);
     ProfileRecord record{};
-    ASSERT_EQ(ReadRecordFile(folder / "a.pro", record), RecordFileStatus::Valid);
+    ASSERT_TRUE(ReadRecordFile(folder / "a.pro", record).Ok());
     EXPECT_EQ(ProfileName(record), u"Default5");
-    ASSERT_EQ(ReadRecordFile(folder / "b.pro", record), RecordFileStatus::Valid);
+    ASSERT_TRUE(ReadRecordFile(folder / "b.pro", record).Ok());
     EXPECT_EQ(ProfileName(record), u"Default1");
 }
 
@@ -47,7 +47,7 @@ TEST_F(VornexctlFixture, ShowPrintsValidJsonWithEscapedUnicodeNames) {
     SetProfileName(record, u"Q\"\\\u00e9\u4e2d\U0001F600\n");
     SetGamePath(record, u"C:\\Games\\x.exe");
     record.buttons[3].action = *TemplateOfMenuItem("Copy");
-    ASSERT_FALSE(WriteRecordFile(folder / "p.pro", record));
+    ASSERT_TRUE(WriteRecordFile(folder / "p.pro", record).Ok());
 
     const RunResult result = Run("profile show " + Quoted("p.pro"));
     ASSERT_EQ(result.exitCode, 0) << result.out;

@@ -143,7 +143,7 @@ TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
     EXPECT_EQ(ui.PageSkin(kButtonsPage).FindButton("Btn2")->Text, "Copy");
     // The library file holds the macro.
     MacroLibrary stored;
-    ASSERT_TRUE(ReadMacroLibraryFile(Macros().DefaultLibraryPath(), stored).Valid());
+    ASSERT_TRUE(ReadMacroLibraryFile(Macros().DefaultLibraryPath(), stored).Ok());
     ASSERT_EQ(stored.Count(), 1);
     EXPECT_EQ(EventsOf(stored.Slot(0)), expected);
 
@@ -419,7 +419,7 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), (std::vector<Event>{{2, true}, {2, false}}));
     ui.ClickPage(kMacroPage, page::kSave);
     MacroLibrary stored;
-    ASSERT_TRUE(ReadMacroLibraryFile(Macros().DefaultLibraryPath(), stored).Valid());
+    ASSERT_TRUE(ReadMacroLibraryFile(Macros().DefaultLibraryPath(), stored).Ok());
     EXPECT_EQ(EventsOf(stored.Slot(0)), (std::vector<Event>{{2, true}, {2, false}}));
 
     // Revert reloads the file; leaving the page hides the list and stops capture.

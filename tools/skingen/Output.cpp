@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 std::string WriteBytes(const fs::path& path, const QByteArray& bytes) {
     const auto* data = reinterpret_cast<const std::byte*>(bytes.constData());
-    const std::error_code error = WriteFileAtomically(
+    const Status written = WriteFileAtomically(
         path, std::span<const std::byte>(data, static_cast<std::size_t>(bytes.size())));
-    if (error) return path.string() + ": " + error.message();
+    if (!written) return path.string() + ": " + written.Reason();
     return {};
 }
 

@@ -28,6 +28,13 @@ std::optional<std::string> ReadStandardInput() {
     return bytes;
 }
 
+std::optional<std::string> ReadSource(const std::string& source) {
+    if (source == "-") return ReadStandardInput();
+    Result<std::string> bytes = ReadWholeFile(source, kMaxDescriptorBytes);
+    if (!bytes) return std::nullopt;
+    return std::move(bytes).Value();
+}
+
 void WriteIds(JsonWriter& json, std::string_view key, const std::vector<std::uint8_t>& ids) {
     json.BeginArray(key);
     for (const std::uint8_t id : ids)
@@ -61,8 +68,7 @@ std::string DescribeCollections(const std::vector<TopLevelCollection>& collectio
 int RunDescriptorCommand(std::span<char*> args) {
     if (args.size() != 1) return UsageError("descriptor takes one FILE or -", kDescriptorUsage);
     const std::string source = args[0];
-    const std::optional<std::string> bytes =
-        source == "-" ? ReadStandardInput() : ReadWholeFile(source, kMaxDescriptorBytes);
+    const std::optional<std::string> bytes = ReadSource(source);
     if (!bytes) return Failure(source + ": cannot be read (or is larger than 64 KiB)");
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
     const auto collections = ParseReportDescriptor({data, bytes->size()});

@@ -53,7 +53,7 @@ class Session {
             } else {
                 real_ = std::make_unique<AppCore>(folders.Value(), SystemBackends(sink));
             }
-        } catch (const std::exception& error) {
+        } catch (const StartupFailure& error) {
             std::fprintf(stderr, "vornexctl: %s\n", error.what());
         }
     }
@@ -197,10 +197,10 @@ int RunDownloadCommand(std::span<char*> args) {
     ProfileStore& store = core->Store();
     store.Select(options->profile >= 0 ? options->profile : store.ActiveIndex());
     if (options->importFile) {
-        const RecordFileStatus status = ImportIntoSelected(store, options->importFile);
-        if (status != RecordFileStatus::Valid) {
+        const RecordFileStatus imported = ImportIntoSelected(store, options->importFile);
+        if (!imported) {
             std::fprintf(stderr, "vornexctl: cannot import %s: %s\n", options->importFile,
-                         std::string(Describe(status)).c_str());
+                         imported.Reason().c_str());
             return kExitFailed;
         }
     }

@@ -1,7 +1,8 @@
 #include "Folders.h"
 
 #include <QCoreApplication>
-#include <system_error>
+
+#include "platform/file/FileSystem.h"
 
 namespace vornex {
 namespace {
@@ -14,11 +15,6 @@ constexpr const char* kReload =
 
 fs::path ExecutableFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ int ShowLibrary(std::span<char*> args) {
     if (args.size() != 1) return Usage("macro show takes one FILE");
     MacroLibrary library;
     const LibraryCheck check = ReadMacroLibraryFile(args[0], library);
-    if (!check.Valid()) {
-        std::fprintf(stderr, "vornexctl: %s: %s\n", args[0], check.Describe().c_str());
+    if (!check) {
+        std::fprintf(stderr, "vornexctl: %s: %s\n", args[0], check.Reason().c_str());
         return kExitFailed;
     }
     const std::string text = LibraryJson(args[0], library);
@@ -106,8 +106,8 @@ int ShowLibrary(std::span<char*> args) {
 int NewLibrary(std::span<char*> args) {
     if (args.size() != 1) return Usage("macro new takes one FILE");
     MacroLibrary empty;
-    if (!WriteMacroLibraryFile(args[0], empty)) {
-        std::fprintf(stderr, "vornexctl: cannot write %s\n", args[0]);
+    if (const Status written = WriteMacroLibraryFile(args[0], empty); !written) {
+        std::fprintf(stderr, "vornexctl: cannot write %s: %s\n", args[0], written.Reason().c_str());
         return kExitFailed;
     }
     return kExitOk;

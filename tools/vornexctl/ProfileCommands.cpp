@@ -137,33 +137,13 @@ std::string ProfileJson(const std::string& file, const ProfileRecord& record) {
     return json.Text();
 }
 
-// The numbers behind a refusal: the size, or the stored and computed sums.
-std::string FailureDetail(const std::filesystem::path& path, RecordFileStatus status) {
-    std::error_code error;
-    if (status == RecordFileStatus::WrongSize) {
-        const auto size = std::filesystem::file_size(path, error);
-        return error ? std::string() : " (" + std::to_string(size) + " bytes)";
-    }
-    const std::optional<std::string> bytes =
-        status == RecordFileStatus::BadChecksum ? ReadWholeFile(path) : std::nullopt;
-    if (!bytes || bytes->size() != sizeof(ProfileRecord)) return {};
-    ProfileRecord record{};
-    std::memcpy(static_cast<void*>(&record), bytes->data(), sizeof record);
-    char detail[64];
-    std::snprintf(detail, sizeof detail, " (stored 0x%04X, computed 0x%04X)", record.checksum.Get(),
-                  ComputeRecordChecksum(record));
-    return detail;
-}
-
 int ShowProfile(std::span<char*> args) {
     if (args.size() != 1) return Usage("profile show takes one FILE");
     const std::filesystem::path path(args[0]);
     ProfileRecord record{};
-    const RecordFileStatus status = ReadRecordFile(path, record);
-    if (status != RecordFileStatus::Valid) {
-        std::fprintf(stderr, "vornexctl: %s %.*s%s\n", args[0],
-                     static_cast<int>(Describe(status).size()), Describe(status).data(),
-                     FailureDetail(path, status).c_str());
+    const RecordFileStatus read = ReadRecordFile(path, record);
+    if (!read) {
+        std::fprintf(stderr, "vornexctl: %s %s\n", args[0], read.Reason().c_str());
         return kExitFailed;
     }
     const std::string text = ProfileJson(args[0], record);
@@ -194,8 +174,8 @@ int NewProfile(std::span<char*> args) {
     }
     if (!file) return Usage("profile new needs a FILE");
     ProfileRecord record = DefaultProfileRecord(index);
-    if (const std::error_code error = WriteRecordFile(file, record)) {
-        std::fprintf(stderr, "vornexctl: cannot write %s: %s\n", file, error.message().c_str());
+    if (const Status written = WriteRecordFile(file, record); !written) {
+        std::fprintf(stderr, "vornexctl: cannot write %s: %s\n", file, written.Reason().c_str());
         return kExitFailed;
     }
     return kExitOk;

@@ -103,9 +103,9 @@ int Render(std::span<char*> args) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) return Failure("cannot encode the picture");
-    const std::error_code error = WriteFileAtomically(
+    const Status written = WriteFileAtomically(
         args[1], std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-    if (error) return Failure(std::string("cannot write ") + args[1] + ": " + error.message());
+    if (!written) return Failure(std::string("cannot write ") + args[1] + ": " + written.Reason());
     return kExitOk;
 }
 

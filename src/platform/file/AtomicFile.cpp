@@ -1,8 +1,10 @@
 #include "platform/file/AtomicFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 #ifdef _WIN32
 #include <io.h>
@@ -24,6 +26,10 @@ fs::path TemporaryNameBeside(const fs::path& path) {
     return temp;
 }
 
+std::string SystemText(int code) {
+    return std::generic_category().message(code);
+}
+
 // Writes and flushes to stable storage; stdio so that fsync can reach the descriptor.
 std::error_code WriteAndSync(const fs::path& path, const void* data, std::size_t size) {
     std::FILE* file = std::fopen(path.string().c_str(), "wb");
@@ -43,29 +49,24 @@ std::error_code WriteAndSync(const fs::path& path, const void* data, std::size_t
 
 }  // namespace
 
-std::error_code WriteFileAtomically(const fs::path& path, std::span<const std::byte> bytes) {
+Status WriteFileAtomically(const fs::path& path, std::span<const std::byte> bytes) {
     const fs::path temp = TemporaryNameBeside(path);
-    if (std::error_code error = WriteAndSync(temp, bytes.data(), bytes.size())) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return error;
-    }
-    std::error_code error;
-    fs::rename(temp, path, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-    }
-    return error;
+    std::error_code error = WriteAndSync(temp, bytes.data(), bytes.size());
+    if (!error) fs::rename(temp, path, error);
+    if (!error) return {};
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return Failure{error.message()};
 }
 
-std::error_code WriteFileAtomically(const fs::path& path, std::string_view text) {
+Status WriteFileAtomically(const fs::path& path, std::string_view text) {
     return WriteFileAtomically(path, std::as_bytes(std::span(text.data(), text.size())));
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+Result<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return Failure{SystemText(errno ? errno : ENOENT)};
     std::string content;
     // Read a regular file at once into its final buffer (skins are megabytes,
     // read at every start); what the size did not tell follows in chunks.
@@ -79,10 +80,12 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t ma
     char chunk[64 * 1024];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         const auto got = static_cast<std::size_t>(in.gcount());
-        if (content.size() + got > maxBytes) return std::nullopt;
+        if (content.size() + got > maxBytes) {
+            return Failure{"larger than " + std::to_string(maxBytes) + " bytes"};
+        }
         content.append(chunk, got);
     }
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) return Failure{SystemText(errno ? errno : EIO)};
     return content;
 }
 

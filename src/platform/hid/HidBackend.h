@@ -20,10 +20,8 @@ using HidInputSink = std::function<void(std::span<const std::uint8_t> report)>;
 class HidConnection {
   public:
     virtual ~HidConnection() = default;
-    // Bytes written, or -1 when the system refused the report.
-    virtual int Write(std::span<const std::uint8_t> report) = 0;
-    // Why the last write was refused, in the system's words; empty when it gave none.
-    [[nodiscard]] virtual std::string LastError() const { return {}; }
+    // Bytes written, or why the system refused the report in its own words.
+    virtual Result<std::size_t> Write(std::span<const std::uint8_t> report) = 0;
     // True from the moment a read or write failed as on an unplugged device,
     // before onLost has run on the UI thread.
     [[nodiscard]] virtual bool Lost() const { return false; }

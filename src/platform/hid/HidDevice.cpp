@@ -9,13 +9,9 @@ std::vector<std::uint8_t> HidDevice::ValueCapReportIds(HidReportType type) const
     return *ids;
 }
 
-Status HidDevice::WriteReport(std::span<const std::uint8_t> report, std::size_t& written) {
-    written = 0;
+Result<std::size_t> HidDevice::WriteReport(std::span<const std::uint8_t> report) {
     if (!connection_) return Failure{"the device is not open"};
-    const int result = connection_->Write(report);
-    if (result < 0) return Failure{connection_->LastError()};
-    written = static_cast<std::size_t>(result);
-    return {};
+    return connection_->Write(report);
 }
 
 }  // namespace vornex

@@ -29,8 +29,9 @@ class HidDevice {
     [[nodiscard]] bool PluggedIn() const { return pluggedIn_; }
     [[nodiscard]] bool CheckedOut() const { return connection_ != nullptr; }
 
-    // Writes one output report; the system's reason when not checked out or refused.
-    Status WriteReport(std::span<const std::uint8_t> report, std::size_t& written);
+    // Writes one output report: the bytes written, or the system's reason when
+    // not checked out or refused.
+    Result<std::size_t> WriteReport(std::span<const std::uint8_t> report);
     // The open device failed as an unplugged one does; its removal is on the way.
     [[nodiscard]] bool ConnectionLost() const { return connection_ && connection_->Lost(); }
     // Why the last check-out could not open the device; empty when it could.

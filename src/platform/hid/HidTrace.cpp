@@ -15,12 +15,11 @@ class TracingConnection : public HidConnection {
     }
 
     // Refused writes are not traced: nothing reached the device.
-    int Write(std::span<const std::uint8_t> report) override {
-        const int written = inner_->Write(report);
-        if (written >= 0) trace_(HidTraceLine("out", report));
+    Result<std::size_t> Write(std::span<const std::uint8_t> report) override {
+        Result<std::size_t> written = inner_->Write(report);
+        if (written) trace_(HidTraceLine("out", report));
         return written;
     }
-    [[nodiscard]] std::string LastError() const override { return inner_->LastError(); }
     [[nodiscard]] bool Lost() const override { return inner_->Lost(); }
 
   private:

@@ -81,8 +81,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
-IniWriteError::IniWriteError(const Status& refused) : std::runtime_error(refused.Reason()) {}
-
 IniFile IniFile::Parse(std::string_view text) {
     IniFile file;
     std::size_t start = 0;
@@ -194,14 +192,10 @@ std::string IniFile::Text() const {
 }
 
 Status IniFile::Write(const std::filesystem::path& path) const {
-    if (const std::error_code error = WriteFileAtomically(path, Text())) {
-        return Failure{"Unable to write to " + path.string() + ": " + error.message()};
+    if (const Status written = WriteFileAtomically(path, Text()); !written) {
+        return Failure{"Unable to write to " + path.string() + ": " + written.Reason()};
     }
     return {};
-}
-
-void IniFile::Save(const std::filesystem::path& path) const {
-    if (Status written = Write(path); !written) throw IniWriteError(written);
 }
 
 std::string ReadIniString(const std::filesystem::path& file, std::string_view section,
@@ -210,11 +204,11 @@ std::string ReadIniString(const std::filesystem::path& file, std::string_view se
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
-void WriteIniString(const std::filesystem::path& file, std::string_view section,
-                    std::string_view key, std::string_view value) {
+Status WriteIniString(const std::filesystem::path& file, std::string_view section,
+                      std::string_view key, std::string_view value) {
     IniFile ini = IniFile::Load(file);
     ini.SetValue(section, key, value);
-    ini.Save(file);
+    return ini.Write(file);
 }
 
 }  // namespace vornex

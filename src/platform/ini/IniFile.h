@@ -2,23 +2,16 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vornex {
+#include "platform/result/Result.h"
 
-class Status;  // platform/result/Result.h
+namespace vornex {
 
 // Files far larger than any real settings file read as unreadable.
 inline constexpr std::uintmax_t kMaxIniFileBytes = 1u << 20;
-
-// A write the system refused: "Unable to write to <path>: <the system's reason>".
-class IniWriteError : public std::runtime_error {
-  public:
-    explicit IniWriteError(const Status& refused);
-};
 
 struct IniEntry {
     std::string key;
@@ -48,10 +41,9 @@ class IniFile {
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
     [[nodiscard]] std::string Text() const;
-    // Atomic; the failure names the file and the system's reason.
-    [[nodiscard]] Status Write(const std::filesystem::path& path) const;
-    // Write, throwing IniWriteError when the system refuses.
-    void Save(const std::filesystem::path& path) const;
+    // Atomic; the failure names the file and the system's reason:
+    // "Unable to write to <path>: <the system's reason>".
+    Status Write(const std::filesystem::path& path) const;
 
   private:
     struct Range {
@@ -82,8 +74,8 @@ class IniFile {
 // each call reads the file, and a write lands atomically before it returns.
 std::string ReadIniString(const std::filesystem::path& file, std::string_view section,
                           std::string_view key, std::string_view defaultValue);
-void WriteIniString(const std::filesystem::path& file, std::string_view section,
-                    std::string_view key, std::string_view value);
+Status WriteIniString(const std::filesystem::path& file, std::string_view section,
+                      std::string_view key, std::string_view value);
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -12,60 +13,91 @@ struct Failure {
     std::string reason;
 };
 
-// Success, or the reason it failed. [[nodiscard]] so that a failure a caller
-// or the user should know of is not dropped on the way.
-class [[nodiscard]] Status {
-  public:
-    Status() = default;
-    Status(Failure failure) : ok_(false), reason_(std::move(failure.reason)) {}  // NOLINT
-
-    [[nodiscard]] bool Ok() const { return ok_; }
-    explicit operator bool() const { return ok_; }
-    // Empty on success.
-    [[nodiscard]] const std::string& Reason() const { return reason_; }
-
-  private:
-    bool ok_ = true;
-    std::string reason_;
+// A failure whose kind callers branch on, with the words for people.
+template <typename Kind>
+struct KindedFailure {
+    Kind kind;
+    std::string reason;
 };
 
-// A value, or the reason there is none.
-template <typename T>
-class [[nodiscard]] Result {
+inline const std::string& ReasonOf(const Failure& failure) {
+    return failure.reason;
+}
+template <typename Kind>
+const std::string& ReasonOf(const KindedFailure<Kind>& failure) {
+    return failure.reason;
+}
+
+// Success, or the failure `E` that says why not. [[nodiscard]] so that a
+// failure a caller or the user should know of is not dropped on the way.
+// `E` is Failure, a KindedFailure or a type with its own ReasonOf.
+template <typename E>
+class [[nodiscard]] StatusOf {
   public:
-    Result(T value) : state_(std::move(value)) {}            // NOLINT
-    Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT
+    StatusOf() = default;
+    StatusOf(E failure) : failure_(std::move(failure)) {}  // NOLINT
 
-    [[nodiscard]] bool Ok() const { return std::holds_alternative<T>(state_); }
+    [[nodiscard]] bool Ok() const { return !failure_.has_value(); }
     explicit operator bool() const { return Ok(); }
-
-    [[nodiscard]] T& Value() & {
-        assert(Ok());
-        return std::get<T>(state_);
+    [[nodiscard]] const E& Error() const {
+        assert(!Ok());
+        return *failure_;
     }
-    [[nodiscard]] const T& Value() const& {
-        assert(Ok());
-        return std::get<T>(state_);
-    }
-    [[nodiscard]] T&& Value() && {
-        assert(Ok());
-        return std::get<T>(std::move(state_));
-    }
-    T* operator->() { return &Value(); }
-    const T* operator->() const { return &Value(); }
-
-    // Empty when there is a value.
-    [[nodiscard]] const std::string& Reason() const {
-        static const std::string kNone;
-        return Ok() ? kNone : std::get<Failure>(state_).reason;
-    }
-    [[nodiscard]] Status ToStatus() const {
+    // Empty on success.
+    [[nodiscard]] std::string Reason() const { return Ok() ? std::string() : ReasonOf(*failure_); }
+    // The same outcome without the kind.
+    [[nodiscard]] StatusOf<Failure> ToStatus() const {
         if (Ok()) return {};
         return Failure{Reason()};
     }
 
   private:
-    std::variant<T, Failure> state_;
+    std::optional<E> failure_;
+};
+
+using Status = StatusOf<Failure>;
+
+// A value, or the failure `E` that says why there is none.
+template <typename T, typename E = Failure>
+class [[nodiscard]] Result {
+  public:
+    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}      // NOLINT
+    Result(E failure) : state_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT
+
+    [[nodiscard]] bool Ok() const { return state_.index() == 0; }
+    explicit operator bool() const { return Ok(); }
+
+    [[nodiscard]] T& Value() & {
+        assert(Ok());
+        return std::get<0>(state_);
+    }
+    [[nodiscard]] const T& Value() const& {
+        assert(Ok());
+        return std::get<0>(state_);
+    }
+    [[nodiscard]] T&& Value() && {
+        assert(Ok());
+        return std::get<0>(std::move(state_));
+    }
+    T& operator*() & { return Value(); }
+    const T& operator*() const& { return Value(); }
+    T&& operator*() && { return std::move(*this).Value(); }
+    T* operator->() { return &Value(); }
+    const T* operator->() const { return &Value(); }
+
+    [[nodiscard]] const E& Error() const {
+        assert(!Ok());
+        return std::get<1>(state_);
+    }
+    // Empty when there is a value.
+    [[nodiscard]] std::string Reason() const { return Ok() ? std::string() : ReasonOf(Error()); }
+    [[nodiscard]] StatusOf<E> ToStatus() const {
+        if (Ok()) return {};
+        return Error();
+    }
+
+  private:
+    std::variant<T, E> state_;
 };
 
 }  // namespace vornex

@@ -28,10 +28,10 @@ MacroChoiceEditor::MacroChoiceEditor(QWidget& mainForm, const WindowServices& se
 
 int MacroChoiceEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(select_dialog::kFile, record, macros_.WorkingRecord(), [this] {
-        macros_.LoadMacroLibrary(false);
+        (void)macros_.LoadMacroLibrary(false);  // an unusable file reads as an empty library
         choices_.SetChoices(MacroChoices(macros_));
         frame_.ShownSkin().MakeToggles(select_dialog::kRepeat, 0);
-        macros_.LoadMacroLibrary(true);
+        (void)macros_.LoadMacroLibrary(true);
         if (macros_.MacroList().empty()) return false;
         Select(MacroIndexToOpen(macros_));
         return true;

@@ -97,13 +97,13 @@ void MacroManager::Open(Skin& skin, const ButtonAssignment& record) {
     recording_ = false;
     const ButtonAssignment copy = record;  // the record may be the working record itself
     Macros().WorkingRecord() = copy;
-    Macros().LoadMacroLibrary(false);
+    (void)Macros().LoadMacroLibrary(false);  // an unusable file reads as an empty library
     RefreshPopup();
     for (const QPointer<QWidget>& control : controls_)
         control->hide();
     SetUpSkin();
     keys_.SetCapture(false);
-    Macros().LoadMacroLibrary(true);
+    (void)Macros().LoadMacroLibrary(true);
     ShowMacroList();
     SelectMacroIndex(MacroIndexToOpen(Macros()));
     UpdateNewElement();
@@ -197,7 +197,7 @@ bool MacroManager::Commit(bool save) {
     if (CategoryOf(macros.WorkingRecord().action) != static_cast<int>(ActionCategory::Macro))
         return false;
     const bool stored = rows_.Count() <= kMaxSequenceRows && macros.CommitSequence(rows_.Entries());
-    if (save) macros.SaveMacroLibrary();
+    if (save) (void)macros.SaveMacroLibrary();
     return stored;
 }
 
@@ -428,9 +428,9 @@ void MacroManager::ImportLibrary() {
     const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
     MacroModel& macros = Macros();
     const LibraryCheck check = macros.ImportMacroLibrary(path);
-    if (!check.Valid()) {
+    if (!check) {
         // The macros held stay as they are; say why the file was not taken.
-        QMessageBox::warning(&host_, QString(), QString::fromStdString(check.Describe()));
+        QMessageBox::warning(&host_, QString(), QString::fromStdString(check.Reason()));
         return;
     }
     RefreshPopup();
@@ -447,10 +447,11 @@ void MacroManager::ExportLibrary() {
     dialog.setDirectory(QString::fromStdString((core_.DataFolder() / "config").string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
-    if (!Macros().ExportMacroLibrary(path)) {
+    if (const Status written = Macros().ExportMacroLibrary(path); !written) {
         QMessageBox::warning(&host_, QString(),
-                             QStringLiteral("The macros could not be written to %1.")
-                                 .arg(QString::fromStdString(path.string())));
+                             QStringLiteral("The macros could not be written to %1: %2.")
+                                 .arg(QString::fromStdString(path.string()),
+                                      QString::fromStdString(written.Reason())));
     }
 }
 
@@ -458,7 +459,7 @@ void MacroManager::ExportLibrary() {
 void MacroManager::Revert() {
     MacroModel& macros = Macros();
     const int found = macros.FindMacroByName(MacroName(macros.WorkingRecord()));
-    macros.LoadMacroLibrary(true);
+    (void)macros.LoadMacroLibrary(true);
     RefreshPopup();
     SelectMacroIndex(found < 0 ? 0 : found);
 }

@@ -221,11 +221,11 @@ void LightingPage::AppendToUser() {
 // cannot be written is told that it will be gone after a restart.
 void LightingPage::SavePalette() {
     const std::filesystem::path file = PaletteFileName(Services().core.DataFolder());
-    const std::error_code error = Services().core.Palette().Save(file);
-    if (!error) return;
+    const Status saved = Services().core.Palette().Save(file);
+    if (saved) return;
     QMessageBox::warning(&Host().Surface(), QString(),
                          QStringLiteral("%1: %2").arg(QString::fromStdString(file.string()),
-                                                      QString::fromStdString(error.message())));
+                                                      QString::fromStdString(saved.Reason())));
 }
 
 }  // namespace vornex

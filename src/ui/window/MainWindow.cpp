@@ -356,21 +356,21 @@ std::filesystem::path MainWindow::AskProfileFile(int acceptMode) {
 void MainWindow::LoadProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptOpen);
     if (path.empty()) return;
-    const RecordFileStatus status = services_.core.Profiles().ImportIntoSelected(path);
-    if (status == RecordFileStatus::Valid) return;
+    const RecordFileStatus imported = services_.core.Profiles().ImportIntoSelected(path);
+    if (imported) return;
     // The profile stays as it was; say why, so the user does not take it as loaded.
     QMessageBox::warning(this, QString(),
                          QStringLiteral("%1: %2").arg(PathText(path.filename()),
-                                                      QString::fromUtf8(Describe(status).data())));
+                                                      QString::fromStdString(imported.Reason())));
 }
 
 void MainWindow::SaveProfileFile() {
     const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptSave);
     if (path.empty()) return;
-    if (const std::error_code error = services_.core.Profiles().ExportSelected(path)) {
-        QMessageBox::warning(
-            this, QString(),
-            QStringLiteral("%1: %2").arg(PathText(path), QString::fromStdString(error.message())));
+    if (const Status exported = services_.core.Profiles().ExportSelected(path); !exported) {
+        QMessageBox::warning(this, QString(),
+                             QStringLiteral("%1: %2").arg(
+                                 PathText(path), QString::fromStdString(exported.Reason())));
     }
 }
 

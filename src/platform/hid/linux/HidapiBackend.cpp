@@ -90,14 +90,12 @@ class HidapiConnection : public HidConnection {
         hid_close(device_);
     }
 
-    int Write(std::span<const std::uint8_t> report) override {
+    Result<std::size_t> Write(std::span<const std::uint8_t> report) override {
         errno = 0;
         const int written = hid_write(device_, report.data(), report.size());
-        if (written < 0 && errno != 0 && MeansUnplugged(errno)) ReportLoss();
-        return written;
-    }
-    [[nodiscard]] std::string LastError() const override {
-        return ErrorText(device_, "the system refused the report");
+        if (written >= 0) return static_cast<std::size_t>(written);
+        if (errno != 0 && MeansUnplugged(errno)) ReportLoss();
+        return Failure{ErrorText(device_, "the system refused the report")};
     }
     [[nodiscard]] bool Lost() const override { return lossReported_; }
 

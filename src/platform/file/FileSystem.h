@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/result/Result.h"
+
+namespace vornex {
+
+// The system's questions about files and folders, answered with the system's
+// reason when they cannot be: the one place its error codes become words.
+
+// Makes `folder` in a parent that exists; an existing folder is no failure.
+Status CreateFolder(const std::filesystem::path& folder);
+// Makes `folder` and its missing parents; an existing folder is no failure.
+Status CreateFolders(const std::filesystem::path& folder);
+// The size in bytes of a file that can be asked about.
+Result<std::uintmax_t> FileSize(const std::filesystem::path& path);
+// False also when the question cannot be answered.
+[[nodiscard]] bool Exists(const std::filesystem::path& path);
+[[nodiscard]] bool IsFile(const std::filesystem::path& path);
+[[nodiscard]] bool IsFolder(const std::filesystem::path& path);
+// Copies `from` to `to` unless `to` is already there.
+Status CopyFileIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to);
+// Sets the folder's permissions to the owner's alone.
+Status MakeOwnerOnly(const std::filesystem::path& folder);
+
+}  // namespace vornex
