@@ -5,13 +5,13 @@
 
 namespace vornex {
 
-class Skin;
+class SkinPointer;
 
 // The child widget that shows a skin's composition at its natural size and
-// hands every pointer event to the skin.
+// hands every pointer event to the skin's pointer.
 class SkinView : public QWidget {
   public:
-    SkinView(QWidget* owner, Skin* skin);
+    SkinView(QWidget* owner, SkinPointer* pointer);
 
     // Shows `picture` (a shallow copy) and takes its size.
     void SetPicture(const QImage& picture);
@@ -22,7 +22,7 @@ class SkinView : public QWidget {
     void ReleasePicture();
     [[nodiscard]] const QImage& Picture() const { return picture_; }
     // After this the view forwards nothing.
-    void DetachSkin() { skin_ = nullptr; }
+    void DetachSkin() { pointer_ = nullptr; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +33,7 @@ class SkinView : public QWidget {
   private:
     void Forward(QMouseEvent* event);
 
-    Skin* skin_;
+    SkinPointer* pointer_;
     QImage picture_;
 };
 

@@ -93,7 +93,7 @@ TEST_F(DropDownMenuTest, EachOpeningUsesTheWidthOfItsOwnElement) {
 }
 
 TEST_F(DropDownMenuTest, ResettingAfterTheMenuLeavesNoHoverLook) {
-    skin->Track(20, 20, false, true);
+    skin->Pointer().Track(20, 20, false, true);
     ASSERT_TRUE(skin->FindButton("Wide")->MainArea.Hover);
     OpenAndChoose("Wide");
     skin->ResetPointer();

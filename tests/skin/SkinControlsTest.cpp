@@ -19,25 +19,25 @@ TEST(Spinner, SplitsItsAreaAndClampsItsValue) {
     auto skin = fixture.Create();
     skin->InitSpin("Spin", {.minimum = 0, .maximum = 10, .value = 4, .text = "ignored"});
     const SkinElement& spin = *skin->FindButton("Spin");
-    EXPECT_EQ(spin.Kind, ButtonKind::Spin);
+    EXPECT_EQ(spin.Kind(), ButtonKind::Spin);
     EXPECT_EQ(spin.Align, TextAlign::Center);
-    EXPECT_EQ(spin.SpinTextArea.rect, (SkinRect{100, 50, 144, 70}));
-    EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{145, 50, 160, 60}));
-    EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{145, 61, 160, 70}));
+    EXPECT_EQ(spin.Spin()->TextArea.rect, (SkinRect{100, 50, 144, 70}));
+    EXPECT_EQ(spin.Spin()->UpArea.rect, (SkinRect{145, 50, 160, 60}));
+    EXPECT_EQ(spin.Spin()->DownArea.rect, (SkinRect{145, 61, 160, 70}));
     EXPECT_EQ(spin.Text, "4");
     const std::pair<int, int> values[] = {{11, 10}, {10, 10}, {-3, 0}, {7, 7}};
     for (const auto& [given, shown] : values) {
         skin->SetSpinValue("Spin", given, "");
-        EXPECT_EQ(spin.SpinValue, shown);
+        EXPECT_EQ(spin.SpinValue(), shown);
         EXPECT_EQ(spin.Text, QString::number(shown));
     }
     skin->InitSpin(
         "Spin",
         {.minimum = 1, .maximum = 5, .value = 9, .display = SpinDisplay::Text, .text = "text"});
-    EXPECT_EQ(spin.SpinValue, 5);
+    EXPECT_EQ(spin.SpinValue(), 5);
     EXPECT_EQ(spin.Text, "text");
     skin->SetSpinValue("Plain", 3, "x");  // not a spinner
-    EXPECT_EQ(skin->FindButton("Plain")->SpinValue, -1);
+    EXPECT_EQ(skin->FindButton("Plain")->SpinValue(), -1);
     EXPECT_TRUE(skin->FindButton("Plain")->Text.isEmpty());
 }
 
@@ -46,8 +46,8 @@ TEST(Spinner, OddHeightsLeaveOnePixelBetweenTheHalves) {
     auto skin = fixture.Create();
     skin->InitSpin("Spin", {.minimum = 0, .maximum = 1, .value = 0});
     const SkinElement& spin = *skin->FindButton("Spin");
-    EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
-    EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{25, 12, 40, 21}));
+    EXPECT_EQ(spin.Spin()->UpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
+    EXPECT_EQ(spin.Spin()->DownArea.rect, (SkinRect{25, 12, 40, 21}));
 }
 
 // A skin with a 10 x 12 horizontal thumb and a 12 x 10 vertical one; both
@@ -104,33 +104,34 @@ TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
                                   .position = c.position,
                                   .reversed = c.reversed});
         const SkinElement& slider = *skin->FindButton(c.name);
-        EXPECT_EQ(slider.Kind, ButtonKind::Slider);
-        EXPECT_EQ(QPoint(slider.ThumbArea.rect.left, slider.ThumbArea.rect.top), c.thumb)
+        EXPECT_EQ(slider.Kind(), ButtonKind::Slider);
+        EXPECT_EQ(QPoint(slider.Slider()->ThumbArea.rect.left, slider.Slider()->ThumbArea.rect.top),
+                  c.thumb)
             << c.name << " " << c.minimum << ".." << c.maximum << " at " << c.position
             << (c.reversed ? " reversed" : "");
-        EXPECT_EQ(slider.FillPoint, c.thumb);
+        EXPECT_EQ(slider.Slider()->FillPoint, c.thumb);
         const QSize thumbSize = c.name[0] == 'H' ? QSize(10, 12) : QSize(12, 10);
-        EXPECT_EQ(slider.ThumbArea.rect.Width(), thumbSize.width());
-        EXPECT_EQ(slider.ThumbArea.rect.Height(), thumbSize.height());
+        EXPECT_EQ(slider.Slider()->ThumbArea.rect.Width(), thumbSize.width());
+        EXPECT_EQ(slider.Slider()->ThumbArea.rect.Height(), thumbSize.height());
     }
-    EXPECT_EQ(skin->FindButton("H")->ThumbIndex, 0);
-    EXPECT_FALSE(skin->FindButton("H")->Vertical);
-    EXPECT_EQ(skin->FindButton("V")->ThumbIndex, 2);
-    EXPECT_TRUE(skin->FindButton("V")->Vertical);
+    EXPECT_EQ(skin->FindButton("H")->Slider()->ThumbIndex, 0);
+    EXPECT_FALSE(skin->FindButton("H")->Slider()->Vertical);
+    EXPECT_EQ(skin->FindButton("V")->Slider()->ThumbIndex, 2);
+    EXPECT_TRUE(skin->FindButton("V")->Slider()->Vertical);
 }
 
 TEST_F(SliderTest, ThumbsThatDoNotFitOrDoNotExistLeaveNoThumb) {
     skin->InitSlider("Tall",
                      {.minimum = 0, .maximum = 10, .position = 5});  // 12 high on an 8 high track
-    EXPECT_TRUE(skin->FindButton("Tall")->ThumbArea.rect.IsEmpty());
+    EXPECT_TRUE(skin->FindButton("Tall")->Slider()->ThumbArea.rect.IsEmpty());
     skin->InitSlider("Flat", {.minimum = 0,
                               .maximum = 10,
                               .position = 5,
                               .thumb = SliderThumb::Flipped});  // the down thumb is missing
-    EXPECT_EQ(skin->FindButton("Flat")->ThumbIndex, 1);
-    EXPECT_TRUE(skin->FindButton("Flat")->ThumbArea.rect.IsEmpty());
+    EXPECT_EQ(skin->FindButton("Flat")->Slider()->ThumbIndex, 1);
+    EXPECT_TRUE(skin->FindButton("Flat")->Slider()->ThumbArea.rect.IsEmpty());
     skin->InitSlider("H", {.minimum = 3, .maximum = 3, .position = 3});  // no range
-    EXPECT_TRUE(skin->FindButton("H")->ThumbArea.rect.IsEmpty());
+    EXPECT_TRUE(skin->FindButton("H")->Slider()->ThumbArea.rect.IsEmpty());
     skin->PaintAll();  // empty thumbs paint nothing and break nothing
 }
 
@@ -138,10 +139,10 @@ TEST_F(SliderTest, WithoutThumbTheFillPointMovesOverTheWholeTrack) {
     skin->InitSlider("Flat",
                      {.minimum = 0, .maximum = 10, .position = 4, .thumb = SliderThumb::None});
     const SkinElement& slider = *skin->FindButton("Flat");
-    EXPECT_EQ(slider.ThumbArea.rect, slider.TrackArea.rect);
-    EXPECT_EQ(slider.FillPoint, QPoint(44, 80));
+    EXPECT_EQ(slider.Slider()->ThumbArea.rect, slider.Slider()->TrackArea.rect);
+    EXPECT_EQ(slider.Slider()->FillPoint, QPoint(44, 80));
     skin->SetSliderPosition("Flat", 10);
-    EXPECT_EQ(slider.FillPoint, QPoint(110, 80));
+    EXPECT_EQ(slider.Slider()->FillPoint, QPoint(110, 80));
     skin->PaintAll();
     EXPECT_EQ(skin->Composition().pixelColor(109, 85), kDownColor);
     skin->SetSliderPosition("Flat", 2);
@@ -170,8 +171,8 @@ TEST_F(SliderTest, PaintsTheFilledTrackUpToTheThumbCentreAndTheThumbWithoutItsKe
 
 TEST_F(SliderTest, PositionOnOtherKindsOnlyRepaints) {
     skin->SetSliderPosition("Tall", 4);
-    EXPECT_EQ(skin->FindButton("Tall")->SliderPosition, -1);
-    EXPECT_EQ(skin->FindButton("Tall")->Kind, ButtonKind::Push);
+    EXPECT_EQ(skin->FindButton("Tall")->SliderPosition(), -1);
+    EXPECT_EQ(skin->FindButton("Tall")->Kind(), ButtonKind::Push);
 }
 
 }  // namespace
