@@ -55,15 +55,10 @@ std::array<SkinRect, 4> SkinElement::PartRects(ThumbPart thumb) const {
 }
 
 HotArea** SkinElement::CaptureSlot() {
-    return std::visit(
-        [](auto& parts) -> HotArea** {
-            if constexpr (std::is_base_of_v<PartedControl, std::decay_t<decltype(parts)>>) {
-                return &parts.CapturedArea;
-            } else {
-                return nullptr;
-            }
-        },
-        Parts);
+    // Asked for every part on every pointer move: an index test, no visit.
+    if (SpinParts* spin = Spin()) return &spin->CapturedArea;
+    if (SliderParts* slider = Slider()) return &slider->CapturedArea;
+    return nullptr;
 }
 
 }  // namespace vornex

@@ -7,6 +7,10 @@ namespace vornex {
 
 class SkinPointer;
 
+namespace test {
+class SkinProbe;
+}
+
 // The child widget that shows a skin's composition at its natural size and
 // hands every pointer event to the skin's pointer.
 class SkinView : public QWidget {
@@ -20,7 +24,6 @@ class SkinView : public QWidget {
     void UpdatePicture(const QImage& picture, const QRect& area);
     // Frees the shown copy; the view keeps its size and shows white.
     void ReleasePicture();
-    [[nodiscard]] const QImage& Picture() const { return picture_; }
     // After this the view forwards nothing.
     void DetachSkin() { pointer_ = nullptr; }
 
@@ -31,6 +34,8 @@ class SkinView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    friend class test::SkinProbe;
+
     void Forward(QMouseEvent* event);
 
     SkinPointer* pointer_;

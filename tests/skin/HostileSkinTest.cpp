@@ -8,6 +8,7 @@
 
 #include "SkinFixture.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -52,7 +53,7 @@ TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
     skin->Pointer().Track(-1000000, 1000000, false, true);
     skin->ResetPointer();
     // Every change reached the view, whatever the elements' extent.
-    EXPECT_EQ(skin->View()->Picture(), skin->Composition());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), skin->Composition());
     EXPECT_EQ(skin->Composition().size(), QSize(200, 100));
     EXPECT_EQ(skin->View()->size(), QSize(200, 100));
 }
@@ -125,7 +126,7 @@ TEST(HostileSkin, ElementsShowOnlyTheirPartOnThePictures) {
             }
         }
         EXPECT_EQ(wrong, 0) << c.element;
-        EXPECT_EQ(skin->View()->Picture(), shown) << c.element;
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), shown) << c.element;
     }
 }
 

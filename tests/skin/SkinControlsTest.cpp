@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <vector>
 
 #include "SkinFixture.h"
 
@@ -48,6 +49,67 @@ TEST(Spinner, OddHeightsLeaveOnePixelBetweenTheHalves) {
     const SkinElement& spin = *skin->FindButton("Spin");
     EXPECT_EQ(spin.Spin()->UpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
     EXPECT_EQ(spin.Spin()->DownArea.rect, (SkinRect{25, 12, 40, 21}));
+}
+
+// Each kind answers for its own parts only; the others read as absent.
+TEST(ElementKinds, AnElementTakesTheKindItWasMadeLast) {
+    using Make = void (*)(Skin&);
+    struct Case {
+        const char* what;
+        std::vector<Make> steps;
+        ButtonKind kind;
+        int group;
+        SkinColor color;
+        int spinValue;
+        int sliderPosition;
+    };
+    const Make toggle = [](Skin& s) { s.MakeToggle("E", 3); };
+    const Make swatch = [](Skin& s) { s.MakeSwatch("E"); };
+    const Make colour = [](Skin& s) { s.SetButtonColor("E", 0x123456); };
+    const Make spin = [](Skin& s) { s.InitSpin("E", {.minimum = 0, .maximum = 9, .value = 4}); };
+    const Make slider = [](Skin& s) {
+        s.InitSlider("E", {.minimum = 0, .maximum = 9, .position = 7});
+    };
+    const Case cases[] = {
+        {"plain", {}, ButtonKind::Push, -1, 0, -1, -1},
+        {"toggle", {toggle}, ButtonKind::Toggle, 3, 0, -1, -1},
+        {"swatch", {swatch, colour}, ButtonKind::Swatch, -1, 0x123456, -1, -1},
+        {"swatch made again", {swatch, colour, swatch}, ButtonKind::Swatch, -1, 0x123456, -1, -1},
+        {"colour of a push", {colour}, ButtonKind::Push, -1, 0, -1, -1},
+        {"spin", {spin}, ButtonKind::Spin, -1, 0, 4, -1},
+        {"slider", {slider}, ButtonKind::Slider, -1, 0, -1, 7},
+        {"toggle then slider", {toggle, slider}, ButtonKind::Slider, -1, 0, -1, 7},
+        {"slider then spin", {slider, spin}, ButtonKind::Spin, -1, 0, 4, -1},
+    };
+    for (const Case& c : cases) {
+        SkinFixture fixture({"E,10,10,60,20"});
+        auto skin = fixture.Create();
+        for (Make step : c.steps)
+            step(*skin);
+        const SkinElement& e = *skin->FindButton("E");
+        EXPECT_EQ(e.Kind(), c.kind) << c.what;
+        EXPECT_EQ(e.Group(), c.group) << c.what;
+        EXPECT_EQ(e.Color(), c.color) << c.what;
+        EXPECT_EQ(e.SpinValue(), c.spinValue) << c.what;
+        EXPECT_EQ(e.SliderPosition(), c.sliderPosition) << c.what;
+        EXPECT_EQ(e.Spin() != nullptr, c.kind == ButtonKind::Spin) << c.what;
+        EXPECT_EQ(e.Slider() != nullptr, c.kind == ButtonKind::Slider) << c.what;
+        skin->PaintAll();  // every kind paints from its own parts
+    }
+}
+
+// A page sets a spinner's range again while the pointer rests on it: the half
+// under the pointer keeps its look.
+TEST(Spinner, MadeAgainKeepsTheLookOfThePartUnderThePointer) {
+    SkinFixture fixture({"Spin,100,50,60,20"});
+    auto skin = fixture.Create();
+    skin->InitSpin("Spin", {.minimum = 0, .maximum = 10, .value = 4});
+    skin->Pointer().Track(152, 55, false, true);
+    ASSERT_EQ(skin->Composition().pixelColor(152, 55), test::kOverColor);
+    skin->InitSpin("Spin", {.minimum = 0, .maximum = 20, .value = 8});
+    skin->PaintAll();
+    EXPECT_EQ(skin->Composition().pixelColor(152, 55), test::kOverColor);
+    EXPECT_EQ(skin->Composition().pixelColor(152, 65), kNormalColor);
 }
 
 // A skin with a 10 x 12 horizontal thumb and a 12 x 10 vertical one; both

@@ -43,7 +43,9 @@ class InputTest : public ::testing::Test {
             skin->Pointer().Track(step.x, step.y, step.down, active);
     }
     QColor At(int x, int y) const { return skin->Composition().pixelColor(x, y); }
-    QColor Shown(int x, int y) const { return skin->View()->Picture().pixelColor(x, y); }
+    QColor Shown(int x, int y) const {
+        return test::SkinProbe::Shown(*skin->View()).pixelColor(x, y);
+    }
     SkinElement& Button(std::string_view name) { return *skin->FindButton(name); }
 
     SkinFixture fixture;
@@ -69,7 +71,7 @@ TEST_F(InputTest, PushButtonLightsPressesAndFiresOnReleaseInside) {
         Run({e.step});
         EXPECT_EQ(At(15, 15), e.look) << e.step.x << "," << e.step.y << " " << e.step.down;
         EXPECT_EQ(Shown(15, 15), e.look);
-        EXPECT_EQ(skin->View()->Picture(), skin->Composition());
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), skin->Composition());
         EXPECT_EQ(events.size(), e.events);
     }
     EXPECT_FALSE(test::SkinProbe(*skin).Dragging());

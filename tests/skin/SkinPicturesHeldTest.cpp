@@ -60,7 +60,7 @@ TEST_F(PicturesHeldTest, ReleasedSkinsHoldNoPictureAndKeepTheirSize) {
     skin->ReleasePictures();
     EXPECT_FALSE(test::SkinProbe(*skin).PicturesHeld());
     EXPECT_TRUE(skin->Composition().isNull());
-    EXPECT_TRUE(skin->View()->Picture().isNull());
+    EXPECT_TRUE(test::SkinProbe::Shown(*skin->View()).isNull());
     EXPECT_TRUE(test::SkinProbe(*skin).NormalPicture().isNull());
     EXPECT_EQ(skin->View()->size(), QSize(200, 100));
     // Painting waits; the elements still change.
@@ -84,7 +84,7 @@ TEST_F(PicturesHeldTest, RestoringShowsWhatASkinThatKeptThemShows) {
     ASSERT_TRUE(skin->RestorePictures());
     EXPECT_TRUE(test::SkinProbe(*skin).PicturesHeld());
     EXPECT_EQ(skin->Composition(), reference->Composition());
-    EXPECT_EQ(skin->View()->Picture(), reference->Composition());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), reference->Composition());
     EXPECT_EQ(skin->Composition().pixelColor(115, 75), QColor(Qt::yellow));
     EXPECT_EQ(skin->Composition().pixelColor(15, 75), kDisableColor);
     EXPECT_TRUE(skin->RestorePictures());  // held: nothing to do

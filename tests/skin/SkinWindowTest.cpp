@@ -49,7 +49,7 @@ class SkinWindowTest : public ::testing::Test {
 
 TEST_F(SkinWindowTest, PointerEventsOfTheImageReachTheSkin) {
     QTest::mouseMove(view(), QPoint(15, 15));
-    EXPECT_EQ(view()->Picture().pixelColor(15, 15), kOverColor);
+    EXPECT_EQ(test::SkinProbe::Shown(*view()).pixelColor(15, 15), kOverColor);
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(15, 15));
     EXPECT_EQ(events, std::vector<std::string>{"A"});
     QTest::mouseClick(view(), Qt::RightButton, {}, QPoint(15, 15));  // presses nothing
@@ -72,10 +72,11 @@ TEST_F(SkinWindowTest, HoverGoesOutSoonAfterThePointerLeaves) {
     // QTest skips a move to where the cursor already is.
     QCursor::setPos(fixture.owner->mapToGlobal(QPoint(15, 15)));
     QTest::mouseMove(view(), QPoint(16, 15));
-    ASSERT_EQ(view()->Picture().pixelColor(15, 15), kOverColor);
+    ASSERT_EQ(test::SkinProbe::Shown(*view()).pixelColor(15, 15), kOverColor);
     ASSERT_TRUE(test::SkinProbe(*skin).HoverTimerActive());
     QCursor::setPos(QPoint(1000, 1000));  // off the window, no event for the skin
-    EXPECT_TRUE(WaitFor([this] { return view()->Picture().pixelColor(15, 15) == kNormalColor; }));
+    EXPECT_TRUE(WaitFor(
+        [this] { return test::SkinProbe::Shown(*view()).pixelColor(15, 15) == kNormalColor; }));
     EXPECT_FALSE(test::SkinProbe(*skin).HoverTimerActive());
 }
 

@@ -149,19 +149,18 @@ TEST_P(KnownSkinTest, PicturesShareOneSizeAndHoldEveryElement) {
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin);
     const Skin& skin = *loaded->skin;
-    const QSize size = test::SkinProbe(skin).NormalPicture().size();
+    const test::SkinProbe probe(skin);
+    const QSize size = probe.NormalPicture().size();
     ASSERT_FALSE(size.isEmpty()) << known.file;
     for (const QImage* picture :
-         {&test::SkinProbe(skin).OverPicture(), &test::SkinProbe(skin).DownPicture(),
-          &test::SkinProbe(skin).DisablePicture()}) {
+         {&probe.OverPicture(), &probe.DownPicture(), &probe.DisablePicture()}) {
         EXPECT_EQ(picture->size(), size) << known.file;
     }
     if (known.kind == KnownSkinKind::Page) {
-        EXPECT_FALSE(fs::is_regular_file(test::SkinProbe(skin).MaskFile()))
+        EXPECT_FALSE(fs::is_regular_file(probe.MaskFile()))
             << known.file << ": a page has no window";
     } else {
-        EXPECT_EQ(QImage(QString::fromStdString(test::SkinProbe(skin).MaskFile().string())).size(),
-                  size)
+        EXPECT_EQ(QImage(QString::fromStdString(probe.MaskFile().string())).size(), size)
             << known.file;
     }
     const auto definition = LoadSkinDefinition(SkinsFolder() / known.file);
@@ -179,14 +178,12 @@ TEST_P(KnownSkinTest, StatesAreVisible) {
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin);
     const Skin& skin = *loaded->skin;
+    const test::SkinProbe probe(skin);
     for (const auto& button : skin.Buttons()) {
         const QRect area = RectOf(button->OriginalRect).adjusted(0, 0, button->ShearX, 0);
-        const bool sameOver = SameArea(test::SkinProbe(skin).NormalPicture(),
-                                       test::SkinProbe(skin).OverPicture(), area);
-        const bool sameDown = SameArea(test::SkinProbe(skin).NormalPicture(),
-                                       test::SkinProbe(skin).DownPicture(), area);
-        const bool sameDisabled = SameArea(test::SkinProbe(skin).NormalPicture(),
-                                           test::SkinProbe(skin).DisablePicture(), area);
+        const bool sameOver = SameArea(probe.NormalPicture(), probe.OverPicture(), area);
+        const bool sameDown = SameArea(probe.NormalPicture(), probe.DownPicture(), area);
+        const bool sameDisabled = SameArea(probe.NormalPicture(), probe.DisablePicture(), area);
         const std::string& name = button->Name;
         if (kStaticNames.contains(name)) {
             EXPECT_TRUE(sameDisabled) << known.file << ": " << name;

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "skin/Skin.h"
+#include "skin/SkinMessage.h"
+#include "skin/SkinView.h"
 
 namespace vornex::test {
 
@@ -29,6 +31,11 @@ class SkinProbe {
     [[nodiscard]] bool Dragging() const { return skin_.pointer_.dragging_; }
     [[nodiscard]] QPoint DragOrigin() const { return skin_.pointer_.dragOrigin_; }
     [[nodiscard]] bool HoverTimerActive() const { return skin_.pointer_.hoverTimer_.isActive(); }
+
+    // What a view shows.
+    static const QImage& Shown(const SkinView& view) { return view.picture_; }
+    // The skin a message box shows, or nullptr between showings.
+    static Skin* MessageSkin(const SkinMessageBox& box) { return box.messageSkin_.get(); }
 
   private:
     const Skin& skin_;

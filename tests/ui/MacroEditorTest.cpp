@@ -17,6 +17,7 @@
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
 #include "skin/Skin.h"
+#include "support/MacroManagerProbe.h"
 #include "ui/macros/MacroChoiceEditor.h"
 #include "ui/macros/MacroManagerDialog.h"
 #include "ui/macros/NumberBox.h"
@@ -39,7 +40,7 @@ using test::EventsOf;
 
 std::vector<Event> RowsOf(MacroManager& editor) {
     std::vector<Event> events;
-    for (const SequenceEntry& row : editor.Rows().Entries())
+    for (const SequenceEntry& row : test::MacroManagerProbe(editor).Rows().Entries())
         events.push_back({CodeOfDataWord(row.dataWord), IsPressDataWord(row.dataWord)});
     return events;
 }
@@ -126,15 +127,15 @@ TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
     OpenManager([](MacroManager& editor) {
         NameNewMacro(editor, "Copy");
         Click(editor, manager::kRecord);
-        ASSERT_TRUE(editor.Recording());
+        ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
         test::SendKey(test::kInputLeftCtrl, true, Qt::Key_Control);
         test::SendKey(test::kInputC, true, Qt::Key_C);
         test::SendKey(test::kInputC, true, Qt::Key_C);  // auto-repeat
         test::SendKey(test::kInputC, false, Qt::Key_C);
         test::SendKey(test::kInputLeftCtrl, false, Qt::Key_Control);
-        EXPECT_EQ(editor.Rows().Count(), 4);
+        EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 4);
         Click(editor, manager::kRecord);
-        EXPECT_FALSE(editor.Recording());
+        EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
         EXPECT_FALSE(editor.Capture().Installed());
         Click(editor, manager::kOk);
     });
@@ -170,8 +171,8 @@ TEST_F(MacroEditorTest, SidesKeypadKeysAndUnknownKeys) {
             RowsOf(editor),
             (std::vector<Event>{
                 {128, true}, {128, false}, {108, true}, {108, false}, {100, true}, {100, false}}));
-        EXPECT_EQ(editor.Rows().List().item(2)->text(), "NPAD Enter");
-        EXPECT_EQ(editor.Rows().List().item(4)->text(), "NPAD 7");
+        EXPECT_EQ(test::MacroManagerProbe(editor).List().item(2)->text(), "NPAD Enter");
+        EXPECT_EQ(test::MacroManagerProbe(editor).List().item(4)->text(), "NPAD 7");
         Click(editor, manager::kRecord);
     });
 }
@@ -184,8 +185,8 @@ void RecordToTheLimit(MacroManager& editor, bool delays, int rows) {
     test::UserClick(*editor.ShownSkin(), manager::kRecord);
     for (int i = 0; i < 25; ++i)
         test::TypeKey(test::kInputA, Qt::Key_A);
-    EXPECT_FALSE(editor.Recording());
-    EXPECT_EQ(editor.Rows().Count(), rows);
+    EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
+    EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(), rows);
     EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), rows);
 }
 
@@ -205,8 +206,8 @@ TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
     WriteLibrary(1);  // A press, A release
     OpenManager([](MacroManager& editor) {
         test::ChooseMenuItem({"StartRecordAfter"});
-        test::RightClickRow(editor.Rows().List(), 0);
-        ASSERT_TRUE(editor.Recording());
+        test::RightClickRow(test::MacroManagerProbe(editor).List(), 0);
+        ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
         test::Activate(test::ModalEditor());  // the menu has closed
         test::TypeKey(test::kInputB, Qt::Key_B);
         test::TypeKey(test::kInputC, Qt::Key_C);
@@ -226,17 +227,17 @@ TEST_F(MacroEditorTest, MouseClickInsertsPressAndReleaseBeforeTheRow) {
         test::TypeKey(test::kInputB, Qt::Key_B);
         Click(editor, manager::kRecord);
         test::ChooseMenuItem({"InsertMouseEvent", "Left", "Click"});
-        test::RightClickRow(editor.Rows().List(), 2);
+        test::RightClickRow(test::MacroManagerProbe(editor).List(), 2);
         const ButtonAssignment& stored = editor.Macros().Library().Slot(0);
         EXPECT_EQ(EventsOf(stored),
                   (std::vector<Event>{
                       {1, true}, {1, false}, {135, true}, {135, false}, {2, true}, {2, false}}));
         EXPECT_EQ(stored.action.events.pressMask[0], 0x15);
-        EXPECT_EQ(editor.Rows().List().item(2)->text(), "Left");
+        EXPECT_EQ(test::MacroManagerProbe(editor).List().item(2)->text(), "Left");
         // Deleting every row stores an empty list.
         for (int i = 0; i < 6; ++i) {
             test::ChooseMenuItem({"Delete"});
-            test::RightClickRow(editor.Rows().List(), 0);
+            test::RightClickRow(test::MacroManagerProbe(editor).List(), 0);
         }
         EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), 0);
     });
@@ -248,19 +249,20 @@ TEST_F(MacroEditorTest, ThirtyNineRowsOfferOnlyDelete) {
         Click(editor, manager::kRecord);  // delays on: stops at 39
         for (int i = 0; i < 20; ++i)
             test::TypeKey(test::kInputA, Qt::Key_A);
-        ASSERT_EQ(editor.Rows().Count(), 39);
+        ASSERT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 39);
         QStringList visible;
         test::ChooseMenuItem({}, [&](QMenu& menu) {
             for (QAction* action : menu.actions()) {
                 if (action->isVisible()) visible << action->objectName();
             }
         });
-        test::RightClickRow(editor.Rows().List(), 3);
+        test::RightClickRow(test::MacroManagerProbe(editor).List(), 3);
         EXPECT_EQ(visible, QStringList{"Delete"});
         // More than 40 rows are never stored.
         const ButtonAssignment before = editor.Macros().Library().Slot(0);
         for (int i = 0; i < 2; ++i)
-            editor.Rows().InsertMouseRow(SequenceDataWord(kMouseLeft, true), true, false);
+            test::MacroManagerProbe(editor).Rows().InsertMouseRow(
+                SequenceDataWord(kMouseLeft, true), true, false);
         EXPECT_FALSE(editor.Commit(false));
         EXPECT_EQ(0, std::memcmp(&editor.Macros().Library().Slot(0), &before, sizeof before));
     });
@@ -407,13 +409,13 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     WriteLibrary(2);
     ui.ClickMain(skinnames::main_skin::kMacroTab);
     MacroManager& editor = Editor();
-    ASSERT_TRUE(editor.Embedded());
-    QWidget& list = editor.Rows().List();
+    ASSERT_TRUE(test::MacroManagerProbe(editor).Embedded());
+    QWidget& list = test::MacroManagerProbe(editor).List();
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(list.parentWidget(), ui.form.get());
-    EXPECT_EQ(editor.Rows().Count(), 2);
+    EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 2);
     ui.ClickPage(kMacroPage, page::kRecord);
-    ASSERT_TRUE(editor.Recording());
+    ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
     test::TypeKey(test::kInputB, Qt::Key_B);
     ui.ClickPage(kMacroPage, page::kRecord);
     EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), (std::vector<Event>{{2, true}, {2, false}}));
@@ -428,7 +430,7 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     ui.ClickMain(skinnames::main_skin::kButtonsTab);
     EXPECT_FALSE(list.isVisible());
     EXPECT_FALSE(editor.Capture().Installed());
-    EXPECT_FALSE(editor.Recording());
+    EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
 }
 
 // The Macro page's manager is its own, kept from one showing to the next; the
@@ -440,8 +442,8 @@ TEST_F(MacroEditorTest, TheMacroPageKeepsItsOwnManager) {
     ui.ClickMain(skinnames::main_skin::kButtonsTab);
     OpenManager([onPage](MacroManager& editor) {
         EXPECT_NE(&editor, onPage);
-        EXPECT_FALSE(editor.Embedded());
-        EXPECT_EQ(editor.Rows().List().window(), &test::ModalEditor());
+        EXPECT_FALSE(test::MacroManagerProbe(editor).Embedded());
+        EXPECT_EQ(test::MacroManagerProbe(editor).List().window(), &test::ModalEditor());
         EXPECT_FALSE(onPage->Rows().List().isVisible());
     });
     ui.ClickMain(skinnames::main_skin::kMacroTab);

@@ -16,6 +16,7 @@
 #include "macros/MacroRecord.h"
 #include "platform/keyboard/NativeKeys.h"
 #include "skin/Skin.h"
+#include "support/MacroManagerProbe.h"
 #include "ui/macros/KeyBox.h"
 #include "ui/macros/MacroManagerDialog.h"
 #include "ui/macros/NumberBox.h"
@@ -170,10 +171,11 @@ TEST_F(MacroRecordingTest, AHeldKeyRecordsOnePressAndOneRelease) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             Click(editor, manager::kRecord);
-            ASSERT_TRUE(editor.Recording());
+            ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
             EXPECT_EQ(Send(c.strokes), 0) << "a key reached a control while recording";
-            EXPECT_TRUE(editor.Recording());
-            EXPECT_EQ(editor.Rows().Count(), static_cast<int>(c.rows.size()));
+            EXPECT_TRUE(test::MacroManagerProbe(editor).Recording());
+            EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(),
+                      static_cast<int>(c.rows.size()));
             Click(editor, manager::kRecord);
             EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), c.rows);
         }
@@ -248,8 +250,8 @@ TEST_F(MacroRecordingTest, TheMacroListsCurrentRowIsTheSelection) {
             ASSERT_EQ(list.currentRow(), 2);
             EXPECT_EQ(Macros().Selection(), 2);
             EXPECT_EQ(editor.ShownSkin()->FindButton(manager::kSelect)->Text, "Charlie");
-            ASSERT_EQ(editor.Rows().Count(), 2);
-            EXPECT_EQ(editor.Rows().List().item(0)->text(), "C");
+            ASSERT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 2);
+            EXPECT_EQ(test::MacroManagerProbe(editor).List().item(0)->text(), "C");
 
             Click(editor, manager::kRecord);
             test::Activate(test::ModalEditor());
@@ -295,7 +297,7 @@ TEST_F(MacroRecordingTest, MacroSettingsNeedASelectedMacro) {
     });
     ui.ClickMain(skinnames::main_skin::kMacroTab);
     MacroManager& embedded = *static_cast<MacroPage*>(ui.Window().PageAt(kMacroPage))->Manager();
-    ASSERT_TRUE(embedded.Embedded());
+    ASSERT_TRUE(test::MacroManagerProbe(embedded).Embedded());
     EXPECT_EQ(settingsEnabled(embedded, *ui.form), none) << "the Macro page";
 }
 
