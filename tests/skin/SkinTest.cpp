@@ -90,7 +90,7 @@ TEST(CreateSkin, ShowsTheNormalPictureInOneChildOfTheOwner) {
     ASSERT_TRUE(skin);
     ASSERT_EQ(fixture.owner->findChildren<SkinView*>().size(), 1);
     EXPECT_EQ(skin->View()->geometry(), QRect(7, 9, 200, 100));
-    EXPECT_EQ(skin->View()->Picture(), test::SkinProbe(*skin).NormalPicture());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), test::SkinProbe(*skin).NormalPicture());
     EXPECT_EQ(skin->Composition(), test::SkinProbe(*skin).NormalPicture());
     EXPECT_TRUE(test::SkinProbe(*skin).DisablePicture().size() == QSize(200, 100));
     EXPECT_EQ(test::SkinProbe(*skin).MaskFile(), std::filesystem::path());
@@ -211,9 +211,9 @@ TEST(SkinPaint, ChoosesThePicturePerState) {
         EXPECT_EQ(At(*skin, 29, 29), c.expected);
         EXPECT_EQ(At(*skin, 30, 30), kNormalColor);
         // Nothing reaches the view before the flush.
-        EXPECT_EQ(skin->View()->Picture().pixelColor(10, 10), kNormalColor);
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(10, 10), kNormalColor);
         skin->Flush(false);
-        EXPECT_EQ(skin->View()->Picture().pixelColor(10, 10), c.expected);
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(10, 10), c.expected);
     }
 }
 
@@ -227,7 +227,7 @@ TEST(SkinPaint, ShearedElementsAreCopiedSlantedAndClippedAtThePictureEdge) {
     EXPECT_EQ(At(*skin, 17, 12), kNormalColor);
     EXPECT_EQ(At(*skin, 11, 19), kDownColor);  // bottom row near the left edge
     EXPECT_EQ(At(*skin, 199, 99), kNormalColor);
-    EXPECT_EQ(skin->View()->Picture(), skin->Composition());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), skin->Composition());
 }
 
 TEST(SkinPaint, HidingLeavesTheLastImage) {
@@ -238,7 +238,7 @@ TEST(SkinPaint, HidingLeavesTheLastImage) {
     skin->SetButtonChecked("E", false);
     skin->PaintAll();
     EXPECT_EQ(At(*skin, 15, 15), kDownColor);
-    EXPECT_EQ(skin->View()->Picture().pixelColor(15, 15), kDownColor);
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(15, 15), kDownColor);
 }
 
 TEST(SkinText, IsDrawnInsideItsRectangleAsAligned) {
@@ -278,7 +278,7 @@ TEST(SkinText, WrappedTextTallerThanItsRectangleIsShownWhereItIsDrawn) {
     for (int y = 0; y < 40; ++y)
         inkAbove = inkAbove || InkColumns(image, y, {10, 0, 70, 40}).first >= 0;
     EXPECT_TRUE(inkAbove);
-    EXPECT_EQ(skin->View()->Picture(), image);
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), image);
 }
 
 TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
@@ -382,7 +382,7 @@ TEST(SkinSwatch, ColoursOnlyNearWhitePixels) {
     EXPECT_EQ(At(*skin, 12, 5), QColor(0, 128, 255));
     EXPECT_EQ(At(*skin, 15, 5), QColor(229, 240, 240));
     EXPECT_EQ(At(*skin, 20, 5), QColor(240, 235, 250));  // outside the element
-    EXPECT_EQ(skin->View()->Picture().pixelColor(12, 5), QColor(0, 128, 255));
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(12, 5), QColor(0, 128, 255));
 }
 
 TEST(SkinLink, PartnerAreaAndTextFollowTheElementState) {

@@ -40,7 +40,7 @@ using test::EventsOf;
 
 std::vector<Event> RowsOf(MacroManager& editor) {
     std::vector<Event> events;
-    for (const SequenceEntry& row : test::MacroManagerProbe(editor).Rows().Entries())
+    for (const SequenceEntry& row : editor.Rows().Entries())
         events.push_back({CodeOfDataWord(row.dataWord), IsPressDataWord(row.dataWord)});
     return events;
 }
@@ -133,7 +133,7 @@ TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
         test::SendKey(test::kInputC, true, Qt::Key_C);  // auto-repeat
         test::SendKey(test::kInputC, false, Qt::Key_C);
         test::SendKey(test::kInputLeftCtrl, false, Qt::Key_Control);
-        EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 4);
+        EXPECT_EQ(editor.Rows().Count(), 4);
         Click(editor, manager::kRecord);
         EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
         EXPECT_FALSE(editor.Capture().Installed());
@@ -171,8 +171,8 @@ TEST_F(MacroEditorTest, SidesKeypadKeysAndUnknownKeys) {
             RowsOf(editor),
             (std::vector<Event>{
                 {128, true}, {128, false}, {108, true}, {108, false}, {100, true}, {100, false}}));
-        EXPECT_EQ(test::MacroManagerProbe(editor).List().item(2)->text(), "NPAD Enter");
-        EXPECT_EQ(test::MacroManagerProbe(editor).List().item(4)->text(), "NPAD 7");
+        EXPECT_EQ(editor.Rows().List().item(2)->text(), "NPAD Enter");
+        EXPECT_EQ(editor.Rows().List().item(4)->text(), "NPAD 7");
         Click(editor, manager::kRecord);
     });
 }
@@ -186,7 +186,7 @@ void RecordToTheLimit(MacroManager& editor, bool delays, int rows) {
     for (int i = 0; i < 25; ++i)
         test::TypeKey(test::kInputA, Qt::Key_A);
     EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
-    EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(), rows);
+    EXPECT_EQ(editor.Rows().Count(), rows);
     EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), rows);
 }
 
@@ -206,7 +206,7 @@ TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
     WriteLibrary(1);  // A press, A release
     OpenManager([](MacroManager& editor) {
         test::ChooseMenuItem({"StartRecordAfter"});
-        test::RightClickRow(test::MacroManagerProbe(editor).List(), 0);
+        test::RightClickRow(editor.Rows().List(), 0);
         ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
         test::Activate(test::ModalEditor());  // the menu has closed
         test::TypeKey(test::kInputB, Qt::Key_B);
@@ -227,17 +227,17 @@ TEST_F(MacroEditorTest, MouseClickInsertsPressAndReleaseBeforeTheRow) {
         test::TypeKey(test::kInputB, Qt::Key_B);
         Click(editor, manager::kRecord);
         test::ChooseMenuItem({"InsertMouseEvent", "Left", "Click"});
-        test::RightClickRow(test::MacroManagerProbe(editor).List(), 2);
+        test::RightClickRow(editor.Rows().List(), 2);
         const ButtonAssignment& stored = editor.Macros().Library().Slot(0);
         EXPECT_EQ(EventsOf(stored),
                   (std::vector<Event>{
                       {1, true}, {1, false}, {135, true}, {135, false}, {2, true}, {2, false}}));
         EXPECT_EQ(stored.action.events.pressMask[0], 0x15);
-        EXPECT_EQ(test::MacroManagerProbe(editor).List().item(2)->text(), "Left");
+        EXPECT_EQ(editor.Rows().List().item(2)->text(), "Left");
         // Deleting every row stores an empty list.
         for (int i = 0; i < 6; ++i) {
             test::ChooseMenuItem({"Delete"});
-            test::RightClickRow(test::MacroManagerProbe(editor).List(), 0);
+            test::RightClickRow(editor.Rows().List(), 0);
         }
         EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), 0);
     });
@@ -249,20 +249,19 @@ TEST_F(MacroEditorTest, ThirtyNineRowsOfferOnlyDelete) {
         Click(editor, manager::kRecord);  // delays on: stops at 39
         for (int i = 0; i < 20; ++i)
             test::TypeKey(test::kInputA, Qt::Key_A);
-        ASSERT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 39);
+        ASSERT_EQ(editor.Rows().Count(), 39);
         QStringList visible;
         test::ChooseMenuItem({}, [&](QMenu& menu) {
             for (QAction* action : menu.actions()) {
                 if (action->isVisible()) visible << action->objectName();
             }
         });
-        test::RightClickRow(test::MacroManagerProbe(editor).List(), 3);
+        test::RightClickRow(editor.Rows().List(), 3);
         EXPECT_EQ(visible, QStringList{"Delete"});
         // More than 40 rows are never stored.
         const ButtonAssignment before = editor.Macros().Library().Slot(0);
         for (int i = 0; i < 2; ++i)
-            test::MacroManagerProbe(editor).Rows().InsertMouseRow(
-                SequenceDataWord(kMouseLeft, true), true, false);
+            editor.Rows().InsertMouseRow(SequenceDataWord(kMouseLeft, true), true, false);
         EXPECT_FALSE(editor.Commit(false));
         EXPECT_EQ(0, std::memcmp(&editor.Macros().Library().Slot(0), &before, sizeof before));
     });
@@ -410,10 +409,10 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     ui.ClickMain(skinnames::main_skin::kMacroTab);
     MacroManager& editor = Editor();
     ASSERT_TRUE(test::MacroManagerProbe(editor).Embedded());
-    QWidget& list = test::MacroManagerProbe(editor).List();
+    QWidget& list = editor.Rows().List();
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(list.parentWidget(), ui.form.get());
-    EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 2);
+    EXPECT_EQ(editor.Rows().Count(), 2);
     ui.ClickPage(kMacroPage, page::kRecord);
     ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
     test::TypeKey(test::kInputB, Qt::Key_B);
@@ -443,7 +442,7 @@ TEST_F(MacroEditorTest, TheMacroPageKeepsItsOwnManager) {
     OpenManager([onPage](MacroManager& editor) {
         EXPECT_NE(&editor, onPage);
         EXPECT_FALSE(test::MacroManagerProbe(editor).Embedded());
-        EXPECT_EQ(test::MacroManagerProbe(editor).List().window(), &test::ModalEditor());
+        EXPECT_EQ(editor.Rows().List().window(), &test::ModalEditor());
         EXPECT_FALSE(onPage->Rows().List().isVisible());
     });
     ui.ClickMain(skinnames::main_skin::kMacroTab);

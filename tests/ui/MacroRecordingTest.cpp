@@ -174,8 +174,7 @@ TEST_F(MacroRecordingTest, AHeldKeyRecordsOnePressAndOneRelease) {
             ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
             EXPECT_EQ(Send(c.strokes), 0) << "a key reached a control while recording";
             EXPECT_TRUE(test::MacroManagerProbe(editor).Recording());
-            EXPECT_EQ(test::MacroManagerProbe(editor).Rows().Count(),
-                      static_cast<int>(c.rows.size()));
+            EXPECT_EQ(editor.Rows().Count(), static_cast<int>(c.rows.size()));
             Click(editor, manager::kRecord);
             EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), c.rows);
         }
@@ -250,8 +249,8 @@ TEST_F(MacroRecordingTest, TheMacroListsCurrentRowIsTheSelection) {
             ASSERT_EQ(list.currentRow(), 2);
             EXPECT_EQ(Macros().Selection(), 2);
             EXPECT_EQ(editor.ShownSkin()->FindButton(manager::kSelect)->Text, "Charlie");
-            ASSERT_EQ(test::MacroManagerProbe(editor).Rows().Count(), 2);
-            EXPECT_EQ(test::MacroManagerProbe(editor).List().item(0)->text(), "C");
+            ASSERT_EQ(editor.Rows().Count(), 2);
+            EXPECT_EQ(editor.Rows().List().item(0)->text(), "C");
 
             Click(editor, manager::kRecord);
             test::Activate(test::ModalEditor());

@@ -57,6 +57,7 @@ class MacroManager : public QObject {
 
     [[nodiscard]] Skin* ShownSkin() const { return skin_; }
     [[nodiscard]] MacroModel& Macros() const;
+    [[nodiscard]] SequenceRows& Rows() { return rows_; }
     [[nodiscard]] KeyboardCapture& Capture() { return keys_.Capture(); }
 
   protected:

@@ -33,15 +33,12 @@ using StatePictures = std::array<QIcon, kStatePictureCount>;
 [[nodiscard]] StatePictures LoadStatePictures(const std::filesystem::path& stripFile);
 
 // The rows of a key-sequence list.
-namespace test {
-class MacroManagerProbe;
-}
-
 class SequenceRows {
   public:
     explicit SequenceRows(SequenceListWidget& list);
 
     void SetStatePictures(StatePictures pictures) { pictures_ = std::move(pictures); }
+    [[nodiscard]] SequenceListWidget& List() const { return list_; }
 
     [[nodiscard]] int Count() const { return list_.count(); }
     [[nodiscard]] bool IsRow(int row) const { return row >= 0 && row < Count(); }
@@ -68,8 +65,6 @@ class SequenceRows {
     void SetEnabled(bool enabled);
 
   private:
-    friend class test::MacroManagerProbe;
-
     void FillItem(QListWidgetItem& item, const SequenceEntry& entry) const;
 
     SequenceListWidget& list_;
