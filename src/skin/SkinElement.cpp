@@ -54,11 +54,4 @@ std::array<SkinRect, 4> SkinElement::PartRects(ThumbPart thumb) const {
     return {OriginalRect, {}, {}, {}};
 }
 
-HotArea** SkinElement::CaptureSlot() {
-    // Asked for every part on every pointer move: an index test, no visit.
-    if (SpinParts* spin = Spin()) return &spin->CapturedArea;
-    if (SliderParts* slider = Slider()) return &slider->CapturedArea;
-    return nullptr;
-}
-
 }  // namespace vornex

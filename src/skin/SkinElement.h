@@ -87,7 +87,12 @@ struct SkinElement {
     // are fewer; the thumb is painted from a picture of its own.
     [[nodiscard]] std::array<SkinRect, 4> PartRects(ThumbPart thumb) const;
     // Where a parted control keeps the part holding the pointer; null for the others.
-    [[nodiscard]] HotArea** CaptureSlot();
+    // Asked for every part on every pointer move, so inline and without a visit.
+    [[nodiscard]] HotArea** CaptureSlot() {
+        if (SpinParts* spin = Spin()) return &spin->CapturedArea;
+        if (SliderParts* slider = Slider()) return &slider->CapturedArea;
+        return nullptr;
+    }
 
     std::string Name;
     QString Text;
