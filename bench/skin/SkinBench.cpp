@@ -104,8 +104,8 @@ void BM_PointerMoveAcrossElements(benchmark::State& state) {
     for (auto _ : state) {
         const int column = step % kColumns;
         const int row = (step / kColumns) % kRows;
-        skin.Track(column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2, false,
-                   true);
+        skin.Pointer().Track(column * kCellWidth + kCellWidth / 2,
+                             row * kCellHeight + kCellHeight / 2, false, true);
         ++step;
     }
     skin.ResetPointer();
@@ -117,7 +117,7 @@ void BM_PointerMoveWithinElement(benchmark::State& state) {
     Skin& skin = SharedSkin().skin();
     int step = 0;
     for (auto _ : state) {
-        skin.Track(kCellWidth / 2 + (step & 7), kCellHeight / 2, false, true);
+        skin.Pointer().Track(kCellWidth / 2 + (step & 7), kCellHeight / 2, false, true);
         ++step;
     }
     skin.ResetPointer();
@@ -129,7 +129,7 @@ void BM_PointerMoveOverBackground(benchmark::State& state) {
     Skin& skin = SharedSkin().skin();
     int step = 0;
     for (auto _ : state) {
-        skin.Track(2, 2 + (step & 1), false, true);
+        skin.Pointer().Track(2, 2 + (step & 1), false, true);
         ++step;
     }
 }

@@ -11,8 +11,6 @@
 #include "skin/SkinView.h"
 
 namespace vornex {
-namespace {}  // namespace
-
 void ReturnFreedPictureMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -31,9 +29,7 @@ Skin::Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, in
       maskFile_(std::move(data.maskFile)),
       folder_(std::move(data.folder)),
       fontFamily_(owner ? owner->window()->font().family() : QString()) {
-    hoverTimer_.setInterval(kHoverTimerMs);
-    hoverTimer_.callOnTimeout([this] { HoverTimerTick(); });
-    if (owner) view_ = new SkinView(owner, this);
+    if (owner) view_ = new SkinView(owner, &pointer_);
     buttons_.reserve(data.definition.elements.size());
     for (const ElementDefinition& element : data.definition.elements) {
         buttons_.push_back(std::make_unique<SkinElement>(element, normal_.Whole()));
@@ -49,7 +45,6 @@ Skin::Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, in
 }
 
 Skin::~Skin() {
-    hoverTimer_.stop();
     if (view_) {
         view_->DetachSkin();
         view_->hide();
@@ -137,11 +132,8 @@ std::vector<SkinRect> Skin::PaintedFromAreas() const {
                           std::min(original.top, original.top + button->ShearY)),
                    QPoint(std::max(original.right, original.right + button->ShearX),
                           std::max(original.bottom, original.bottom + button->ShearY)));
-        for (const SkinRect* part :
-             {&button->MainArea.rect, &button->SpinTextArea.rect, &button->SpinUpArea.rect,
-              &button->SpinDownArea.rect, &button->TrackArea.rect}) {
-            if (!part->IsEmpty())
-                area |= QRect(part->left, part->top, part->Width(), part->Height());
+        for (const SkinRect& part : button->PartRects(ThumbPart::Skipped)) {
+            if (!part.IsEmpty()) area |= QRect(part.left, part.top, part.Width(), part.Height());
         }
         areas.push_back({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
         if (!button->PartnerRect.IsEmpty()) areas.push_back(button->PartnerRect);

@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -16,82 +15,15 @@
 
 #include "platform/result/Result.h"
 #include "skin/AreaPicture.h"
-#include "skin/SkinButton.h"
 #include "skin/SkinData.h"
+#include "skin/SkinElement.h"
+#include "skin/SkinOptions.h"
+#include "skin/SkinPointer.h"
 #include "skin/SkinTypes.h"
 
 namespace vornex {
 
 class SkinView;
-
-// Size, colour and style of one font as a page asks for it; a negative colour
-// keeps the font's current one.
-struct FontChoice {
-    int Size = 10;
-    int Color = -1;
-    FontStyle Style = FontStyle::Regular;
-};
-
-// The fonts of the three looks of an element's text.
-struct FontChoices {
-    FontChoice normal{};
-    FontChoice over{};
-    FontChoice down{};
-};
-
-// How an element shows its text.
-struct TextOptions {
-    TextAlign align = TextAlign::Left;
-    bool wrap = false;
-    bool disable = false;  // the element takes no input (a label)
-    SkinRect textRect{};   // empty: keep the current one
-    // The main area shrinks to the drawn text (none for an empty text).
-    bool fitHotArea = false;
-};
-
-// The files whose element area becomes the element's state pictures; an empty
-// or missing disable file takes the normal file again.
-struct ButtonPictureFiles {
-    std::string_view normal{};
-    std::string_view over{};
-    std::string_view down{};
-    std::string_view disable{};
-};
-
-// Which corner of the files is copied to the element's area.
-enum class PictureOrigin {
-    FileCorner,   // the files' top-left corner
-    OwnPosition,  // the element's own position in the files
-};
-
-// Whether a linked partner is still shown (with its text in the element's state).
-enum class PartnerDisplay { Hidden, Shown };
-
-// What a spinner's text area shows.
-enum class SpinDisplay { Number, Text };
-
-struct SpinOptions {
-    int minimum = 0;
-    int maximum = 0;
-    int value = 0;
-    SpinDisplay display = SpinDisplay::Number;
-    QString text{};  // shown with SpinDisplay::Text
-};
-
-// The thumb of a slider: the standard one (up or left), the flipped one
-// (down or right), or none, where the track fills up to the value.
-enum class SliderThumb { Standard, Flipped, None };
-
-struct SliderOptions {
-    int minimum = 0;
-    int maximum = 0;
-    int position = 0;
-    bool reversed = false;  // the value grows towards the track's start
-    SliderThumb thumb = SliderThumb::Standard;
-};
-
-// How long the pointer may have left a skin before its hover look goes out.
-inline constexpr int kHoverTimerMs = 100;
 
 // One skinned area of a window: the state pictures of a skin definition file,
 // its elements, and one child widget of the owner that shows the composition.
@@ -116,6 +48,7 @@ class Skin {
     void MakeToggle(std::string_view name, int group);  // no paint
     void MakeToggles(std::span<const std::string_view> names, int group);
     void MakeSwatch(std::string_view name);  // no paint
+    // Only a swatch shows the colour.
     void SetButtonColor(std::string_view name, SkinColor color);
     // Paints only when the text changes.
     void SetButtonText(std::string_view name, const QString& text);
@@ -148,8 +81,7 @@ class Skin {
     void SetSliderPosition(std::string_view name, int position);
 
     // --- painting ---
-    void PaintButton(SkinElement& button);  // into the composition only
-    void Flush(bool force);                 // shows the composition when dirty or forced
+    void Flush(bool force);  // shows the composition when dirty or forced
     void PaintAll();
     void BringToFront();
     // The font family of all texts of the skin (the main window's font).
@@ -166,42 +98,25 @@ class Skin {
     // from. Nothing happens while they are held; a picture that can no longer
     // be decoded leaves them released.
     Status RestorePictures();
-    [[nodiscard]] bool PicturesHeld() const { return picturesHeld_; }
 
     // --- pointer input ---
-    // One pointer event at picture coordinates (x, y); `primaryDown` is the
-    // primary button's state, `screenPos` the cursor's screen position.
-    void PointerEvent(int x, int y, bool primaryDown, QPoint screenPos);
+    [[nodiscard]] SkinPointer& Pointer() { return pointer_; }
     // As if the pointer had left: every hover and press look goes, a drag ends.
-    void ResetPointer();
-    // One pointer step; `active` tells whether the owner window is in front.
-    void Track(int x, int y, bool down, bool active);
+    void ResetPointer() { pointer_.Reset(); }
 
     // --- state, read only ---
-    // The whole state pictures; null once RestorePictures kept only areas.
-    [[nodiscard]] const QImage& NormalPicture() const { return normal_.Whole(); }
-    [[nodiscard]] const QImage& OverPicture() const { return over_.Whole(); }
-    [[nodiscard]] const QImage& DownPicture() const { return down_.Whole(); }
-    [[nodiscard]] const QImage& DisablePicture() const { return disable_.Whole(); }
-    [[nodiscard]] const QImage& ThumbPicture(int index) const { return thumbs_[index]; }
-    [[nodiscard]] SkinColor ThumbKeyColor(int index) const { return thumbKeys_[index]; }
     [[nodiscard]] QWidget* Owner() const { return owner_; }
     // The child widget of the owner that shows the composition.
     [[nodiscard]] SkinView* View() const;
     [[nodiscard]] const std::vector<std::unique_ptr<SkinElement>>& Buttons() const {
         return buttons_;
     }
-    [[nodiscard]] SkinElement* CapturedButton() const { return capturedButton_; }
-    [[nodiscard]] bool Dragging() const { return dragging_; }
-    // Last cursor position, in screen coordinates, of a window drag.
-    [[nodiscard]] QPoint DragOrigin() const { return dragOrigin_; }
-    [[nodiscard]] bool Dirty() const { return dirty_; }
-    [[nodiscard]] const std::filesystem::path& MaskFile() const { return maskFile_; }
     [[nodiscard]] const QImage& Composition() const { return composition_; }
-    [[nodiscard]] bool HoverTimerActive() const { return hoverTimer_.isActive(); }
-    [[nodiscard]] const SkinEventHandler& EventHandler() const { return eventHandler_; }
 
   private:
+    friend class SkinPointer;
+    friend class test::SkinProbe;
+
     // One SetButtonPictures call, made again after the pictures come back.
     struct PictureEdit {
         std::filesystem::path folder;
@@ -216,35 +131,21 @@ class Skin {
     // An element that painted from nothing kept needs the whole pictures again.
     void ReadPicturesAgain();
 
+    void PaintButton(SkinElement& button);  // into the composition only
     const AreaPicture& PictureFor(const SkinElement& button, const HotArea& area) const;
     const SkinFont& FontFor(const SkinElement& button) const;
-    void PaintSpin(const SkinElement& button);
-    void PaintSlider(const SkinElement& button);
+    void PaintSpin(const SkinElement& button, const SpinParts& spin);
+    void PaintSlider(const SkinElement& button, const SliderParts& slider);
     void PaintPartner(const SkinElement& button);
     [[nodiscard]] QRect PaintedArea(const SkinElement& button) const;
     void DrawText(const SkinElement& textOwner, const SkinFont& font);
     void PaintAndShow(SkinElement& button);
     void CheckButton(SkinElement& button, bool checked);
-    void SetSpinNumber(SkinElement& button, int value, const QString& text);
-    void SetSliderValue(SkinElement& button, int position);
-    void PlaceThumb(SkinElement& button);
+    void SetSliderValue(SliderParts& slider, int position);
+    void PlaceThumb(SliderParts& slider);
     [[nodiscard]] QSize ThumbSize(int thumbIndex) const;
     [[nodiscard]] QFont TextFont(const SkinFont& font) const;
     void FitMainArea(SkinElement& button, const QString& text) const;
-
-    bool UpdateArea(SkinElement& button, HotArea& area, int x, int y, bool down, bool active);
-    bool UpdateButton(SkinElement& button, int x, int y, bool down, bool active);
-    void DragThumb(SkinElement& button, int x, int y);
-    // True when the value under the pointer differs from SliderPosition.
-    [[nodiscard]] bool ValueChangesAt(const SkinElement& button, int x, int y) const;
-    [[nodiscard]] int ValueAt(const SkinElement& button, int x, int y) const;
-    bool TakeValueAt(SkinElement& button, int x, int y);
-    bool UpdateElements(int x, int y, bool down, bool active);
-    // Returns false when the skin was destroyed by a handler.
-    bool FireClicks(int x, int y, bool down, bool active);
-    bool ClickFires(SkinElement& button, int x, int y, bool down, bool active);
-    void DragWindow(bool down, bool active);
-    void HoverTimerTick();
 
     AreaPicture normal_;
     AreaPicture over_;
@@ -254,14 +155,9 @@ class Skin {
     SkinEventHandler eventHandler_;
     std::array<QImage, kThumbCount> thumbs_;
     std::array<SkinColor, kThumbCount> thumbKeys_{};
-    QTimer hoverTimer_;
     QPointer<QWidget> owner_;
     QPointer<SkinView> view_;
     std::vector<std::unique_ptr<SkinElement>> buttons_;
-    SkinElement* capturedButton_ = nullptr;
-    QPoint dragOrigin_;
-    QPoint screenPos_;  // cursor position of the pointer event being handled
-    bool dragging_ = false;
     bool dirty_ = false;
     QRect dirtyArea_;  // what PaintButton touched since the last flush
     std::filesystem::path maskFile_;
@@ -271,7 +167,7 @@ class Skin {
     bool picturesHeld_ = true;
     QImage composition_;
     QString fontFamily_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
+    SkinPointer pointer_{*this};
 };
 
 // The skin of folder / fileName on `owner`, its view at (left, top) of the

@@ -10,6 +10,10 @@ namespace vornex {
 
 class Skin;
 
+namespace test {
+class SkinProbe;
+}
+
 inline constexpr int kMessageConfirmed = 1;
 inline constexpr int kMessageCancelled = 2;
 
@@ -22,13 +26,11 @@ class SkinMessageBox : public QDialog {
     SkinMessageBox(QWidget* mainWindow, std::filesystem::path skinsFolder);
     ~SkinMessageBox() override;
 
-    // The skin being shown, or nullptr between showings.
-    [[nodiscard]] Skin* MessageSkin() const { return messageSkin_.get(); }
-
     void reject() override;  // closing by other means counts as cancel
 
   private:
     friend int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName);
+    friend class test::SkinProbe;
     void OnElement(const std::string& name);
 
     QPointer<QWidget> mainWindow_;

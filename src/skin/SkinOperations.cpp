@@ -18,10 +18,7 @@ void ApplyFont(SkinFont& font, const FontChoice& choice) {
 }  // namespace
 
 void Skin::MakeToggle(std::string_view name, int group) {
-    if (SkinElement* button = FindButton(name)) {
-        button->Kind = ButtonKind::Toggle;
-        button->Group = group;
-    }
+    if (SkinElement* button = FindButton(name)) button->Parts = ToggleParts{group};
 }
 
 void Skin::MakeToggles(std::span<const std::string_view> names, int group) {
@@ -30,12 +27,14 @@ void Skin::MakeToggles(std::span<const std::string_view> names, int group) {
 }
 
 void Skin::MakeSwatch(std::string_view name) {
-    if (SkinElement* button = FindButton(name)) button->Kind = ButtonKind::Swatch;
+    SkinElement* button = FindButton(name);
+    if (button && !std::holds_alternative<SwatchParts>(button->Parts))
+        button->Parts = SwatchParts{};
 }
 
 void Skin::SetButtonColor(std::string_view name, SkinColor color) {
     if (SkinElement* button = FindButton(name)) {
-        button->Color = color;
+        if (auto* swatch = std::get_if<SwatchParts>(&button->Parts)) swatch->Color = color;
         PaintAndShow(*button);
     }
 }
@@ -127,9 +126,10 @@ void Skin::CheckButton(SkinElement& button, bool checked) {
     button.Checked = checked;
     button.MainArea.Pressed = checked;
     PaintButton(button);
-    if (button.Group >= 0) {
+    const int group = button.Group();
+    if (group >= 0) {
         for (const auto& other : buttons_) {
-            if (other.get() == &button || other->Group != button.Group || !other->Checked) continue;
+            if (other.get() == &button || other->Group() != group || !other->Checked) continue;
             other->Checked = false;
             other->MainArea.Pressed = false;
             PaintButton(*other);
@@ -188,34 +188,40 @@ void Skin::LinkButton(std::string_view name, std::string_view partnerName, Partn
     ReadPicturesAgain();  // the partner's area may not have been kept
 }
 
-void Skin::SetSpinNumber(SkinElement& button, int value, const QString& text) {
-    if (value < button.SpinMin) value = button.SpinMin;
-    if (value > button.SpinMax) value = button.SpinMax;
-    button.SpinValue = value;
-    button.Text = button.ShowNumber ? QString::number(button.SpinValue) : text;
+namespace {
+
+void SetSpinNumber(SkinElement& button, SpinParts& spin, int value, const QString& text) {
+    if (value < spin.Min) value = spin.Min;
+    if (value > spin.Max) value = spin.Max;
+    spin.Value = value;
+    button.Text = spin.ShowNumber ? QString::number(spin.Value) : text;
 }
+
+}  // namespace
 
 void Skin::InitSpin(std::string_view name, const SpinOptions& options) {
     SkinElement* button = FindButton(name);
     if (!button) return;
     const SkinRect main = button->MainArea.rect;
     const int middle = main.bottom - (main.bottom - main.top) / 2;
-    button->Kind = ButtonKind::Spin;
-    button->SpinMin = options.minimum;
-    button->SpinMax = options.maximum;
-    button->ShowNumber = options.display == SpinDisplay::Number;
-    button->SpinTextArea.rect = {main.left, main.top, main.right - kSpinButtonsWidth, main.bottom};
-    button->SpinUpArea.rect = {main.right - (kSpinButtonsWidth - 1), main.top, main.right, middle};
-    button->SpinDownArea.rect = {main.right - (kSpinButtonsWidth - 1), middle + 1, main.right,
-                                 main.bottom};
+    // A spinner made again keeps the looks of its parts.
+    if (!button->Spin()) button->Parts.emplace<SpinParts>();
+    SpinParts& spin = *button->Spin();
+    spin.Min = options.minimum;
+    spin.Max = options.maximum;
+    spin.ShowNumber = options.display == SpinDisplay::Number;
+    spin.TextArea.rect = {main.left, main.top, main.right - kSpinButtonsWidth, main.bottom};
+    spin.UpArea.rect = {main.right - (kSpinButtonsWidth - 1), main.top, main.right, middle};
+    spin.DownArea.rect = {main.right - (kSpinButtonsWidth - 1), middle + 1, main.right,
+                          main.bottom};
     button->Align = TextAlign::Center;
-    SetSpinNumber(*button, options.value, options.text);
+    SetSpinNumber(*button, spin, options.value, options.text);
 }
 
 void Skin::SetSpinValue(std::string_view name, int value, const QString& text) {
     SkinElement* button = FindButton(name);
-    if (!button || button->Kind != ButtonKind::Spin) return;
-    SetSpinNumber(*button, value, text);
+    if (!button || !button->Spin()) return;
+    SetSpinNumber(*button, *button->Spin(), value, text);
     PaintAndShow(*button);
 }
 

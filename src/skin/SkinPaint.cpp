@@ -27,9 +27,9 @@ QFont Skin::TextFont(const SkinFont& font) const {
 void Skin::DrawText(const SkinElement& textOwner, const SkinFont& font) {
     if (textOwner.Text.isEmpty()) return;
     // The box may reach beyond the element's rectangles, so it joins the flush.
-    if (textOwner.Kind == ButtonKind::Spin) {
+    if (const SpinParts* spin = textOwner.Spin()) {
         dirtyArea_ |= DrawSkinText(composition_, TextFont(font), font.Color, textOwner.Text,
-                                   textOwner.SpinTextArea.rect, {TextPlacement::Spinner});
+                                   spin->TextArea.rect, {TextPlacement::Spinner});
         return;
     }
     dirtyArea_ |=
@@ -37,25 +37,25 @@ void Skin::DrawText(const SkinElement& textOwner, const SkinFont& font) {
                      {TextPlacement::Element, textOwner.Align, textOwner.Wrap});
 }
 
-void Skin::PaintSpin(const SkinElement& button) {
-    normal_.CopyTo(composition_, button.SpinTextArea.rect);
-    PictureFor(button, button.SpinUpArea).CopyTo(composition_, button.SpinUpArea.rect);
-    PictureFor(button, button.SpinDownArea).CopyTo(composition_, button.SpinDownArea.rect);
+void Skin::PaintSpin(const SkinElement& button, const SpinParts& spin) {
+    normal_.CopyTo(composition_, spin.TextArea.rect);
+    PictureFor(button, spin.UpArea).CopyTo(composition_, spin.UpArea.rect);
+    PictureFor(button, spin.DownArea).CopyTo(composition_, spin.DownArea.rect);
 }
 
-void Skin::PaintSlider(const SkinElement& button) {
-    const SkinRect& track = button.TrackArea.rect;
-    const SkinRect& thumb = button.ThumbArea.rect;
+void Skin::PaintSlider(const SkinElement& button, const SliderParts& slider) {
+    const SkinRect& track = slider.TrackArea.rect;
+    const SkinRect& thumb = slider.ThumbArea.rect;
     normal_.CopyTo(composition_, track);
     SkinRect filled = track;
-    if (button.Vertical) {
-        filled.bottom = button.HasThumb ? thumb.top + thumb.Height() / 2 : button.FillPoint.y();
+    if (slider.Vertical) {
+        filled.bottom = slider.HasThumb ? thumb.top + thumb.Height() / 2 : slider.FillPoint.y();
     } else {
-        filled.right = button.HasThumb ? thumb.left + thumb.Width() / 2 : button.FillPoint.x();
+        filled.right = slider.HasThumb ? thumb.left + thumb.Width() / 2 : slider.FillPoint.x();
     }
     down_.CopyTo(composition_, filled);
-    if (!button.HasThumb || thumb.IsEmpty()) return;
-    const int index = button.ThumbIndex * 2 + (button.Enabled ? 0 : 1);
+    if (!slider.HasThumb || thumb.IsEmpty()) return;
+    const int index = slider.ThumbIndex * 2 + (button.Enabled ? 0 : 1);
     DrawKeyed(composition_, thumbs_[index], thumb, thumbKeys_[index]);
 }
 
@@ -91,11 +91,11 @@ QRect Skin::PaintedArea(const SkinElement& button) const {
                       original.top + button.ShearY),
                QPoint(std::max(original.right, original.right + button.ShearX) + 1,
                       original.bottom + button.ShearY));
-    for (const SkinRect* rect :
-         {&button.MainArea.rect, &button.TextRect, &button.SpinTextArea.rect,
-          &button.SpinUpArea.rect, &button.SpinDownArea.rect, &button.TrackArea.rect,
-          &button.ThumbArea.rect, &button.PartnerRect}) {
+    for (const SkinRect* rect : {&button.MainArea.rect, &button.TextRect, &button.PartnerRect}) {
         if (!rect->IsEmpty()) area |= ToQRect(*rect);
+    }
+    for (const SkinRect& part : button.PartRects(ThumbPart::Included)) {
+        if (!part.IsEmpty()) area |= ToQRect(part);
     }
     if (const SkinElement* partner = FindButton(button.PartnerName)) {
         area |= ToQRect(partner->TextRect);
@@ -105,17 +105,17 @@ QRect Skin::PaintedArea(const SkinElement& button) const {
 
 void Skin::PaintButton(SkinElement& button) {
     if (!button.Visible || !picturesHeld_) return;
-    if (button.Kind == ButtonKind::Spin) {
-        PaintSpin(button);
-    } else if (button.Kind == ButtonKind::Slider) {
-        PaintSlider(button);
+    const SwatchParts* swatch = std::get_if<SwatchParts>(&button.Parts);
+    if (const SpinParts* spin = button.Spin()) {
+        PaintSpin(button, *spin);
+    } else if (const SliderParts* slider = button.Slider()) {
+        PaintSlider(button, *slider);
     } else {
         PictureFor(button, button.MainArea)
             .CopyTo(composition_, button.OriginalRect, button.ShearX, button.ShearY);
     }
     DrawText(button, FontFor(button));
-    if (button.Kind == ButtonKind::Swatch)
-        FillNearWhite(composition_, button.MainArea.rect, button.Color);
+    if (swatch) FillNearWhite(composition_, button.MainArea.rect, swatch->Color);
     PaintPartner(button);
     dirty_ = true;
     dirtyArea_ |= PaintedArea(button);

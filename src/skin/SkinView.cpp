@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <cstring>
 
-#include "skin/Skin.h"
+#include "skin/SkinPointer.h"
 
 namespace vornex {
 
-SkinView::SkinView(QWidget* owner, Skin* skin) : QWidget(owner), skin_(skin) {
+SkinView::SkinView(QWidget* owner, SkinPointer* pointer) : QWidget(owner), pointer_(pointer) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
@@ -60,11 +60,12 @@ void SkinView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SkinView::Forward(QMouseEvent* event) {
-    if (!skin_) return;
+    if (!pointer_) return;
     // Only the primary button presses; its state is the one after this event.
     const bool primaryDown = event->buttons().testFlag(Qt::LeftButton);
     const QPoint position = event->position().toPoint();
-    skin_->PointerEvent(position.x(), position.y(), primaryDown, event->globalPosition().toPoint());
+    pointer_->PointerEvent(position.x(), position.y(), primaryDown,
+                           event->globalPosition().toPoint());
 }
 
 }  // namespace vornex

@@ -5,13 +5,17 @@
 
 namespace vornex {
 
-class Skin;
+class SkinPointer;
+
+namespace test {
+class SkinProbe;
+}
 
 // The child widget that shows a skin's composition at its natural size and
-// hands every pointer event to the skin.
+// hands every pointer event to the skin's pointer.
 class SkinView : public QWidget {
   public:
-    SkinView(QWidget* owner, Skin* skin);
+    SkinView(QWidget* owner, SkinPointer* pointer);
 
     // Shows `picture` (a shallow copy) and takes its size.
     void SetPicture(const QImage& picture);
@@ -20,9 +24,8 @@ class SkinView : public QWidget {
     void UpdatePicture(const QImage& picture, const QRect& area);
     // Frees the shown copy; the view keeps its size and shows white.
     void ReleasePicture();
-    [[nodiscard]] const QImage& Picture() const { return picture_; }
     // After this the view forwards nothing.
-    void DetachSkin() { skin_ = nullptr; }
+    void DetachSkin() { pointer_ = nullptr; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,9 +34,11 @@ class SkinView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    friend class test::SkinProbe;
+
     void Forward(QMouseEvent* event);
 
-    Skin* skin_;
+    SkinPointer* pointer_;
     QImage picture_;
 };
 

@@ -12,6 +12,7 @@
 #include "core/AppCore.h"
 #include "skin/Skin.h"
 #include "support/OffscreenProgram.h"
+#include "support/SkinProbe.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
@@ -156,7 +157,7 @@ TEST_F(BatteryShownTest, LevelOfTheReadingsOrUnknown) {
             << "percent " << program.shell->Core().BatteryPercent();
         EXPECT_EQ(program.shell->Tray().Hint(), c.hint);
         EXPECT_EQ(BatteryElement().Text, c.iconText);
-        EXPECT_EQ(BatteryElement().SliderPosition, std::max(c.percent, 0));
+        EXPECT_EQ(BatteryElement().SliderPosition(), std::max(c.percent, 0));
         // The icon is filled from its empty end once there is a level.
         EXPECT_EQ(IconPixel() != emptyInside, c.percent > 10) << IconPixel().name().toStdString();
     }
@@ -168,14 +169,14 @@ TEST_F(BatteryShownTest, UnknownAgainOnceTheReceiverIsRemoved) {
     ASSERT_TRUE(program.Unplug());
     EXPECT_EQ(program.shell->Tray().Hint(), QString::fromLatin1(kTitle));
     EXPECT_EQ(BatteryElement().Text, QStringLiteral("?"));
-    EXPECT_EQ(BatteryElement().SliderPosition, 0);
+    EXPECT_EQ(BatteryElement().SliderPosition(), 0);
 }
 
 // Which of the window's skins hold pictures: the main skin, then the pages.
 std::vector<bool> PicturesHeld(const MainWindow& window) {
-    std::vector<bool> held{window.MainSkin()->PicturesHeld()};
+    std::vector<bool> held{test::SkinProbe(*window.MainSkin()).PicturesHeld()};
     for (int i = 0; i < kPageCount; ++i)
-        held.push_back(window.PageSkin(i)->PicturesHeld());
+        held.push_back(test::SkinProbe(*window.PageSkin(i)).PicturesHeld());
     return held;
 }
 

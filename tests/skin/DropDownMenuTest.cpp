@@ -7,6 +7,7 @@
 #include "SkinFixture.h"
 #include "skin/DropDownMenu.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -93,12 +94,12 @@ TEST_F(DropDownMenuTest, EachOpeningUsesTheWidthOfItsOwnElement) {
 }
 
 TEST_F(DropDownMenuTest, ResettingAfterTheMenuLeavesNoHoverLook) {
-    skin->Track(20, 20, false, true);
+    skin->Pointer().Track(20, 20, false, true);
     ASSERT_TRUE(skin->FindButton("Wide")->MainArea.Hover);
     OpenAndChoose("Wide");
     skin->ResetPointer();
     EXPECT_FALSE(skin->FindButton("Wide")->MainArea.Hover);
-    EXPECT_EQ(skin->View()->Picture().pixelColor(20, 20), test::kNormalColor);
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(20, 20), test::kNormalColor);
 }
 
 }  // namespace

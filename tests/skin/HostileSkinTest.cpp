@@ -8,6 +8,7 @@
 
 #include "SkinFixture.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -46,13 +47,13 @@ TEST(HostileSkin, ElementsAndThumbsOutsideThePicturesAreClipped) {
     skin->PaintAll();
     for (int x = -20; x < 260; x += 7) {
         for (int y = -20; y < 140; y += 9)
-            skin->Track(x, y, (x + y) % 3 == 0, true);
+            skin->Pointer().Track(x, y, (x + y) % 3 == 0, true);
     }
-    skin->Track(1000000, 1000000, true, true);
-    skin->Track(-1000000, 1000000, false, true);
+    skin->Pointer().Track(1000000, 1000000, true, true);
+    skin->Pointer().Track(-1000000, 1000000, false, true);
     skin->ResetPointer();
     // Every change reached the view, whatever the elements' extent.
-    EXPECT_EQ(skin->View()->Picture(), skin->Composition());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), skin->Composition());
     EXPECT_EQ(skin->Composition().size(), QSize(200, 100));
     EXPECT_EQ(skin->View()->size(), QSize(200, 100));
 }
@@ -125,7 +126,7 @@ TEST(HostileSkin, ElementsShowOnlyTheirPartOnThePictures) {
             }
         }
         EXPECT_EQ(wrong, 0) << c.element;
-        EXPECT_EQ(skin->View()->Picture(), shown) << c.element;
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), shown) << c.element;
     }
 }
 
@@ -139,7 +140,7 @@ TEST(HostileSkin, PicturesOfDifferentSizesPaintOnlyWhereAllHavePixels) {
     QWidget owner;
     auto skin = test::Made(CreateSkin(folder.path(), "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
-    skin->Track(20, 20, false, true);
+    skin->Pointer().Track(20, 20, false, true);
     EXPECT_EQ(skin->Composition().pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(skin->Composition().pixelColor(20, 20), QColor(Qt::white));
     skin->SetButtonChecked("A", true);
@@ -153,7 +154,7 @@ TEST(HostileSkin, TheSkinOutlivesItsOwnerSafely) {
     fixture.owner.reset();
     EXPECT_EQ(skin->View(), nullptr);
     skin->SetButtonChecked("A", true);
-    skin->Track(15, 15, true, true);
+    skin->Pointer().Track(15, 15, true, true);
     skin->ResetPointer();
     skin->PlaceWindow(0, 0, 100, 100, kWhite);
     skin.reset();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <vector>
 
 #include "SkinFixture.h"
 
@@ -19,25 +20,25 @@ TEST(Spinner, SplitsItsAreaAndClampsItsValue) {
     auto skin = fixture.Create();
     skin->InitSpin("Spin", {.minimum = 0, .maximum = 10, .value = 4, .text = "ignored"});
     const SkinElement& spin = *skin->FindButton("Spin");
-    EXPECT_EQ(spin.Kind, ButtonKind::Spin);
+    EXPECT_EQ(spin.Kind(), ButtonKind::Spin);
     EXPECT_EQ(spin.Align, TextAlign::Center);
-    EXPECT_EQ(spin.SpinTextArea.rect, (SkinRect{100, 50, 144, 70}));
-    EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{145, 50, 160, 60}));
-    EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{145, 61, 160, 70}));
+    EXPECT_EQ(spin.Spin()->TextArea.rect, (SkinRect{100, 50, 144, 70}));
+    EXPECT_EQ(spin.Spin()->UpArea.rect, (SkinRect{145, 50, 160, 60}));
+    EXPECT_EQ(spin.Spin()->DownArea.rect, (SkinRect{145, 61, 160, 70}));
     EXPECT_EQ(spin.Text, "4");
     const std::pair<int, int> values[] = {{11, 10}, {10, 10}, {-3, 0}, {7, 7}};
     for (const auto& [given, shown] : values) {
         skin->SetSpinValue("Spin", given, "");
-        EXPECT_EQ(spin.SpinValue, shown);
+        EXPECT_EQ(spin.SpinValue(), shown);
         EXPECT_EQ(spin.Text, QString::number(shown));
     }
     skin->InitSpin(
         "Spin",
         {.minimum = 1, .maximum = 5, .value = 9, .display = SpinDisplay::Text, .text = "text"});
-    EXPECT_EQ(spin.SpinValue, 5);
+    EXPECT_EQ(spin.SpinValue(), 5);
     EXPECT_EQ(spin.Text, "text");
     skin->SetSpinValue("Plain", 3, "x");  // not a spinner
-    EXPECT_EQ(skin->FindButton("Plain")->SpinValue, -1);
+    EXPECT_EQ(skin->FindButton("Plain")->SpinValue(), -1);
     EXPECT_TRUE(skin->FindButton("Plain")->Text.isEmpty());
 }
 
@@ -46,8 +47,69 @@ TEST(Spinner, OddHeightsLeaveOnePixelBetweenTheHalves) {
     auto skin = fixture.Create();
     skin->InitSpin("Spin", {.minimum = 0, .maximum = 1, .value = 0});
     const SkinElement& spin = *skin->FindButton("Spin");
-    EXPECT_EQ(spin.SpinUpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
-    EXPECT_EQ(spin.SpinDownArea.rect, (SkinRect{25, 12, 40, 21}));
+    EXPECT_EQ(spin.Spin()->UpArea.rect, (SkinRect{25, 0, 40, 11}));  // M = 21 - 10
+    EXPECT_EQ(spin.Spin()->DownArea.rect, (SkinRect{25, 12, 40, 21}));
+}
+
+// Each kind answers for its own parts only; the others read as absent.
+TEST(ElementKinds, AnElementTakesTheKindItWasMadeLast) {
+    using Make = void (*)(Skin&);
+    struct Case {
+        const char* what;
+        std::vector<Make> steps;
+        ButtonKind kind;
+        int group;
+        SkinColor color;
+        int spinValue;
+        int sliderPosition;
+    };
+    const Make toggle = [](Skin& s) { s.MakeToggle("E", 3); };
+    const Make swatch = [](Skin& s) { s.MakeSwatch("E"); };
+    const Make colour = [](Skin& s) { s.SetButtonColor("E", 0x123456); };
+    const Make spin = [](Skin& s) { s.InitSpin("E", {.minimum = 0, .maximum = 9, .value = 4}); };
+    const Make slider = [](Skin& s) {
+        s.InitSlider("E", {.minimum = 0, .maximum = 9, .position = 7});
+    };
+    const Case cases[] = {
+        {"plain", {}, ButtonKind::Push, -1, 0, -1, -1},
+        {"toggle", {toggle}, ButtonKind::Toggle, 3, 0, -1, -1},
+        {"swatch", {swatch, colour}, ButtonKind::Swatch, -1, 0x123456, -1, -1},
+        {"swatch made again", {swatch, colour, swatch}, ButtonKind::Swatch, -1, 0x123456, -1, -1},
+        {"colour of a push", {colour}, ButtonKind::Push, -1, 0, -1, -1},
+        {"spin", {spin}, ButtonKind::Spin, -1, 0, 4, -1},
+        {"slider", {slider}, ButtonKind::Slider, -1, 0, -1, 7},
+        {"toggle then slider", {toggle, slider}, ButtonKind::Slider, -1, 0, -1, 7},
+        {"slider then spin", {slider, spin}, ButtonKind::Spin, -1, 0, 4, -1},
+    };
+    for (const Case& c : cases) {
+        SkinFixture fixture({"E,10,10,60,20"});
+        auto skin = fixture.Create();
+        for (Make step : c.steps)
+            step(*skin);
+        const SkinElement& e = *skin->FindButton("E");
+        EXPECT_EQ(e.Kind(), c.kind) << c.what;
+        EXPECT_EQ(e.Group(), c.group) << c.what;
+        EXPECT_EQ(e.Color(), c.color) << c.what;
+        EXPECT_EQ(e.SpinValue(), c.spinValue) << c.what;
+        EXPECT_EQ(e.SliderPosition(), c.sliderPosition) << c.what;
+        EXPECT_EQ(e.Spin() != nullptr, c.kind == ButtonKind::Spin) << c.what;
+        EXPECT_EQ(e.Slider() != nullptr, c.kind == ButtonKind::Slider) << c.what;
+        skin->PaintAll();  // every kind paints from its own parts
+    }
+}
+
+// A page sets a spinner's range again while the pointer rests on it: the half
+// under the pointer keeps its look.
+TEST(Spinner, MadeAgainKeepsTheLookOfThePartUnderThePointer) {
+    SkinFixture fixture({"Spin,100,50,60,20"});
+    auto skin = fixture.Create();
+    skin->InitSpin("Spin", {.minimum = 0, .maximum = 10, .value = 4});
+    skin->Pointer().Track(152, 55, false, true);
+    ASSERT_EQ(skin->Composition().pixelColor(152, 55), test::kOverColor);
+    skin->InitSpin("Spin", {.minimum = 0, .maximum = 20, .value = 8});
+    skin->PaintAll();
+    EXPECT_EQ(skin->Composition().pixelColor(152, 55), test::kOverColor);
+    EXPECT_EQ(skin->Composition().pixelColor(152, 65), kNormalColor);
 }
 
 // A skin with a 10 x 12 horizontal thumb and a 12 x 10 vertical one; both
@@ -104,33 +166,34 @@ TEST_F(SliderTest, PlacesTheThumbAlongTheFreeLengthOfTheTrack) {
                                   .position = c.position,
                                   .reversed = c.reversed});
         const SkinElement& slider = *skin->FindButton(c.name);
-        EXPECT_EQ(slider.Kind, ButtonKind::Slider);
-        EXPECT_EQ(QPoint(slider.ThumbArea.rect.left, slider.ThumbArea.rect.top), c.thumb)
+        EXPECT_EQ(slider.Kind(), ButtonKind::Slider);
+        EXPECT_EQ(QPoint(slider.Slider()->ThumbArea.rect.left, slider.Slider()->ThumbArea.rect.top),
+                  c.thumb)
             << c.name << " " << c.minimum << ".." << c.maximum << " at " << c.position
             << (c.reversed ? " reversed" : "");
-        EXPECT_EQ(slider.FillPoint, c.thumb);
+        EXPECT_EQ(slider.Slider()->FillPoint, c.thumb);
         const QSize thumbSize = c.name[0] == 'H' ? QSize(10, 12) : QSize(12, 10);
-        EXPECT_EQ(slider.ThumbArea.rect.Width(), thumbSize.width());
-        EXPECT_EQ(slider.ThumbArea.rect.Height(), thumbSize.height());
+        EXPECT_EQ(slider.Slider()->ThumbArea.rect.Width(), thumbSize.width());
+        EXPECT_EQ(slider.Slider()->ThumbArea.rect.Height(), thumbSize.height());
     }
-    EXPECT_EQ(skin->FindButton("H")->ThumbIndex, 0);
-    EXPECT_FALSE(skin->FindButton("H")->Vertical);
-    EXPECT_EQ(skin->FindButton("V")->ThumbIndex, 2);
-    EXPECT_TRUE(skin->FindButton("V")->Vertical);
+    EXPECT_EQ(skin->FindButton("H")->Slider()->ThumbIndex, 0);
+    EXPECT_FALSE(skin->FindButton("H")->Slider()->Vertical);
+    EXPECT_EQ(skin->FindButton("V")->Slider()->ThumbIndex, 2);
+    EXPECT_TRUE(skin->FindButton("V")->Slider()->Vertical);
 }
 
 TEST_F(SliderTest, ThumbsThatDoNotFitOrDoNotExistLeaveNoThumb) {
     skin->InitSlider("Tall",
                      {.minimum = 0, .maximum = 10, .position = 5});  // 12 high on an 8 high track
-    EXPECT_TRUE(skin->FindButton("Tall")->ThumbArea.rect.IsEmpty());
+    EXPECT_TRUE(skin->FindButton("Tall")->Slider()->ThumbArea.rect.IsEmpty());
     skin->InitSlider("Flat", {.minimum = 0,
                               .maximum = 10,
                               .position = 5,
                               .thumb = SliderThumb::Flipped});  // the down thumb is missing
-    EXPECT_EQ(skin->FindButton("Flat")->ThumbIndex, 1);
-    EXPECT_TRUE(skin->FindButton("Flat")->ThumbArea.rect.IsEmpty());
+    EXPECT_EQ(skin->FindButton("Flat")->Slider()->ThumbIndex, 1);
+    EXPECT_TRUE(skin->FindButton("Flat")->Slider()->ThumbArea.rect.IsEmpty());
     skin->InitSlider("H", {.minimum = 3, .maximum = 3, .position = 3});  // no range
-    EXPECT_TRUE(skin->FindButton("H")->ThumbArea.rect.IsEmpty());
+    EXPECT_TRUE(skin->FindButton("H")->Slider()->ThumbArea.rect.IsEmpty());
     skin->PaintAll();  // empty thumbs paint nothing and break nothing
 }
 
@@ -138,10 +201,10 @@ TEST_F(SliderTest, WithoutThumbTheFillPointMovesOverTheWholeTrack) {
     skin->InitSlider("Flat",
                      {.minimum = 0, .maximum = 10, .position = 4, .thumb = SliderThumb::None});
     const SkinElement& slider = *skin->FindButton("Flat");
-    EXPECT_EQ(slider.ThumbArea.rect, slider.TrackArea.rect);
-    EXPECT_EQ(slider.FillPoint, QPoint(44, 80));
+    EXPECT_EQ(slider.Slider()->ThumbArea.rect, slider.Slider()->TrackArea.rect);
+    EXPECT_EQ(slider.Slider()->FillPoint, QPoint(44, 80));
     skin->SetSliderPosition("Flat", 10);
-    EXPECT_EQ(slider.FillPoint, QPoint(110, 80));
+    EXPECT_EQ(slider.Slider()->FillPoint, QPoint(110, 80));
     skin->PaintAll();
     EXPECT_EQ(skin->Composition().pixelColor(109, 85), kDownColor);
     skin->SetSliderPosition("Flat", 2);
@@ -170,8 +233,8 @@ TEST_F(SliderTest, PaintsTheFilledTrackUpToTheThumbCentreAndTheThumbWithoutItsKe
 
 TEST_F(SliderTest, PositionOnOtherKindsOnlyRepaints) {
     skin->SetSliderPosition("Tall", 4);
-    EXPECT_EQ(skin->FindButton("Tall")->SliderPosition, -1);
-    EXPECT_EQ(skin->FindButton("Tall")->Kind, ButtonKind::Push);
+    EXPECT_EQ(skin->FindButton("Tall")->SliderPosition(), -1);
+    EXPECT_EQ(skin->FindButton("Tall")->Kind(), ButtonKind::Push);
 }
 
 }  // namespace

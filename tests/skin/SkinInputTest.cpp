@@ -5,6 +5,7 @@
 
 #include "SkinFixture.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -39,10 +40,12 @@ class InputTest : public ::testing::Test {
 
     void Run(std::initializer_list<Step> steps, bool active = true) {
         for (const Step& step : steps)
-            skin->Track(step.x, step.y, step.down, active);
+            skin->Pointer().Track(step.x, step.y, step.down, active);
     }
     QColor At(int x, int y) const { return skin->Composition().pixelColor(x, y); }
-    QColor Shown(int x, int y) const { return skin->View()->Picture().pixelColor(x, y); }
+    QColor Shown(int x, int y) const {
+        return test::SkinProbe::Shown(*skin->View()).pixelColor(x, y);
+    }
     SkinElement& Button(std::string_view name) { return *skin->FindButton(name); }
 
     SkinFixture fixture;
@@ -68,20 +71,20 @@ TEST_F(InputTest, PushButtonLightsPressesAndFiresOnReleaseInside) {
         Run({e.step});
         EXPECT_EQ(At(15, 15), e.look) << e.step.x << "," << e.step.y << " " << e.step.down;
         EXPECT_EQ(Shown(15, 15), e.look);
-        EXPECT_EQ(skin->View()->Picture(), skin->Composition());
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), skin->Composition());
         EXPECT_EQ(events.size(), e.events);
     }
-    EXPECT_FALSE(skin->Dragging());
+    EXPECT_FALSE(test::SkinProbe(*skin).Dragging());
 }
 
 TEST_F(InputTest, PressOnOneElementAndReleaseOnAnotherFiresNothing) {
     Run({{15, 15, false}, {15, 15, true}, {55, 15, true}});
-    EXPECT_EQ(skin->CapturedButton(), &Button("A"));
+    EXPECT_EQ(test::SkinProbe(*skin).CapturedButton(), &Button("A"));
     EXPECT_EQ(At(55, 15), kNormalColor);  // B shows no look while A holds the pointer
     EXPECT_EQ(At(15, 15), kNormalColor);
     Run({{55, 15, false}});
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(skin->CapturedButton(), nullptr);
+    EXPECT_EQ(test::SkinProbe(*skin).CapturedButton(), nullptr);
     Run({{56, 15, false}});
     EXPECT_EQ(At(55, 15), kOverColor);
 }
@@ -111,8 +114,8 @@ TEST_F(InputTest, CheckBoxesToggleAndRadiosCheckOnce) {
 TEST_F(InputTest, DisabledElementsTakeThePressButFireNothing) {
     skin->SetButtonEnabled("A", false);
     Run({{15, 15, false}, {15, 15, true}});
-    EXPECT_EQ(skin->CapturedButton(), &Button("A"));
-    EXPECT_FALSE(skin->Dragging());
+    EXPECT_EQ(test::SkinProbe(*skin).CapturedButton(), &Button("A"));
+    EXPECT_FALSE(test::SkinProbe(*skin).Dragging());
     EXPECT_EQ(At(15, 15), kDisableColor);
     Run({{15, 15, false}});
     EXPECT_TRUE(events.empty());
@@ -122,10 +125,10 @@ TEST_F(InputTest, PressesOnTheBackgroundOrHiddenElementsDragTheWindow) {
     for (const Step& press : {Step{100, 80, true}, Step{15, 15, true}}) {
         if (press.x == 15) skin->SetButtonVisible("A", false);
         Run({press});
-        EXPECT_TRUE(skin->Dragging()) << press.x;
-        EXPECT_EQ(skin->CapturedButton(), nullptr);
+        EXPECT_TRUE(test::SkinProbe(*skin).Dragging()) << press.x;
+        EXPECT_EQ(test::SkinProbe(*skin).CapturedButton(), nullptr);
         Run({{press.x, press.y, false}});
-        EXPECT_FALSE(skin->Dragging());
+        EXPECT_FALSE(test::SkinProbe(*skin).Dragging());
     }
     EXPECT_TRUE(events.empty());
 }
@@ -134,16 +137,16 @@ TEST_F(InputTest, AnInactiveWindowLightsAndPressesNothing) {
     Run({{15, 15, false}, {15, 15, true}, {15, 15, false}}, false);
     EXPECT_EQ(At(15, 15), kNormalColor);
     EXPECT_FALSE(Button("A").MainArea.Hover);
-    EXPECT_FALSE(skin->Dragging());
-    EXPECT_FALSE(skin->HoverTimerActive());
+    EXPECT_FALSE(test::SkinProbe(*skin).Dragging());
+    EXPECT_FALSE(test::SkinProbe(*skin).HoverTimerActive());
     EXPECT_TRUE(events.empty());
 }
 
 TEST_F(InputTest, HoverStartsTheTimerAndResetClearsEveryLook) {
     Run({{15, 15, false}});
-    EXPECT_TRUE(skin->HoverTimerActive());
+    EXPECT_TRUE(test::SkinProbe(*skin).HoverTimerActive());
     skin->ResetPointer();
-    EXPECT_FALSE(skin->HoverTimerActive());
+    EXPECT_FALSE(test::SkinProbe(*skin).HoverTimerActive());
     EXPECT_FALSE(Button("A").MainArea.Hover);
     EXPECT_EQ(Shown(15, 15), kNormalColor);
 }
@@ -161,7 +164,7 @@ TEST_F(InputTest, HandlerThatDisablesItsElementLeavesNoStaleLook) {
 TEST_F(InputTest, HandlerMayDestroyTheSkin) {
     onEvent = [this](SkinElement&) { skin.reset(); };
     Run({{15, 15, false}, {15, 15, true}});
-    skin->Track(15, 15, false, true);
+    skin->Pointer().Track(15, 15, false, true);
     EXPECT_FALSE(skin);
     EXPECT_EQ(events.size(), 1u);
 }
@@ -178,10 +181,10 @@ TEST_F(SpinInputTest, StepsByOneWithinItsRange) {
     Click(150, 52);  // up at the maximum
     EXPECT_TRUE(events.empty());
     Click(150, 68);
-    EXPECT_EQ(spin.SpinValue, 9);
+    EXPECT_EQ(spin.SpinValue(), 9);
     EXPECT_EQ(spin.Text, "9");
     Click(150, 52);
-    EXPECT_EQ(spin.SpinValue, 10);
+    EXPECT_EQ(spin.SpinValue(), 10);
     Click(120, 60);  // the text part only
     EXPECT_EQ(events.size(), 2u);
     skin->InitSpin(
@@ -190,7 +193,7 @@ TEST_F(SpinInputTest, StepsByOneWithinItsRange) {
     Click(150, 68);  // down at the minimum
     EXPECT_EQ(events.size(), 2u);
     Click(150, 52);
-    EXPECT_EQ(spin.SpinValue, 2);
+    EXPECT_EQ(spin.SpinValue(), 2);
     EXPECT_TRUE(spin.Text.isEmpty());  // a step without numbers clears the text
 }
 
@@ -204,10 +207,10 @@ class SliderInputTest : public InputTest {
     }
     void SetUp() override {
         InputTest::SetUp();
-        onEvent = [this](SkinElement& button) { values.push_back(button.SliderPosition); };
+        onEvent = [this](SkinElement& button) { values.push_back(button.SliderPosition()); };
         skin->InitSlider("S", {.minimum = 0, .maximum = 10, .position = 0});
     }
-    int ThumbLeft() { return Button("S").ThumbArea.rect.left; }
+    int ThumbLeft() { return Button("S").Slider()->ThumbArea.rect.left; }
     std::vector<int> values;
 };
 
@@ -248,9 +251,9 @@ TEST_F(SliderInputTest, ThumbFollowsTheDragAndSnapsOnRelease) {
     EXPECT_EQ(values, (std::vector<int>{5, 10}));
     Run({{63, 6, true}, {63, 6, false}});
     EXPECT_EQ(values, (std::vector<int>{5, 10, 6}));
-    EXPECT_EQ(Button("S").SliderPosition, 6);
+    EXPECT_EQ(Button("S").SliderPosition(), 6);
     EXPECT_EQ(ThumbLeft(), 60);  // snapped to its value
-    EXPECT_EQ(skin->CapturedButton(), nullptr);
+    EXPECT_EQ(test::SkinProbe(*skin).CapturedButton(), nullptr);
 }
 
 }  // namespace

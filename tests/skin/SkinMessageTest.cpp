@@ -8,6 +8,7 @@
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -29,17 +30,18 @@ class SkinMessageTest : public ::testing::Test {
     // the click left open is closed from outside.
     int ShowAndClick(std::string_view file, std::string_view element) {
         QTimer::singleShot(0, &form, [this, element] {
-            shownSkin = form.MessageSkin();
+            shownSkin = test::SkinProbe::MessageSkin(form);
             shownGeometry = form.geometry();
             if (!QTest::qWaitForWindowActive(&form)) {
                 ADD_FAILURE() << "the box never became active, so nothing was clicked";
                 form.reject();
                 return;
             }
-            const SkinElement* button = form.MessageSkin()->FindButton(element);
+            const SkinElement* button = test::SkinProbe::MessageSkin(form)->FindButton(element);
             const QPoint centre(button->OriginalRect.left + 10, button->OriginalRect.top + 10);
-            QTest::mouseMove(form.MessageSkin()->View(), centre);
-            QTest::mouseClick(form.MessageSkin()->View(), Qt::LeftButton, {}, centre);
+            QTest::mouseMove(test::SkinProbe::MessageSkin(form)->View(), centre);
+            QTest::mouseClick(test::SkinProbe::MessageSkin(form)->View(), Qt::LeftButton, {},
+                              centre);
             closedFromOutside = form.isVisible();
             if (closedFromOutside) form.reject();
         });
@@ -64,7 +66,7 @@ TEST_F(SkinMessageTest, ReturnsWhichElementClosedTheBox) {
         EXPECT_EQ(ShowAndClick("skin.ini", element), result) << element;
         EXPECT_FALSE(closedFromOutside) << element;
         EXPECT_NE(shownSkin, nullptr);
-        EXPECT_EQ(form.MessageSkin(), nullptr);  // no skin survives a showing
+        EXPECT_EQ(test::SkinProbe::MessageSkin(form), nullptr);  // no skin survives a showing
         EXPECT_FALSE(form.isVisible());
     }
     // Sized to the picture and centred over the main window.
@@ -80,9 +82,9 @@ TEST_F(SkinMessageTest, ASecondRequestWhileOpenIsRefusedAndLeavesTheOpenBox) {
     int nested = 0;
     Skin* skinAfterNested = nullptr;
     QTimer::singleShot(0, &form, [&] {
-        Skin* open = form.MessageSkin();
+        Skin* open = test::SkinProbe::MessageSkin(form);
         nested = ShowSkinMessage(form, "skin.ini");
-        skinAfterNested = form.MessageSkin() == open ? open : nullptr;
+        skinAfterNested = test::SkinProbe::MessageSkin(form) == open ? open : nullptr;
         form.done(kMessageConfirmed);
     });
     EXPECT_EQ(ShowSkinMessage(form, "skin.ini"), kMessageConfirmed);
@@ -97,7 +99,7 @@ TEST_F(SkinMessageTest, MissingSkinShowsNothingAndCancels) {
         form.reject();
     });
     EXPECT_EQ(ShowSkinMessage(form, "skin_reset_warn.ini"), kMessageCancelled);
-    EXPECT_EQ(form.MessageSkin(), nullptr);
+    EXPECT_EQ(test::SkinProbe::MessageSkin(form), nullptr);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
 }

@@ -5,6 +5,7 @@
 #include "SkinFixture.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -57,16 +58,16 @@ class PicturesHeldTest : public ::testing::Test {
 
 TEST_F(PicturesHeldTest, ReleasedSkinsHoldNoPictureAndKeepTheirSize) {
     skin->ReleasePictures();
-    EXPECT_FALSE(skin->PicturesHeld());
+    EXPECT_FALSE(test::SkinProbe(*skin).PicturesHeld());
     EXPECT_TRUE(skin->Composition().isNull());
-    EXPECT_TRUE(skin->View()->Picture().isNull());
-    EXPECT_TRUE(skin->NormalPicture().isNull());
+    EXPECT_TRUE(test::SkinProbe::Shown(*skin->View()).isNull());
+    EXPECT_TRUE(test::SkinProbe(*skin).NormalPicture().isNull());
     EXPECT_EQ(skin->View()->size(), QSize(200, 100));
     // Painting waits; the elements still change.
     skin->SetButtonChecked("Toggle", false);
     skin->SetButtonText("Label", "other");
     EXPECT_TRUE(skin->Composition().isNull());
-    EXPECT_FALSE(skin->Dirty());
+    EXPECT_FALSE(test::SkinProbe(*skin).Dirty());
     EXPECT_FALSE(skin->IsButtonChecked("Toggle"));
 }
 
@@ -81,9 +82,9 @@ TEST_F(PicturesHeldTest, RestoringShowsWhatASkinThatKeptThemShows) {
     reference->SetSpinValue("Spin", 7, {});
     reference->SetButtonEnabled("Swatch", false);
     ASSERT_TRUE(skin->RestorePictures());
-    EXPECT_TRUE(skin->PicturesHeld());
+    EXPECT_TRUE(test::SkinProbe(*skin).PicturesHeld());
     EXPECT_EQ(skin->Composition(), reference->Composition());
-    EXPECT_EQ(skin->View()->Picture(), reference->Composition());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), reference->Composition());
     EXPECT_EQ(skin->Composition().pixelColor(115, 75), QColor(Qt::yellow));
     EXPECT_EQ(skin->Composition().pixelColor(15, 75), kDisableColor);
     EXPECT_TRUE(skin->RestorePictures());  // held: nothing to do
@@ -94,9 +95,9 @@ TEST_F(PicturesHeldTest, RestoringShowsWhatASkinThatKeptThemShows) {
 TEST_F(PicturesHeldTest, TheKeptAreasPaintEveryLook) {
     skin->ReleasePictures();
     ASSERT_TRUE(skin->RestorePictures());
-    EXPECT_TRUE(skin->NormalPicture().isNull());  // areas only
+    EXPECT_TRUE(test::SkinProbe(*skin).NormalPicture().isNull());  // areas only
     for (Skin* s : {skin.get(), reference.get()}) {
-        s->Track(45, 75, false, true);  // hover over the partner's owner
+        s->Pointer().Track(45, 75, false, true);  // hover over the partner's owner
         s->SetButtonChecked("Sheared", false);
         s->SetSpinValue("Spin", 2, {});
         s->SetSliderPosition("Slider", 3);
@@ -131,7 +132,7 @@ TEST_F(PicturesHeldTest, APictureThatCannotBeReadAnyMoreLeavesThemReleased) {
     const Status restored = skin->RestorePictures();
     ASSERT_FALSE(restored);
     EXPECT_NE(restored.Reason().find("over.bmp"), std::string::npos) << restored.Reason();
-    EXPECT_FALSE(skin->PicturesHeld());
+    EXPECT_FALSE(test::SkinProbe(*skin).PicturesHeld());
     skin->SetButtonChecked("Toggle", false);
     skin->PaintAll();
     EXPECT_TRUE(skin->Composition().isNull());

@@ -6,6 +6,7 @@
 #include "skin/Skin.h"
 #include "skin/SkinText.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -89,10 +90,10 @@ TEST(CreateSkin, ShowsTheNormalPictureInOneChildOfTheOwner) {
     ASSERT_TRUE(skin);
     ASSERT_EQ(fixture.owner->findChildren<SkinView*>().size(), 1);
     EXPECT_EQ(skin->View()->geometry(), QRect(7, 9, 200, 100));
-    EXPECT_EQ(skin->View()->Picture(), skin->NormalPicture());
-    EXPECT_EQ(skin->Composition(), skin->NormalPicture());
-    EXPECT_TRUE(skin->DisablePicture().size() == QSize(200, 100));
-    EXPECT_EQ(skin->MaskFile(), std::filesystem::path());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), test::SkinProbe(*skin).NormalPicture());
+    EXPECT_EQ(skin->Composition(), test::SkinProbe(*skin).NormalPicture());
+    EXPECT_TRUE(test::SkinProbe(*skin).DisablePicture().size() == QSize(200, 100));
+    EXPECT_EQ(test::SkinProbe(*skin).MaskFile(), std::filesystem::path());
     ASSERT_EQ(skin->Buttons().size(), 2u);
     EXPECT_EQ(skin->Buttons()[1]->Name, "Other");
 }
@@ -107,8 +108,8 @@ TEST(CreateSkin, RefusesPictureNamesOutsideTheFolderLikeMissingOnes) {
     QWidget owner;
     auto skin = test::Made(CreateSkin(outer / "skins", "s.ini", &owner, nullptr, 0, 0));
     ASSERT_TRUE(skin);
-    EXPECT_TRUE(skin->NormalPicture().isNull());
-    EXPECT_TRUE(skin->OverPicture().isNull());
+    EXPECT_TRUE(test::SkinProbe(*skin).NormalPicture().isNull());
+    EXPECT_TRUE(test::SkinProbe(*skin).OverPicture().isNull());
     EXPECT_EQ(skin->Buttons()[0]->BackColor, kWhite);
 }
 
@@ -132,12 +133,12 @@ TEST(SkinElement, StartsWithTheDefaultsOfItsEntry) {
     EXPECT_EQ(ok.TextColor, MakeSkinColor(245, 235, 225));
     EXPECT_EQ(ok.NormalFont, (SkinFont{10, FontStyle::Regular, ok.TextColor}));
     EXPECT_EQ(ok.DownFont, ok.NormalFont);
-    EXPECT_EQ(ok.Kind, ButtonKind::Push);
+    EXPECT_EQ(ok.Kind(), ButtonKind::Push);
     EXPECT_TRUE(ok.Enabled && ok.Visible && !ok.Checked);
-    EXPECT_EQ(ok.Group, -1);
+    EXPECT_EQ(ok.Group(), -1);
     EXPECT_EQ(ok.Align, TextAlign::Left);
-    EXPECT_EQ(ok.SpinValue, -1);
-    EXPECT_EQ(ok.SliderPosition, -1);
+    EXPECT_EQ(ok.SpinValue(), -1);
+    EXPECT_EQ(ok.SliderPosition(), -1);
     const SkinElement& right = *skin->FindButton("R");
     EXPECT_EQ(right.TextRect, (SkinRect{112, 5, 180, 25}));
     EXPECT_EQ(right.ShearY, 3);
@@ -204,15 +205,15 @@ TEST(SkinPaint, ChoosesThePicturePerState) {
         e.Enabled = c.enabled;
         e.MainArea.Hover = c.hover;
         e.MainArea.Pressed = c.pressed;
-        skin->PaintButton(e);
-        EXPECT_TRUE(skin->Dirty());
+        test::SkinProbe::PaintButton(*skin, e);
+        EXPECT_TRUE(test::SkinProbe(*skin).Dirty());
         EXPECT_EQ(At(*skin, 10, 10), c.expected) << c.checked << c.enabled << c.hover << c.pressed;
         EXPECT_EQ(At(*skin, 29, 29), c.expected);
         EXPECT_EQ(At(*skin, 30, 30), kNormalColor);
         // Nothing reaches the view before the flush.
-        EXPECT_EQ(skin->View()->Picture().pixelColor(10, 10), kNormalColor);
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(10, 10), kNormalColor);
         skin->Flush(false);
-        EXPECT_EQ(skin->View()->Picture().pixelColor(10, 10), c.expected);
+        EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(10, 10), c.expected);
     }
 }
 
@@ -226,7 +227,7 @@ TEST(SkinPaint, ShearedElementsAreCopiedSlantedAndClippedAtThePictureEdge) {
     EXPECT_EQ(At(*skin, 17, 12), kNormalColor);
     EXPECT_EQ(At(*skin, 11, 19), kDownColor);  // bottom row near the left edge
     EXPECT_EQ(At(*skin, 199, 99), kNormalColor);
-    EXPECT_EQ(skin->View()->Picture(), skin->Composition());
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), skin->Composition());
 }
 
 TEST(SkinPaint, HidingLeavesTheLastImage) {
@@ -237,7 +238,7 @@ TEST(SkinPaint, HidingLeavesTheLastImage) {
     skin->SetButtonChecked("E", false);
     skin->PaintAll();
     EXPECT_EQ(At(*skin, 15, 15), kDownColor);
-    EXPECT_EQ(skin->View()->Picture().pixelColor(15, 15), kDownColor);
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(15, 15), kDownColor);
 }
 
 TEST(SkinText, IsDrawnInsideItsRectangleAsAligned) {
@@ -277,7 +278,7 @@ TEST(SkinText, WrappedTextTallerThanItsRectangleIsShownWhereItIsDrawn) {
     for (int y = 0; y < 40; ++y)
         inkAbove = inkAbove || InkColumns(image, y, {10, 0, 70, 40}).first >= 0;
     EXPECT_TRUE(inkAbove);
-    EXPECT_EQ(skin->View()->Picture(), image);
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()), image);
 }
 
 TEST(SkinText, WrappedWordsTooLongForALineAreBrokenInside) {
@@ -381,7 +382,7 @@ TEST(SkinSwatch, ColoursOnlyNearWhitePixels) {
     EXPECT_EQ(At(*skin, 12, 5), QColor(0, 128, 255));
     EXPECT_EQ(At(*skin, 15, 5), QColor(229, 240, 240));
     EXPECT_EQ(At(*skin, 20, 5), QColor(240, 235, 250));  // outside the element
-    EXPECT_EQ(skin->View()->Picture().pixelColor(12, 5), QColor(0, 128, 255));
+    EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(12, 5), QColor(0, 128, 255));
 }
 
 TEST(SkinLink, PartnerAreaAndTextFollowTheElementState) {
@@ -413,23 +414,24 @@ TEST(SkinPictures, AreCopiedIntoTheStatePicturesForGood) {
     auto skin = fixture.Create();
     skin->SetButtonPictures("Img", fixture.folder.path(),
                             {"pic.bmp", "over2.bmp", "missing.bmp", ""}, PictureOrigin::FileCorner);
-    EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::black));
-    EXPECT_EQ(skin->NormalPicture().pixelColor(21, 21), QColor(Qt::yellow));
-    EXPECT_EQ(skin->NormalPicture().pixelColor(30, 30), kNormalColor);
-    EXPECT_EQ(skin->DisablePicture().pixelColor(20, 20), QColor(Qt::black));  // normal again
-    EXPECT_EQ(skin->OverPicture().pixelColor(25, 25), QColor(Qt::magenta));
-    EXPECT_EQ(skin->DownPicture().pixelColor(25, 25), kDownColor);  // file missing
+    EXPECT_EQ(test::SkinProbe(*skin).NormalPicture().pixelColor(20, 20), QColor(Qt::black));
+    EXPECT_EQ(test::SkinProbe(*skin).NormalPicture().pixelColor(21, 21), QColor(Qt::yellow));
+    EXPECT_EQ(test::SkinProbe(*skin).NormalPicture().pixelColor(30, 30), kNormalColor);
+    EXPECT_EQ(test::SkinProbe(*skin).DisablePicture().pixelColor(20, 20),
+              QColor(Qt::black));  // normal again
+    EXPECT_EQ(test::SkinProbe(*skin).OverPicture().pixelColor(25, 25), QColor(Qt::magenta));
+    EXPECT_EQ(test::SkinProbe(*skin).DownPicture().pixelColor(25, 25), kDownColor);  // file missing
     EXPECT_EQ(At(*skin, 20, 20), QColor(Qt::black));
     skin->SetButtonVisible("Img", false);
     skin->PaintAll();
     EXPECT_EQ(At(*skin, 20, 20), QColor(Qt::black));
     skin->SetButtonPictures("Img", fixture.folder.path(), {"pic.bmp", "", "", ""},
                             PictureOrigin::OwnPosition);
-    EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
+    EXPECT_EQ(test::SkinProbe(*skin).NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
     // Names that leave the folder load nothing.
     skin->SetButtonPictures("Img", fixture.folder.path(), {"../pic.bmp", "", "", ""},
                             PictureOrigin::OwnPosition);
-    EXPECT_EQ(skin->NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
+    EXPECT_EQ(test::SkinProbe(*skin).NormalPicture().pixelColor(20, 20), QColor(Qt::cyan));
 }
 
 TEST(PlaceWindow, CentresOverTheRectangleAndCutsToTheMask) {

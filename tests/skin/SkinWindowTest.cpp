@@ -9,6 +9,7 @@
 
 #include "SkinFixture.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex {
 namespace {
@@ -48,7 +49,7 @@ class SkinWindowTest : public ::testing::Test {
 
 TEST_F(SkinWindowTest, PointerEventsOfTheImageReachTheSkin) {
     QTest::mouseMove(view(), QPoint(15, 15));
-    EXPECT_EQ(view()->Picture().pixelColor(15, 15), kOverColor);
+    EXPECT_EQ(test::SkinProbe::Shown(*view()).pixelColor(15, 15), kOverColor);
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(15, 15));
     EXPECT_EQ(events, std::vector<std::string>{"A"});
     QTest::mouseClick(view(), Qt::RightButton, {}, QPoint(15, 15));  // presses nothing
@@ -58,12 +59,12 @@ TEST_F(SkinWindowTest, PointerEventsOfTheImageReachTheSkin) {
 TEST_F(SkinWindowTest, BackgroundPressDragsTheWindow) {
     const QPoint start = fixture.owner->pos();
     QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(150, 50));
-    EXPECT_TRUE(skin->Dragging());
-    EXPECT_EQ(skin->DragOrigin(), view()->mapToGlobal(QPoint(150, 50)));
+    EXPECT_TRUE(test::SkinProbe(*skin).Dragging());
+    EXPECT_EQ(test::SkinProbe(*skin).DragOrigin(), view()->mapToGlobal(QPoint(150, 50)));
     QTest::mouseMove(view(), QPoint(170, 60));
     EXPECT_EQ(fixture.owner->pos(), start + QPoint(20, 10));
     QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(150, 50));
-    EXPECT_FALSE(skin->Dragging());
+    EXPECT_FALSE(test::SkinProbe(*skin).Dragging());
     EXPECT_TRUE(events.empty());
 }
 
@@ -71,11 +72,12 @@ TEST_F(SkinWindowTest, HoverGoesOutSoonAfterThePointerLeaves) {
     // QTest skips a move to where the cursor already is.
     QCursor::setPos(fixture.owner->mapToGlobal(QPoint(15, 15)));
     QTest::mouseMove(view(), QPoint(16, 15));
-    ASSERT_EQ(view()->Picture().pixelColor(15, 15), kOverColor);
-    ASSERT_TRUE(skin->HoverTimerActive());
+    ASSERT_EQ(test::SkinProbe::Shown(*view()).pixelColor(15, 15), kOverColor);
+    ASSERT_TRUE(test::SkinProbe(*skin).HoverTimerActive());
     QCursor::setPos(QPoint(1000, 1000));  // off the window, no event for the skin
-    EXPECT_TRUE(WaitFor([this] { return view()->Picture().pixelColor(15, 15) == kNormalColor; }));
-    EXPECT_FALSE(skin->HoverTimerActive());
+    EXPECT_TRUE(WaitFor(
+        [this] { return test::SkinProbe::Shown(*view()).pixelColor(15, 15) == kNormalColor; }));
+    EXPECT_FALSE(test::SkinProbe(*skin).HoverTimerActive());
 }
 
 }  // namespace

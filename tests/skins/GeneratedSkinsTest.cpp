@@ -12,6 +12,7 @@
 #include "skin/MaskRegion.h"
 #include "skin/Skin.h"
 #include "skin/SkinDefinition.h"
+#include "support/SkinProbe.h"
 #include "ui/KnownSkins.h"
 #include "ui/skinnames/MainSkin.h"
 
@@ -148,17 +149,18 @@ TEST_P(KnownSkinTest, PicturesShareOneSizeAndHoldEveryElement) {
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin);
     const Skin& skin = *loaded->skin;
-    const QSize size = skin.NormalPicture().size();
+    const test::SkinProbe probe(skin);
+    const QSize size = probe.NormalPicture().size();
     ASSERT_FALSE(size.isEmpty()) << known.file;
     for (const QImage* picture :
-         {&skin.OverPicture(), &skin.DownPicture(), &skin.DisablePicture()}) {
+         {&probe.OverPicture(), &probe.DownPicture(), &probe.DisablePicture()}) {
         EXPECT_EQ(picture->size(), size) << known.file;
     }
     if (known.kind == KnownSkinKind::Page) {
-        EXPECT_FALSE(fs::is_regular_file(skin.MaskFile()))
+        EXPECT_FALSE(fs::is_regular_file(probe.MaskFile()))
             << known.file << ": a page has no window";
     } else {
-        EXPECT_EQ(QImage(QString::fromStdString(skin.MaskFile().string())).size(), size)
+        EXPECT_EQ(QImage(QString::fromStdString(probe.MaskFile().string())).size(), size)
             << known.file;
     }
     const auto definition = LoadSkinDefinition(SkinsFolder() / known.file);
@@ -176,11 +178,12 @@ TEST_P(KnownSkinTest, StatesAreVisible) {
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin);
     const Skin& skin = *loaded->skin;
+    const test::SkinProbe probe(skin);
     for (const auto& button : skin.Buttons()) {
         const QRect area = RectOf(button->OriginalRect).adjusted(0, 0, button->ShearX, 0);
-        const bool sameOver = SameArea(skin.NormalPicture(), skin.OverPicture(), area);
-        const bool sameDown = SameArea(skin.NormalPicture(), skin.DownPicture(), area);
-        const bool sameDisabled = SameArea(skin.NormalPicture(), skin.DisablePicture(), area);
+        const bool sameOver = SameArea(probe.NormalPicture(), probe.OverPicture(), area);
+        const bool sameDown = SameArea(probe.NormalPicture(), probe.DownPicture(), area);
+        const bool sameDisabled = SameArea(probe.NormalPicture(), probe.DisablePicture(), area);
         const std::string& name = button->Name;
         if (kStaticNames.contains(name)) {
             EXPECT_TRUE(sameDisabled) << known.file << ": " << name;
@@ -222,12 +225,13 @@ TEST(GeneratedSkins, PagesCoverTheFramePagePosition) {
     const SkinElement* marker = frame->skin->FindButton(skinnames::main_skin::kPagePosition);
     ASSERT_NE(marker, nullptr);
     const QRect page = RectOf(marker->OriginalRect);
-    EXPECT_TRUE(QRect(QPoint(0, 0), frame->skin->NormalPicture().size()).contains(page));
+    EXPECT_TRUE(
+        QRect(QPoint(0, 0), test::SkinProbe(*frame->skin).NormalPicture().size()).contains(page));
     for (const KnownSkin& known : KnownSkins()) {
         if (known.kind != KnownSkinKind::Page) continue;
         const auto loaded = Load(known.file);
         ASSERT_TRUE(loaded->skin) << known.file;
-        EXPECT_EQ(loaded->skin->NormalPicture().size(), page.size()) << known.file;
+        EXPECT_EQ(test::SkinProbe(*loaded->skin).NormalPicture().size(), page.size()) << known.file;
     }
 }
 
@@ -237,7 +241,8 @@ TEST(GeneratedSkins, MasksCutOnlyTheRoundCorners) {
         if (known.kind == KnownSkinKind::Page) continue;
         const auto loaded = Load(known.file);
         ASSERT_TRUE(loaded->skin);
-        const QImage mask(QString::fromStdString(loaded->skin->MaskFile().string()));
+        const QImage mask(
+            QString::fromStdString(test::SkinProbe(*loaded->skin).MaskFile().string()));
         const QRegion region = BuildMaskRegion(mask, kWhite);
         const int w = mask.width();
         const int h = mask.height();
@@ -293,17 +298,17 @@ TEST(GeneratedSkins, SlidersTakeTheirThumbsAndReachBothEnds) {
                                  .thumb = s.flip ? SliderThumb::Flipped : SliderThumb::Standard});
         const SkinElement* button = skin.FindButton(s.name);
         ASSERT_NE(button, nullptr) << s.name;
-        const QRect track = RectOf(button->TrackArea.rect);
-        const QRect atMin = RectOf(button->ThumbArea.rect);
+        const QRect track = RectOf(button->Slider()->TrackArea.rect);
+        const QRect atMin = RectOf(button->Slider()->ThumbArea.rect);
         ASSERT_FALSE(atMin.isEmpty()) << s.name << ": the thumb does not fit";
         EXPECT_EQ(atMin.left(), track.left()) << s.name;
         skin.SetSliderPosition(s.name, s.max);
-        const QRect atMax = RectOf(button->ThumbArea.rect);
+        const QRect atMax = RectOf(button->Slider()->ThumbArea.rect);
         EXPECT_EQ(atMax.right(), track.right()) << s.name;
     }
     for (int i = 0; i < 8; ++i) {
-        EXPECT_FALSE(skin.ThumbPicture(i).isNull()) << i;
-        EXPECT_EQ(skin.ThumbKeyColor(i), MakeSkinColor(255, 0, 255)) << i;
+        EXPECT_FALSE(test::SkinProbe(skin).ThumbPicture(i).isNull()) << i;
+        EXPECT_EQ(test::SkinProbe(skin).ThumbKeyColor(i), MakeSkinColor(255, 0, 255)) << i;
     }
 }
 

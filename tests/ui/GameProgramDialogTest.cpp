@@ -14,6 +14,7 @@
 
 #include "UiFixture.h"
 #include "skin/Skin.h"
+#include "support/ProfileEditorProbe.h"
 #include "ui/dialogs/ProfileEditor.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/ProfileDialog.h"
@@ -71,8 +72,10 @@ TEST(GameProgramDialogTest, OffersProgramsAndWindowsProgramsFirst) {
             chosenFilter = combo->currentText();
             shown = ShownFiles(dialog, games);
         });
-        test::ClickElement(*form->DialogSkin(), skinnames::profile_dialog::kBrowse);
-        test::ClickElement(*form->DialogSkin(), skinnames::profile_dialog::kOk);
+        test::ClickElement(*test::ProfileEditorProbe(*form).DialogSkin(),
+                           skinnames::profile_dialog::kBrowse);
+        test::ClickElement(*test::ProfileEditorProbe(*form).DialogSkin(),
+                           skinnames::profile_dialog::kOk);
     });
     ui.ClickMain(skinnames::main_skin::kEdit);
     ASSERT_TRUE(dialogOpened);

@@ -50,8 +50,8 @@ class HandMadeLevelsTest : public ::testing::Test {
     void ExpectLevel(std::int32_t selector, std::uint32_t color) {
         EXPECT_EQ(Level().colorSelector.Get(), selector);
         EXPECT_EQ(LevelColor(Selected(), kLevel), color);
-        EXPECT_EQ(Page().FindButton(names::kDpiColor[kLevel])->Color, color);
-        EXPECT_EQ(Page().FindButton(names::kCurrentColor)->Color, color);
+        EXPECT_EQ(Page().FindButton(names::kDpiColor[kLevel])->Color(), color);
+        EXPECT_EQ(Page().FindButton(names::kCurrentColor)->Color(), color);
         EXPECT_EQ(Page().IsButtonChecked(names::kCustomColor), selector < 0);
     }
 

@@ -39,7 +39,7 @@ class LightingPageTest : public ::testing::Test {
     ColorPicker& Picker() { return *Lighting().Picker(); }
     ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
     DpiLevelEntry& Level(int level) { return Selected().levels[static_cast<std::size_t>(level)]; }
-    std::uint32_t SwatchColor(std::string_view name) { return Page().FindButton(name)->Color; }
+    std::uint32_t SwatchColor(std::string_view name) { return Page().FindButton(name)->Color(); }
     QString Text(std::string_view name) { return Page().FindButton(name)->Text; }
     std::filesystem::path PaletteFile() { return PaletteFileName(ui.Core().ProgramFolder()); }
     // A press in the field where it shows `color`'s hue and saturation.

@@ -17,6 +17,7 @@
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
 #include "skin/Skin.h"
+#include "support/MacroManagerProbe.h"
 #include "ui/macros/MacroChoiceEditor.h"
 #include "ui/macros/MacroManagerDialog.h"
 #include "ui/macros/NumberBox.h"
@@ -126,7 +127,7 @@ TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
     OpenManager([](MacroManager& editor) {
         NameNewMacro(editor, "Copy");
         Click(editor, manager::kRecord);
-        ASSERT_TRUE(editor.Recording());
+        ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
         test::SendKey(test::kInputLeftCtrl, true, Qt::Key_Control);
         test::SendKey(test::kInputC, true, Qt::Key_C);
         test::SendKey(test::kInputC, true, Qt::Key_C);  // auto-repeat
@@ -134,7 +135,7 @@ TEST_F(MacroEditorTest, RecordsAHeldKeyOnceAndSendsTheMacroOnOk) {
         test::SendKey(test::kInputLeftCtrl, false, Qt::Key_Control);
         EXPECT_EQ(editor.Rows().Count(), 4);
         Click(editor, manager::kRecord);
-        EXPECT_FALSE(editor.Recording());
+        EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
         EXPECT_FALSE(editor.Capture().Installed());
         Click(editor, manager::kOk);
     });
@@ -184,7 +185,7 @@ void RecordToTheLimit(MacroManager& editor, bool delays, int rows) {
     test::UserClick(*editor.ShownSkin(), manager::kRecord);
     for (int i = 0; i < 25; ++i)
         test::TypeKey(test::kInputA, Qt::Key_A);
-    EXPECT_FALSE(editor.Recording());
+    EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
     EXPECT_EQ(editor.Rows().Count(), rows);
     EXPECT_EQ(EventCount(editor.Macros().Library().Slot(0).action.events), rows);
 }
@@ -206,7 +207,7 @@ TEST_F(MacroEditorTest, RecordAfterARowInsertsInTypingOrder) {
     OpenManager([](MacroManager& editor) {
         test::ChooseMenuItem({"StartRecordAfter"});
         test::RightClickRow(editor.Rows().List(), 0);
-        ASSERT_TRUE(editor.Recording());
+        ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
         test::Activate(test::ModalEditor());  // the menu has closed
         test::TypeKey(test::kInputB, Qt::Key_B);
         test::TypeKey(test::kInputC, Qt::Key_C);
@@ -407,13 +408,13 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     WriteLibrary(2);
     ui.ClickMain(skinnames::main_skin::kMacroTab);
     MacroManager& editor = Editor();
-    ASSERT_TRUE(editor.Embedded());
+    ASSERT_TRUE(test::MacroManagerProbe(editor).Embedded());
     QWidget& list = editor.Rows().List();
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(list.parentWidget(), &ui.Window());
     EXPECT_EQ(editor.Rows().Count(), 2);
     ui.ClickPage(kMacroPage, page::kRecord);
-    ASSERT_TRUE(editor.Recording());
+    ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
     test::TypeKey(test::kInputB, Qt::Key_B);
     ui.ClickPage(kMacroPage, page::kRecord);
     EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), (std::vector<Event>{{2, true}, {2, false}}));
@@ -428,7 +429,7 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     ui.ClickMain(skinnames::main_skin::kButtonsTab);
     EXPECT_FALSE(list.isVisible());
     EXPECT_FALSE(editor.Capture().Installed());
-    EXPECT_FALSE(editor.Recording());
+    EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
 }
 
 // The Macro page's manager is its own, kept from one showing to the next; the
@@ -440,7 +441,7 @@ TEST_F(MacroEditorTest, TheMacroPageKeepsItsOwnManager) {
     ui.ClickMain(skinnames::main_skin::kButtonsTab);
     OpenManager([onPage](MacroManager& editor) {
         EXPECT_NE(&editor, onPage);
-        EXPECT_FALSE(editor.Embedded());
+        EXPECT_FALSE(test::MacroManagerProbe(editor).Embedded());
         EXPECT_EQ(editor.Rows().List().window(), &test::ModalEditor());
         EXPECT_FALSE(onPage->Rows().List().isVisible());
     });

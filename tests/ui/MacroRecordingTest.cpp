@@ -16,6 +16,7 @@
 #include "macros/MacroRecord.h"
 #include "platform/keyboard/NativeKeys.h"
 #include "skin/Skin.h"
+#include "support/MacroManagerProbe.h"
 #include "ui/macros/KeyBox.h"
 #include "ui/macros/MacroManagerDialog.h"
 #include "ui/macros/NumberBox.h"
@@ -170,9 +171,9 @@ TEST_F(MacroRecordingTest, AHeldKeyRecordsOnePressAndOneRelease) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             Click(editor, manager::kRecord);
-            ASSERT_TRUE(editor.Recording());
+            ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
             EXPECT_EQ(Send(c.strokes), 0) << "a key reached a control while recording";
-            EXPECT_TRUE(editor.Recording());
+            EXPECT_TRUE(test::MacroManagerProbe(editor).Recording());
             EXPECT_EQ(editor.Rows().Count(), static_cast<int>(c.rows.size()));
             Click(editor, manager::kRecord);
             EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), c.rows);
@@ -295,7 +296,7 @@ TEST_F(MacroRecordingTest, MacroSettingsNeedASelectedMacro) {
     });
     ui.ClickMain(skinnames::main_skin::kMacroTab);
     MacroManager& embedded = *static_cast<MacroPage*>(ui.Window().PageAt(kMacroPage))->Manager();
-    ASSERT_TRUE(embedded.Embedded());
+    ASSERT_TRUE(test::MacroManagerProbe(embedded).Embedded());
     EXPECT_EQ(settingsEnabled(embedded, ui.Window()), none) << "the Macro page";
 }
 

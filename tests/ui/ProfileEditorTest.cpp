@@ -12,6 +12,7 @@
 
 #include "UiFixture.h"
 #include "skin/Skin.h"
+#include "support/ProfileEditorProbe.h"
 #include "ui/dialogs/ProfileEditor.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/ProfileDialog.h"
@@ -48,7 +49,7 @@ class ProfileEditorTest : public ::testing::Test {
             [this, act = std::move(act)](QWidget* modal) {
                 auto* form = dynamic_cast<ProfileEditor*>(modal);
                 ASSERT_NE(form, nullptr);
-                ASSERT_NE(form->DialogSkin(), nullptr);
+                ASSERT_NE(test::ProfileEditorProbe(*form).DialogSkin(), nullptr);
                 opened.name = form->NameEdit()->text();
                 opened.path = form->PathEdit()->text();
                 opened.nameFocused = form->focusWidget() == form->NameEdit();
@@ -72,7 +73,7 @@ class ProfileEditorTest : public ::testing::Test {
 TEST_F(ProfileEditorTest, CreateStartsEmptyAndOkStoresWhatWasTyped) {
     Run(skinnames::main_skin::kCreate, [](ProfileEditor& form) {
         QTest::keyClicks(form.NameEdit(), QStringLiteral("Shooter"));
-        test::ClickElement(*form.DialogSkin(), names::kOk);
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kOk);
     });
     EXPECT_EQ(opened.name, QString());
     EXPECT_EQ(opened.path, QString());
@@ -82,8 +83,9 @@ TEST_F(ProfileEditorTest, CreateStartsEmptyAndOkStoresWhatWasTyped) {
 }
 
 TEST_F(ProfileEditorTest, CreateWithOkAndNothingTypedClearsNameAndPath) {
-    Run(skinnames::main_skin::kCreate,
-        [](ProfileEditor& form) { test::ClickElement(*form.DialogSkin(), names::kOk); });
+    Run(skinnames::main_skin::kCreate, [](ProfileEditor& form) {
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kOk);
+    });
     EXPECT_EQ(ProfileName(Selected()), u"");
     EXPECT_EQ(GamePath(Selected()), u"");
     for (const std::uint8_t byte : Selected().name)
@@ -91,8 +93,9 @@ TEST_F(ProfileEditorTest, CreateWithOkAndNothingTypedClearsNameAndPath) {
 }
 
 TEST_F(ProfileEditorTest, EditShowsTheProfileWithTheNameSelected) {
-    Run(skinnames::main_skin::kEdit,
-        [](ProfileEditor& form) { test::ClickElement(*form.DialogSkin(), names::kCancel); });
+    Run(skinnames::main_skin::kEdit, [](ProfileEditor& form) {
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kCancel);
+    });
     EXPECT_EQ(opened.name, QStringLiteral("Racing"));
     EXPECT_EQ(opened.path, QStringLiteral("/opt/games/racer"));
     EXPECT_TRUE(opened.nameFocused);
@@ -105,7 +108,7 @@ TEST_F(ProfileEditorTest, CancelAndExitKeepTheProfile) {
         Run(skinnames::main_skin::kEdit, [close](ProfileEditor& form) {
             form.NameEdit()->setText(QStringLiteral("Changed"));
             form.PathEdit()->setText(QStringLiteral("/elsewhere"));
-            test::ClickElement(*form.DialogSkin(), close);
+            test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), close);
         });
         EXPECT_EQ(std::memcmp(&before, &Selected(), sizeof(ProfileRecord)), 0) << close;
     }
@@ -116,7 +119,7 @@ TEST_F(ProfileEditorTest, LongNamesAreCutAtTwentyTypedOrPasted) {
     Run(skinnames::main_skin::kCreate, [&longName](ProfileEditor& form) {
         QTest::keyClicks(form.NameEdit(), longName);
         EXPECT_EQ(form.NameEdit()->text(), longName.left(20));
-        test::ClickElement(*form.DialogSkin(), names::kOk);
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kOk);
     });
     EXPECT_EQ(ProfileName(Selected()), u"ABCDEFGHIJKLMNOPQRST");
 
@@ -127,7 +130,7 @@ TEST_F(ProfileEditorTest, LongNamesAreCutAtTwentyTypedOrPasted) {
         const QString path(600, QLatin1Char('p'));
         QApplication::clipboard()->setText(path);
         form.PathEdit()->paste();
-        test::ClickElement(*form.DialogSkin(), names::kOk);
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kOk);
     });
     EXPECT_EQ(ProfileName(Selected()), u"ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(GamePath(Selected()).size(), 520u);
@@ -147,8 +150,8 @@ TEST_F(ProfileEditorTest, BrowseFillsThePathWithTheChosenFile) {
         });
         form.PathEdit()->setText(QString::fromStdString(ui.folder.path().string()) +
                                  QStringLiteral("/missing-game"));
-        test::ClickElement(*form.DialogSkin(), names::kBrowse);
-        test::ClickElement(*form.DialogSkin(), names::kOk);
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kBrowse);
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kOk);
     });
     EXPECT_EQ(startFolder, QString::fromStdString(ui.folder.path().string()));
     EXPECT_EQ(GamePath(Selected()), QString::fromStdString(game.string()).toStdU16String());
@@ -158,9 +161,9 @@ TEST_F(ProfileEditorTest, BrowseFillsThePathWithTheChosenFile) {
 TEST_F(ProfileEditorTest, BrowseCancelledKeepsThePath) {
     Run(skinnames::main_skin::kEdit, [](ProfileEditor& form) {
         const test::Awaited browsed = test::ChooseFile({});
-        test::ClickElement(*form.DialogSkin(), names::kBrowse);
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kBrowse);
         EXPECT_TRUE(browsed.Found());
-        test::ClickElement(*form.DialogSkin(), names::kOk);
+        test::ClickElement(*test::ProfileEditorProbe(form).DialogSkin(), names::kOk);
     });
     EXPECT_EQ(GamePath(Selected()), u"/opt/games/racer");
 }
@@ -170,7 +173,7 @@ TEST_F(ProfileEditorTest, MissingSkinShowsNothingAndCancels) {
     EXPECT_EQ(form.ShowProfileEditor("skin_missing.ini", QStringLiteral("x"), std::nullopt),
               kProfileEditorCancel);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.DialogSkin(), nullptr);
+    EXPECT_EQ(test::ProfileEditorProbe(form).DialogSkin(), nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class ProfileModelPagesTest : public ::testing::Test {
     void ExpectLightingShows(int level) {
         EXPECT_TRUE(Lighting().IsButtonChecked(lighting::kDpiLevel[level])) << level;
         EXPECT_TRUE(Lighting().IsButtonChecked(lighting::kDpiColor[level])) << level;
-        EXPECT_EQ(Lighting().FindButton(lighting::kCurrentColor)->Color,
+        EXPECT_EQ(Lighting().FindButton(lighting::kCurrentColor)->Color(),
                   LevelColor(Profiles().Selected(), level))
             << level;
     }
@@ -64,12 +64,12 @@ TEST_F(ProfileModelPagesTest, LightingPageFollowsTheLevelInUse) {
 
 TEST_F(ProfileModelPagesTest, PagesFollowStepsResetAndSelection) {
     Profiles().SetDpiStep(2, 5);
-    EXPECT_EQ(Sensitivity().FindButton(sensitivity::kDpiSlider[2])->SliderPosition, 5);
+    EXPECT_EQ(Sensitivity().FindButton(sensitivity::kDpiSlider[2])->SliderPosition(), 5);
     Profiles().SetDpiLevelChecked(4, false);
     EXPECT_FALSE(Sensitivity().IsButtonChecked(sensitivity::kDpiEnabled[4]));
 
     Profiles().ResetToDefaults(0);
-    EXPECT_EQ(Sensitivity().FindButton(sensitivity::kDpiSlider[2])->SliderPosition, 2);
+    EXPECT_EQ(Sensitivity().FindButton(sensitivity::kDpiSlider[2])->SliderPosition(), 2);
     EXPECT_TRUE(Sensitivity().IsButtonChecked(sensitivity::kDpiEnabled[4]));
 
     ui.Core().Store().Record(3).dpiLevel = 0;

@@ -73,15 +73,15 @@ class SensitivityPageTest : public ::testing::Test {
 
 TEST_F(SensitivityPageTest, ShowsTheDefaults) {
     for (int level = 0; level < 6; ++level)
-        EXPECT_EQ(Element(names::kDpiSlider[level]).SliderPosition, level);
+        EXPECT_EQ(Element(names::kDpiSlider[level]).SliderPosition(), level);
     EXPECT_TRUE(Page().IsButtonChecked(names::kDpiLevel[1]));
     EXPECT_TRUE(Page().IsButtonChecked(names::kRate500));
     EXPECT_FALSE(Page().IsButtonChecked(names::kEnhancePrecision));
-    EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition, 0);
-    EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue, 0);
-    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition, 5);
+    EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition(), 0);
+    EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue(), 0);
+    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition(), 5);
     EXPECT_EQ(Element(names::kDoubleClickSpin).Text, QStringLiteral("5"));
-    EXPECT_EQ(Element(names::kScrollSlider).SliderPosition, 3);
+    EXPECT_EQ(Element(names::kScrollSlider).SliderPosition(), 3);
     EXPECT_TRUE(Page().IsButtonChecked(names::kScrollLines));
     EXPECT_FALSE(Page().IsButtonChecked(names::kScrollPage));
 }
@@ -97,14 +97,14 @@ TEST_F(SensitivityPageTest, ShowsAnotherProfileAsStored) {
     third.dpiLevel = 4;
     third.reportRate = 8;
     ui.ClickMain(skinnames::main_skin::kProfile[2]);
-    EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition, -3);
-    EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue, -3);
-    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition, 9);
-    EXPECT_EQ(Element(names::kScrollSpin).SpinValue, 7);
+    EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition(), -3);
+    EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue(), -3);
+    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition(), 9);
+    EXPECT_EQ(Element(names::kScrollSpin).SpinValue(), 7);
     EXPECT_TRUE(Page().IsButtonChecked(names::kScrollPage));
     EXPECT_FALSE(Page().IsButtonChecked(names::kScrollLines));
     EXPECT_TRUE(Page().IsButtonChecked(names::kEnhancePrecision));
-    EXPECT_EQ(Element(names::kDpiSlider[3]).SliderPosition, 0);
+    EXPECT_EQ(Element(names::kDpiSlider[3]).SliderPosition(), 0);
     EXPECT_TRUE(Page().IsButtonChecked(names::kDpiLevel[4]));
     EXPECT_TRUE(Page().IsButtonChecked(names::kRate1000));
     EXPECT_TRUE(ui.PageSkin(kLightingPage).IsButtonChecked(skinnames::lighting_page::kDpiColor[4]));
@@ -116,7 +116,7 @@ TEST_F(SensitivityPageTest, LevelInUseIsSharedWithTheLightingPage) {
     Skin& lighting = ui.PageSkin(kLightingPage);
     EXPECT_TRUE(lighting.IsButtonChecked(skinnames::kDpiLevel[2]));
     EXPECT_TRUE(lighting.IsButtonChecked(skinnames::lighting_page::kDpiColor[2]));
-    EXPECT_EQ(lighting.FindButton(skinnames::lighting_page::kCurrentColor)->Color,
+    EXPECT_EQ(lighting.FindButton(skinnames::lighting_page::kCurrentColor)->Color(),
               LevelColor(Selected(), 2));
 }
 
@@ -142,7 +142,7 @@ TEST_F(SensitivityPageTest, DpiSliderSetsTheLevelsStep) {
     test::ClickSlider(Page(), names::kDpiSlider[3], 2);
     EXPECT_EQ(Selected().levels[3].dpiStep, 2);
     EXPECT_EQ(DpiOfStep(Selected().levels[3].dpiStep), 2400);
-    EXPECT_EQ(Element(names::kDpiSlider[3]).SliderPosition, 2);
+    EXPECT_EQ(Element(names::kDpiSlider[3]).SliderPosition(), 2);
     test::ClickSlider(Page(), names::kDpiSlider[0], 5);
     EXPECT_EQ(Selected().levels[0].dpiStep, 5);
 }
@@ -150,12 +150,12 @@ TEST_F(SensitivityPageTest, DpiSliderSetsTheLevelsStep) {
 TEST_F(SensitivityPageTest, PointerSpeedSliderAndSpinnerAgree) {
     test::ClickSlider(Page(), names::kPointerSpeedSlider, -4);
     EXPECT_EQ(Selected().pointer.speed.Get(), 2);
-    EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue, -4);
+    EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue(), -4);
     test::ClickSlider(Page(), names::kPointerSpeedSlider, 5);
     EXPECT_EQ(Selected().pointer.speed.Get(), 20);
     test::ClickSpin(Page(), names::kPointerSpeedSpin, false);
     EXPECT_EQ(Selected().pointer.speed.Get(), 18);
-    EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition, 4);
+    EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition(), 4);
     test::ClickSlider(Page(), names::kPointerSpeedSlider, -5);
     EXPECT_EQ(Selected().pointer.speed.Get(), 1);
 }
@@ -163,14 +163,15 @@ TEST_F(SensitivityPageTest, PointerSpeedSliderAndSpinnerAgree) {
 TEST_F(SensitivityPageTest, DoubleClickSliderIsReversed) {
     // The slider's left end is the slowest double click.
     const SkinElement& slider = Element(names::kDoubleClickSlider);
-    test::ClickAt(Page(), QPoint(slider.TrackArea.rect.left + 1, slider.TrackArea.rect.top + 5));
+    test::ClickAt(Page(), QPoint(slider.Slider()->TrackArea.rect.left + 1,
+                                 slider.Slider()->TrackArea.rect.top + 5));
     EXPECT_EQ(Selected().pointer.doubleClickMs.Get(), 900);
-    EXPECT_EQ(Element(names::kDoubleClickSpin).SpinValue, 10);
+    EXPECT_EQ(Element(names::kDoubleClickSpin).SpinValue(), 10);
     test::ClickSlider(Page(), names::kDoubleClickSlider, 1);
     EXPECT_EQ(Selected().pointer.doubleClickMs.Get(), 270);
     test::ClickSpin(Page(), names::kDoubleClickSpin, false);
     EXPECT_EQ(Selected().pointer.doubleClickMs.Get(), 200);
-    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition, 0);
+    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition(), 0);
     test::ClickSpin(Page(), names::kDoubleClickSpin, false);  // stays at the end
     EXPECT_EQ(Selected().pointer.doubleClickMs.Get(), 200);
 }
@@ -178,10 +179,10 @@ TEST_F(SensitivityPageTest, DoubleClickSliderIsReversed) {
 TEST_F(SensitivityPageTest, WheelLinesAndTheOnePageChoice) {
     test::ClickSpin(Page(), names::kScrollSpin, true);
     EXPECT_EQ(Selected().pointer.wheelLines.Get(), 4);
-    EXPECT_EQ(Element(names::kScrollSlider).SliderPosition, 4);
+    EXPECT_EQ(Element(names::kScrollSlider).SliderPosition(), 4);
     test::ClickSlider(Page(), names::kScrollSlider, 10);
     EXPECT_EQ(Selected().pointer.wheelLines.Get(), 10);
-    EXPECT_EQ(Element(names::kScrollSpin).SpinValue, 10);
+    EXPECT_EQ(Element(names::kScrollSpin).SpinValue(), 10);
 
     ui.ClickPage(kSensitivityPage, names::kScrollPage);
     EXPECT_EQ(Selected().pointer.onePagePerNotch, 1);
@@ -248,7 +249,7 @@ TEST_F(SensitivityPageTest, ReportedLevelShowsOnBothPages) {
     EXPECT_TRUE(Page().IsButtonChecked(names::kDpiLevel[4]));
     Skin& lighting = ui.PageSkin(kLightingPage);
     EXPECT_TRUE(lighting.IsButtonChecked(skinnames::lighting_page::kDpiColor[4]));
-    EXPECT_EQ(lighting.FindButton(skinnames::lighting_page::kCurrentColor)->Color,
+    EXPECT_EQ(lighting.FindButton(skinnames::lighting_page::kCurrentColor)->Color(),
               LevelColor(Selected(), 4));
 }
 
@@ -316,7 +317,7 @@ TEST_F(DesktopSettingsTest, SettingsTheDesktopLacksAreGreyedAndKept) {
                   QStringLiteral("Greyed: this desktop has no such setting. "
                                  "The values stay in the profile."));
         // The profile's values are shown, and a click on a greyed control changes nothing.
-        EXPECT_EQ(Element(names::kScrollSpin).SpinValue, 7);
+        EXPECT_EQ(Element(names::kScrollSpin).SpinValue(), 7);
         EXPECT_TRUE(Page().IsButtonChecked(names::kScrollPage));
         test::ClickSlider(Page(), names::kScrollSlider, 2);
         ui.ClickPage(kSensitivityPage, names::kScrollLines);

@@ -14,6 +14,7 @@
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
 #include "skin/SkinView.h"
+#include "support/SkinProbe.h"
 
 namespace vornex::test {
 
@@ -115,8 +116,8 @@ Awaited AnswerSkinMessage(bool ok) {
         [ok](QWidget* modal) {
             auto* box = dynamic_cast<SkinMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
-            ASSERT_NE(box->MessageSkin(), nullptr);
-            ClickElement(*box->MessageSkin(), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
+            ASSERT_NE(test::SkinProbe::MessageSkin(*box), nullptr);
+            ClickElement(*test::SkinProbe::MessageSkin(*box), ok ? "BUTTON_OK" : "BUTTON_CANCEL");
         },
         "a skinned message box");
 }

@@ -16,6 +16,10 @@ class Skin;
 struct SkinElement;
 struct ProfileRecord;
 
+namespace test {
+class ProfileEditorProbe;
+}
+
 inline constexpr int kProfileEditorOk = 1;
 inline constexpr int kProfileEditorCancel = 2;
 
@@ -38,7 +42,6 @@ class ProfileEditor : public QDialog {
 
     [[nodiscard]] QLineEdit* NameEdit() const { return nameEdit_; }
     [[nodiscard]] QLineEdit* PathEdit() const { return pathEdit_; }
-    [[nodiscard]] Skin* DialogSkin() const { return skin_.get(); }
 
     void reject() override;  // closing by other means counts as cancel
 
@@ -46,6 +49,8 @@ class ProfileEditor : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    friend class test::ProfileEditorProbe;
+
     void ProfileEditorHandler(Skin* skin, SkinElement* button);
     void ChooseExecutable();
 

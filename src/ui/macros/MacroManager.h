@@ -18,6 +18,10 @@ class QLineEdit;
 
 namespace vornex {
 
+namespace test {
+class MacroManagerProbe;
+}
+
 class AppCore;
 class MacroModel;
 class SkinMessageBox;
@@ -51,8 +55,6 @@ class MacroManager : public QObject {
     void Leave();
     void SetRecording(bool on, bool act);
 
-    [[nodiscard]] bool Embedded() const { return embedded_; }
-    [[nodiscard]] bool Recording() const { return recording_; }
     [[nodiscard]] Skin* ShownSkin() const { return skin_; }
     [[nodiscard]] MacroModel& Macros() const;
     [[nodiscard]] SequenceRows& Rows() { return rows_; }
@@ -62,6 +64,8 @@ class MacroManager : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;  // name entry keys
 
   private:
+    friend class test::MacroManagerProbe;
+
     void SetUpSkin();
     void PlaceOn(std::string_view element, QWidget* control);
     void ShowMacroList();

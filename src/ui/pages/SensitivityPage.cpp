@@ -205,7 +205,7 @@ bool SensitivityPage::HandleDpiElement(const SkinElement& button) {
     } else if (const int checked = IndexOfName(button.Name, names::kDpiEnabled); checked >= 0) {
         Profiles().SetDpiLevelChecked(checked, button.Checked);
     } else if (const int slider = IndexOfName(button.Name, names::kDpiSlider); slider >= 0) {
-        Profiles().SetDpiStep(slider, button.SliderPosition);
+        Profiles().SetDpiStep(slider, button.SliderPosition());
     } else {
         return false;
     }
@@ -218,25 +218,25 @@ bool SensitivityPage::HandlePointerElement(const SkinElement& button) {
     if (name == names::kEnhancePrecision) {
         pointer.enhancePrecision = button.Checked ? 1 : 0;
     } else if (name == names::kPointerSpeedSlider) {
-        pointer.speed.Set(PointerSpeedOfPosition(button.SliderPosition));
-        skin_->SetSpinValue(names::kPointerSpeedSpin, button.SliderPosition, QString());
+        pointer.speed.Set(PointerSpeedOfPosition(button.SliderPosition()));
+        skin_->SetSpinValue(names::kPointerSpeedSpin, button.SliderPosition(), QString());
     } else if (name == names::kPointerSpeedSpin) {
-        pointer.speed.Set(PointerSpeedOfPosition(button.SpinValue));
-        skin_->SetSliderPosition(names::kPointerSpeedSlider, button.SpinValue);
+        pointer.speed.Set(PointerSpeedOfPosition(button.SpinValue()));
+        skin_->SetSliderPosition(names::kPointerSpeedSlider, button.SpinValue());
     } else if (name == names::kDoubleClickSpin) {
-        pointer.doubleClickMs.Set(DoubleClickOfPosition(button.SpinValue));
-        skin_->SetSliderPosition(names::kDoubleClickSlider, button.SpinValue);
+        pointer.doubleClickMs.Set(DoubleClickOfPosition(button.SpinValue()));
+        skin_->SetSliderPosition(names::kDoubleClickSlider, button.SpinValue());
     } else if (name == names::kDoubleClickSlider) {
-        pointer.doubleClickMs.Set(DoubleClickOfPosition(button.SliderPosition));
-        skin_->SetSpinValue(names::kDoubleClickSpin, button.SliderPosition, QString());
+        pointer.doubleClickMs.Set(DoubleClickOfPosition(button.SliderPosition()));
+        skin_->SetSpinValue(names::kDoubleClickSpin, button.SliderPosition(), QString());
     } else if (name == names::kScrollPage || name == names::kScrollLines) {
         pointer.onePagePerNotch = skin_->IsButtonChecked(names::kScrollPage) ? 1 : 0;
     } else if (name == names::kScrollSlider) {
-        pointer.wheelLines.Set(button.SliderPosition);
-        skin_->SetSpinValue(names::kScrollSpin, button.SliderPosition, QString());
+        pointer.wheelLines.Set(button.SliderPosition());
+        skin_->SetSpinValue(names::kScrollSpin, button.SliderPosition(), QString());
     } else if (name == names::kScrollSpin) {
-        pointer.wheelLines.Set(button.SpinValue);
-        skin_->SetSliderPosition(names::kScrollSlider, button.SpinValue);
+        pointer.wheelLines.Set(button.SpinValue());
+        skin_->SetSliderPosition(names::kScrollSlider, button.SpinValue());
     } else {
         return false;
     }
