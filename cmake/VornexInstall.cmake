@@ -49,4 +49,5 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${VORNEX_APPSTREAM_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${VORNEX_ICON_THEME_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
+include(VornexManPages)
 include(VornexPackage)

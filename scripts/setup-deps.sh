@@ -21,6 +21,8 @@ packages=(
     openbox umockdev libumockdev-dev ccache
     # KDE's own reader and writer of Plasma's settings files; a private session bus to watch
     libkf5config-bin dbus
+    # the manual pages from their sources; the completion's helpers for its test
+    scdoc bash-completion
 )
 
 missing=()
