@@ -5,7 +5,10 @@
 # on Xvfb ended by `vornex Destroy`. Run as root; it downloads the base system
 # and the package's dependencies from the Debian mirror (several minutes), so
 # CI leaves it out and it is run by hand before a release.
-#   scripts/deb-root-check.sh [WORK_FOLDER]   (default: a new temporary folder)
+#   scripts/deb-root-check.sh [WORK_FOLDER [PACKAGE.deb]]
+# WORK_FOLDER defaults to a new temporary folder and keeps the Debian root for
+# the next run; with PACKAGE.deb that package is installed instead of one
+# built from a fresh clone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-$(mktemp -d /tmp/vornex-deb-root.XXXXXX)}
@@ -13,15 +16,18 @@ mirror=${VORNEX_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" -eq 0 ] || { echo "run as root (debootstrap and chroot need it)" >&2; exit 2; }
 command -v debootstrap >/dev/null || apt-get install -y -qq --no-install-recommends debootstrap
 
-echo "== the package from a fresh clone, checked by lintian"
-rm -rf "$work/clone" "$work/package"
-git clone -q "$root" "$work/clone"
-(cd "$work/clone" && ./scripts/setup-deps.sh &&
-    cmake -S . -B build-deb -G Ninja -Wno-dev -DCMAKE_INSTALL_PREFIX=/usr \
-        -DVORNEX_BUILD_TESTS=OFF -DVORNEX_BUILD_BENCHMARKS=OFF >/dev/null &&
-    cmake --build build-deb -j "$(nproc)" >/dev/null)
-"$root/scripts/lint-package.sh" "$work/clone/build-deb" "$work/package"
-deb=$(ls "$work"/package/vornex_*.deb)
+deb=${2:-}
+if [ -z "$deb" ]; then
+    echo "== the package from a fresh clone, checked by lintian"
+    rm -rf "$work/clone" "$work/package"
+    git clone -q "$root" "$work/clone"
+    (cd "$work/clone" && ./scripts/setup-deps.sh &&
+        cmake -S . -B build-deb -G Ninja -Wno-dev -DCMAKE_INSTALL_PREFIX=/usr \
+            -DVORNEX_BUILD_TESTS=OFF -DVORNEX_BUILD_BENCHMARKS=OFF >/dev/null &&
+        cmake --build build-deb -j "$(nproc)" >/dev/null)
+    "$root/scripts/lint-package.sh" "$work/clone/build-deb" "$work/package"
+    deb=$(ls "$work"/package/vornex_*.deb)
+fi
 
 echo "== a fresh Debian 12 root"
 chroot_dir="$work/bookworm"
