@@ -45,7 +45,9 @@ in_root sh -c "id tester >/dev/null 2>&1 || useradd -m tester"
 
 echo "== as an ordinary user"
 as_user() { in_root su - tester -c "$1"; }
-as_user "vornexctl --version && vornexctl download --sim | tail -n 3"
+as_user "vornexctl --version && vornexctl download --sim --trace >/tmp/download.txt &&
+    echo \"download --sim: \$(grep -c '^out ' /tmp/download.txt) reports sent\" &&
+    grep -q '^out 05 31' /tmp/download.txt"
 as_user "export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp/tester-run; mkdir -p -m 700 \$XDG_RUNTIME_DIR
     xvfb-run -a sh -c 'vornex Hide & pid=\$!; sleep 3; kill -0 \$pid && vornex Destroy; wait \$pid'"
 echo "== vornex started on Xvfb and Destroy ended it"
