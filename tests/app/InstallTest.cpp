@@ -219,7 +219,7 @@ TEST(InstallFolders, RuleAndAutostartEntryLandWhereTheSystemReadsThem) {
             << c.prefix;
         EXPECT_EQ(install.out.find("tick 'Start at logon'") != std::string::npos, c.toldWhatToDo)
             << install.out;
-        EXPECT_NE(install.out.find("udev reads the receiver's rule from /etc/udev/rules.d"),
+        EXPECT_NE(install.out.find("The receiver's udev rule is in /etc/udev/rules.d: "),
                   std::string::npos)
             << install.out;
     }
