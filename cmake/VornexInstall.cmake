@@ -1,14 +1,13 @@
 # cmake --install and the Debian package. The executables go to bin/, what
 # they ship to share/vornex/ (found from bin/ as ../share/vornex), the desktop
-# integration to where the desktop looks for it. Configure with
-# -DCMAKE_INSTALL_PREFIX=/usr for a package, so that the autostart entry
-# lands in /etc/xdg/autostart.
+# integration to where the desktop looks for it. The autostart entry goes to
+# /etc/xdg/autostart for any prefix under /usr, where every desktop reads it.
 include(GNUInstallDirs)
 
 option(VORNEX_INSTALL_DEMO "Install vornex-demo with the program" OFF)
 
 set(VORNEX_DATA_DIR ${CMAKE_INSTALL_DATADIR}/vornex)
-set(VORNEX_AUTOSTART_DIR ${CMAKE_INSTALL_FULL_SYSCONFDIR}/xdg/autostart)
+set(VORNEX_AUTOSTART_DIR /etc/xdg/autostart)
 # The reverse-DNS name software centres know the utility by.
 set(VORNEX_APPSTREAM_ID com.vornex.vornex)
 
@@ -29,12 +28,26 @@ install(FILES ${VORNEX_PROGRAM_DIR}/Icon.ico ${VORNEX_PROGRAM_DIR}/IconUnplug.ic
 set(VORNEX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 install(FILES ${VORNEX_PACKAGING_DIR}/vornex.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${VORNEX_PACKAGING_DIR}/vornex-autostart.desktop
-    DESTINATION ${VORNEX_AUTOSTART_DIR} RENAME vornex.desktop)
+# Decided when installing, for the prefix given then. Under another prefix
+# the entry is read only where XDG_CONFIG_DIRS names its folder: the install
+# says so, and the tray's "Start at logon" writes a per-user entry instead.
+install(CODE "
+    if(CMAKE_INSTALL_PREFIX MATCHES \"^/usr(/|$)\")
+        set(vornex_autostart_dir ${VORNEX_AUTOSTART_DIR})
+    else()
+        set(vornex_autostart_dir \"\${CMAKE_INSTALL_PREFIX}/etc/xdg/autostart\")
+        message(STATUS \"The autostart entry is in \${vornex_autostart_dir}, which desktops \"
+            \"read only when XDG_CONFIG_DIRS names \${CMAKE_INSTALL_PREFIX}/etc/xdg: to start \"
+            \"the utility at logon, tick 'Start at logon' in its tray menu (a per-user entry)\")
+    endif()
+    file(INSTALL \"${VORNEX_PACKAGING_DIR}/vornex-autostart.desktop\"
+        DESTINATION \"\${vornex_autostart_dir}\" RENAME vornex.desktop)
+")
 configure_file(${VORNEX_PACKAGING_DIR}/vornex.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/packaging/${VORNEX_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${VORNEX_APPSTREAM_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${VORNEX_ICON_THEME_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
+include(VornexManPages)
 include(VornexPackage)

@@ -1,9 +1,6 @@
 # The Debian package: cpack -G DEB in a build configured with
 # -DCMAKE_INSTALL_PREFIX=/usr. Dependencies come from the linked shared
 # libraries; Qt's platform plugins are loaded at run time, so they are named.
-# A reserved domain until the project names a real contact.
-set(VORNEX_PACKAGE_MAINTAINER "VORNEX utility developers <packaging@vornex.invalid>"
-    CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vornex)
@@ -23,7 +20,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A package revision of its own: not a Debian-native package.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORNEX_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORNEX_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -40,15 +37,20 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${VORNEX_PACKAGE_CONTROL_DIR}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# Debian wants a copyright file and a compressed changelog in the doc folder.
+# Debian wants a copyright file and compressed changelogs in the doc folder:
+# the package's, made from CHANGELOG.md's newest entry, and the whole one.
 set(VORNEX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vornex)
 set(VORNEX_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
-add_custom_command(OUTPUT ${VORNEX_CHANGELOG_GZ}
-    COMMAND gzip -9nc ${VORNEX_PACKAGING_DIR}/changelog > ${VORNEX_CHANGELOG_GZ}
-    DEPENDS ${VORNEX_PACKAGING_DIR}/changelog
-    COMMENT "Compressing the package changelog")
-add_custom_target(vornex_package_changelog ALL DEPENDS ${VORNEX_CHANGELOG_GZ})
-install(FILES ${VORNEX_PACKAGING_DIR}/copyright ${VORNEX_CHANGELOG_GZ}
-    DESTINATION ${VORNEX_DOC_DIR})
+set(VORNEX_UPSTREAM_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${VORNEX_CHANGELOG_GZ} ${VORNEX_UPSTREAM_CHANGELOG_GZ}
+    COMMAND gzip -9nc ${VORNEX_DEBIAN_CHANGELOG} > ${VORNEX_CHANGELOG_GZ}
+    COMMAND gzip -9nc ${VORNEX_CHANGELOG} > ${VORNEX_UPSTREAM_CHANGELOG_GZ}
+    DEPENDS ${VORNEX_DEBIAN_CHANGELOG} ${VORNEX_CHANGELOG}
+    COMMENT "Compressing the changelogs")
+add_custom_target(vornex_package_changelog ALL
+    DEPENDS ${VORNEX_CHANGELOG_GZ} ${VORNEX_UPSTREAM_CHANGELOG_GZ})
+configure_file(${VORNEX_PACKAGING_DIR}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${VORNEX_CHANGELOG_GZ}
+    ${VORNEX_UPSTREAM_CHANGELOG_GZ} DESTINATION ${VORNEX_DOC_DIR})
 
 include(CPack)

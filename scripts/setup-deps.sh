@@ -19,6 +19,10 @@ packages=(
     desktop-file-utils appstream lintian dpkg-dev file
     # a desktop's window manager for the window tests; the emulated receiver on real hidraw and udev
     openbox umockdev libumockdev-dev ccache
+    # KDE's own reader and writer of Plasma's settings files; a private session bus to watch
+    libkf5config-bin dbus
+    # the manual pages from their sources; the completion's helpers for its test
+    scdoc bash-completion
 )
 
 missing=()

@@ -188,5 +188,42 @@ TEST_F(InstalledProgram, WritesOnlyIntoTheDataFolderAndFindsItAgain) {
     EXPECT_NE(SentReports(Download({"--profile", "1"})), first) << "profile 3 is told apart";
 }
 
+// Outside /usr the rule goes where udev reads it, and the autostart entry
+// where desktops read it or, under a prefix they do not read, where the
+// install output says what to do instead.
+TEST(InstallFolders, RuleAndAutostartEntryLandWhereTheSystemReadsThem) {
+    struct Case {
+        const char* prefix;
+        const char* autostart;  // below DESTDIR
+        bool toldWhatToDo;
+    };
+    const Case cases[] = {
+        {"/usr/local", "etc/xdg/autostart/vornex.desktop", false},
+        {"/opt/vornex", "opt/vornex/etc/xdg/autostart/vornex.desktop", true},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const test::ToolResult install = test::RunTool(
+            "/usr/bin/env", ShellQuoted("DESTDIR=" + (temp / "root").string()) + " " +
+                                ShellQuoted(VORNEX_TEST_CMAKE) + " --install " +
+                                ShellQuoted(VORNEX_TEST_BUILD_DIR) + " --prefix " + c.prefix);
+        ASSERT_EQ(install.exitCode, 0) << install.out;
+        const std::vector<std::string> files = FilesBelow(temp / "root");
+        EXPECT_TRUE(fs::is_regular_file(temp / "root/etc/udev/rules.d/70-vornex-receiver.rules"))
+            << c.prefix;
+        for (const std::string& file : files) {
+            EXPECT_EQ(file.find("lib/udev"), std::string::npos) << file << ": udev never reads it";
+        }
+        EXPECT_NE(ReadText(temp / "root" / c.autostart).find("Exec=vornex Hide\n"),
+                  std::string::npos)
+            << c.prefix;
+        EXPECT_EQ(install.out.find("tick 'Start at logon'") != std::string::npos, c.toldWhatToDo)
+            << install.out;
+        EXPECT_NE(install.out.find("The receiver's udev rule is in /etc/udev/rules.d: "),
+                  std::string::npos)
+            << install.out;
+    }
+}
+
 }  // namespace
 }  // namespace vornex

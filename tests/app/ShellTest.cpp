@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
+#include <filesystem>
 #include <vector>
 
 #include "app/shell/TrayIndicator.h"
@@ -13,6 +14,7 @@
 #include "skin/Skin.h"
 #include "support/OffscreenProgram.h"
 #include "support/SkinProbe.h"
+#include "support/TempFolder.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
@@ -64,6 +66,36 @@ TEST(TrayActivationTest, EachKindOfTrayOpensOnItsOwnClickWhileConfigIsOffered) {
         Click(tray, c.reason);
         EXPECT_EQ(opened.count(), c.opens ? 1 : 0);
     }
+}
+
+// The menu's "Start at logon" shows and switches this user's autostart entry,
+// with private XDG folders in place of the machine's.
+TEST(TrayLogonStartTest, TheItemFollowsAndSwitchesTheUsersEntry) {
+    test::TempFolder temp;
+    std::filesystem::create_directories(temp / "xdg/autostart");
+    temp.Write("xdg/autostart/vornex.desktop",
+               "[Desktop Entry]\nType=Application\nName=V\nExec=vornex Hide\n");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((temp / "home").string()));
+    qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString((temp / "xdg").string()));
+    {
+        TrayIndicator tray(TrayKind::kWindow);
+        QAction& logon = tray.LogonAction();
+        EXPECT_TRUE(logon.isCheckable());
+        EXPECT_TRUE(logon.isChecked()) << "the system entry starts it";
+        logon.trigger();
+        EXPECT_FALSE(logon.isChecked());
+        EXPECT_NE(temp.Read("home/autostart/vornex.desktop").find("Hidden=true"),
+                  std::string::npos);
+        std::filesystem::remove(temp / "home/autostart/vornex.desktop");
+        emit tray.Menu().aboutToShow();
+        EXPECT_TRUE(logon.isChecked()) << "re-read as the menu opens";
+        logon.trigger();
+        logon.trigger();
+        EXPECT_TRUE(logon.isChecked());
+        EXPECT_FALSE(temp.Exists("home/autostart/vornex.desktop"));
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_DIRS");
 }
 
 // The program started with "Hide": the window opens only when asked.

@@ -10,6 +10,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRuleName = "70-vornex-receiver.rules";
+// Where udev reads rules from, most important first; nothing below /usr/local.
+constexpr const char* kUdevRuleFolders[] = {"/etc/udev/rules.d", "/run/udev/rules.d",
+                                            "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};
 constexpr const char* kReload =
     "then run 'udevadm control --reload' as root and plug the receiver in again";
 
@@ -39,17 +42,17 @@ void PrintFolders(std::FILE* out) {
 }
 
 std::string UdevRuleHint() {
-    const fs::path executable = ExecutableFolder();
-    const fs::path installed =
-        (executable / ".." / "lib" / "udev" / "rules.d" / kRuleName).lexically_normal();
-    if (Exists(installed)) {
-        return "the udev rule " + installed.string() +
-               " grants it once udev has read it: " + kReload;
+    for (const char* folder : kUdevRuleFolders) {
+        const fs::path installed = fs::path(folder) / kRuleName;
+        if (Exists(installed)) {
+            return "the udev rule " + installed.string() +
+                   " grants it once udev has read it: " + kReload;
+        }
     }
-    const fs::path built = (executable / ".." / "packaging" / kRuleName).lexically_normal();
+    const fs::path built = (ExecutableFolder() / ".." / "packaging" / kRuleName).lexically_normal();
     const std::string source = Exists(built) ? built.string() : std::string(kRuleName);
     return "the udev rule " + source + " grants it: install the package (it puts the rule in " +
-           VORNEX_INSTALLED_RULES_DIR + ") or copy the rule into /etc/udev/rules.d, " + kReload;
+           VORNEX_PACKAGE_RULES_DIR + ") or copy the rule into /etc/udev/rules.d, " + kReload;
 }
 
 }  // namespace vornex

@@ -18,8 +18,8 @@ namespace vornex {
 void PrintFolders(std::FILE* out);
 
 // What a user whose receiver cannot be opened does: where the udev rule is
-// (installed beside this tool, or to be copied from the build), then reload
-// the rules and plug the receiver in again.
+// (in a folder udev reads, or to be copied there from the build), then
+// reload the rules and plug the receiver in again.
 [[nodiscard]] std::string UdevRuleHint();
 
 }  // namespace vornex

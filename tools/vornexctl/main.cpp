@@ -32,7 +32,10 @@ constexpr CommandGroup kGroups[] = {
 };
 
 void PrintUsage(std::FILE* out) {
-    std::fputs("usage: vornexctl <command> [arguments]\n\ncommands:\n", out);
+    std::fputs(
+        "usage: vornexctl <command> [arguments]\n"
+        "       vornexctl --help | --version\n\ncommands:\n",
+        out);
     for (const CommandGroup& group : kGroups) {
         std::fprintf(out, "%.*s", static_cast<int>(group.usage.size()), group.usage.data());
     }
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
         return vornex::kExitUsage;
     }
     const std::string_view command = args.front();
+    if (command == "--version") {
+        std::printf("vornexctl %s\n", VORNEX_VERSION);
+        return vornex::kExitOk;
+    }
     if (command == "--help" || command == "help") {
         PrintUsage(stdout);
         const QCoreApplication app(argc, argv);  // the folders are found from the executable's

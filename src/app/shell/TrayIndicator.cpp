@@ -21,8 +21,20 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent) : QObject(parent), kind_(kind) {
+TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
+    : QObject(parent),
+      kind_(kind),
+      logonStart_(CurrentXdgConfigFolders(), "vornex.desktop",
+                  QCoreApplication::applicationFilePath().toStdString()) {
     config_ = menu_.addAction(QStringLiteral("Config"));
+    logon_ = menu_.addAction(QStringLiteral("Start at logon"));
+    logon_->setCheckable(true);
+    logon_->setChecked(logonStart_.Enabled());
+    connect(logon_, &QAction::triggered, this, [this](bool checked) {
+        const Status switched = logonStart_.SetEnabled(checked);
+        if (!switched) qWarning("Start at logon: %s", switched.Reason().c_str());
+        logon_->setChecked(logonStart_.Enabled());
+    });
     menu_.addSeparator();
     exit_ = menu_.addAction(QStringLiteral("Exit"));
     menu_.setDefaultAction(config_);
@@ -39,6 +51,7 @@ TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent) : QObject(parent), 
     connect(&menu_, &QMenu::aboutToShow, this, [this] {
         // A disabled tray shows no menu.
         if (!enabled_) QMetaObject::invokeMethod(&menu_, &QMenu::close, Qt::QueuedConnection);
+        logon_->setChecked(logonStart_.Enabled());
     });
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/shell/TrayKind.h"
+#include "platform/autostart/LogonStart.h"
 
 namespace vornex {
 
@@ -44,6 +45,8 @@ class TrayIndicator : public QObject {
     [[nodiscard]] QMenu& Menu() { return menu_; }
     [[nodiscard]] QAction& ConfigAction() { return *config_; }
     [[nodiscard]] QAction& ExitAction() { return *exit_; }
+    // Checked while the utility starts at this user's logon; re-read as the menu opens.
+    [[nodiscard]] QAction& LogonAction() { return *logon_; }
     [[nodiscard]] bool Enabled() const { return enabled_; }
     [[nodiscard]] bool IsVisible() const { return icon_.isVisible(); }
     [[nodiscard]] QString Hint() const { return icon_.toolTip(); }
@@ -68,6 +71,8 @@ class TrayIndicator : public QObject {
     QMenu menu_;
     QAction* config_ = nullptr;
     QAction* exit_ = nullptr;
+    QAction* logon_ = nullptr;
+    LogonStart logonStart_;
     QIcon online_;
     QIcon offline_;
     bool enabled_ = true;

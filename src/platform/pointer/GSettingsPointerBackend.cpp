@@ -2,17 +2,14 @@
 
 #include <gio/gio.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
+
+#include "platform/pointer/PointerSpeedScale.h"
 
 namespace vornex {
 namespace {
 
 constexpr const char* kSchema = "org.gnome.desktop.peripherals.mouse";
-constexpr int kMinSpeed = 1;
-constexpr int kMaxSpeed = 20;
-constexpr int kDefaultSpeed = 10;
 
 }  // namespace
 
@@ -64,18 +61,12 @@ bool GSettingsPointerBackend::Supports(PointerSetting setting) const {
     return Available() && setting != PointerSetting::WheelScrollLines;
 }
 
-// Two linear halves meeting at the defaults: the profile's 10 is the desktop's
-// 0, so applying an untouched profile leaves an untouched desktop alone.
 double GSettingsPointerBackend::SpeedToDesktop(int speed) {
-    const int s = std::clamp(speed, kMinSpeed, kMaxSpeed);
-    if (s <= kDefaultSpeed) return -1.0 + double(s - kMinSpeed) / (kDefaultSpeed - kMinSpeed);
-    return double(s - kDefaultSpeed) / (kMaxSpeed - kDefaultSpeed);
+    return SpeedToDesktopScale(speed);
 }
 
 int GSettingsPointerBackend::SpeedFromDesktop(double value) {
-    const double v = std::isnan(value) ? 0.0 : std::clamp(value, -1.0, 1.0);
-    const double span = v <= 0.0 ? kDefaultSpeed - kMinSpeed : kMaxSpeed - kDefaultSpeed;
-    return kDefaultSpeed + static_cast<int>(std::lround(v * span));
+    return SpeedFromDesktopScale(value);
 }
 
 std::optional<int> GSettingsPointerBackend::Speed() {
@@ -118,10 +109,6 @@ std::optional<int> GSettingsPointerBackend::WheelScrollLines() {
 
 bool GSettingsPointerBackend::SetWheelScrollLines(int) {
     return false;
-}
-
-std::unique_ptr<PointerBackend> MakeDesktopPointerBackend() {
-    return std::make_unique<GSettingsPointerBackend>();
 }
 
 }  // namespace vornex

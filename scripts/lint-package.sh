@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a built tree (for the prefix /usr) and checks it
+# with lintian: any error or warning fails, except the tags every first upload
+# has (packaging/lintian-first-upload.txt).
+#   scripts/lint-package.sh BUILD_DIR [OUT_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$1
+out=${2:-$(mktemp -d /tmp/vornex-package.XXXXXX)}
+command -v lintian >/dev/null || { echo "lintian is missing: install the Debian package 'lintian'" >&2; exit 1; }
+(cd "$build" && cpack -G DEB -D CPACK_PACKAGING_INSTALL_PREFIX=/usr -B "$out" >/dev/null)
+deb=$(ls "$out"/vornex_*.deb)
+echo "$deb"
+accepted=$(grep -v '^#' "$root/packaging/lintian-first-upload.txt" | paste -sd'|')
+lintian --display-info --pedantic "$deb" | tee "$out/lintian.txt"
+if grep -E '^[EW]: ' "$out/lintian.txt" | grep -vE ": ($accepted)( |$)"; then
+    echo "lintian found errors or warnings beyond a first upload's" >&2
+    exit 1
+fi
