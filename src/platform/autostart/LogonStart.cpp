@@ -1,8 +1,7 @@
 #include "platform/autostart/LogonStart.h"
 
-#include <system_error>
-
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileSystem.h"
 #include "platform/ini/IniFile.h"
 
 namespace vornex {
@@ -11,11 +10,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kGroup = "Desktop Entry";
-
-bool IsFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
 
 // An entry starts the program unless it says Hidden=true or GNOME's own
 // switch says false (what its settings write to turn an entry off).
@@ -57,9 +51,9 @@ Status LogonStart::SetEnabled(bool enabled) {
     const bool systemStarts = !system.empty() && Starts(system);
     // Our own override or entry goes; what remains is the system's say.
     if (enabled ? systemStarts : !systemStarts) {
-        std::error_code error;
-        fs::remove(user, error);
-        if (error) return Failure{"cannot remove " + user.string() + ": " + error.message()};
+        if (const Status removed = RemoveFile(user); !removed) {
+            return Failure{"cannot remove " + user.string() + ": " + removed.Reason()};
+        }
         if (Enabled() == enabled) return {};
     }
     return WriteUserEntry(!enabled);
@@ -82,10 +76,9 @@ Status LogonStart::WriteUserEntry(bool hidden) const {
         "Terminal=false\n"
         "NoDisplay=true\n";
     text += hidden ? "Hidden=true\n" : "X-GNOME-Autostart-enabled=true\n";
-    std::error_code error;
-    fs::create_directories(user.parent_path(), error);
-    if (!error) error = WriteFileAtomically(user, text);
-    if (error) return Failure{"cannot write " + user.string() + ": " + error.message()};
+    Status written = CreateFolders(user.parent_path());
+    if (written) written = WriteFileAtomically(user, text);
+    if (!written) return Failure{"cannot write " + user.string() + ": " + written.Reason()};
     return {};
 }
 

@@ -48,6 +48,17 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+bool IsSocket(const fs::path& path) {
+    std::error_code error;
+    return fs::is_socket(path, error);
+}
+
+Status RemoveFile(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return StatusOfError(error);
+}
+
 Status CopyFileIfAbsent(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::copy_file(from, to, fs::copy_options::skip_existing, error);

@@ -20,6 +20,9 @@ Result<std::uintmax_t> FileSize(const std::filesystem::path& path);
 [[nodiscard]] bool Exists(const std::filesystem::path& path);
 [[nodiscard]] bool IsFile(const std::filesystem::path& path);
 [[nodiscard]] bool IsFolder(const std::filesystem::path& path);
+[[nodiscard]] bool IsSocket(const std::filesystem::path& path);
+// Removes a file; one that is not there is no failure.
+Status RemoveFile(const std::filesystem::path& path);
 // Copies `from` to `to` unless `to` is already there.
 Status CopyFileIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to);
 // Sets the folder's permissions to the owner's alone.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file/FileSystem.h"
+
 namespace vornex {
 namespace {
 
@@ -58,8 +60,7 @@ std::string KdeChangeNotice::SessionBusAddress() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return {};
     const std::filesystem::path socket = std::filesystem::path(runtime) / "bus";
-    std::error_code error;
-    if (!std::filesystem::is_socket(socket, error)) return {};
+    if (!IsSocket(socket)) return {};
     return "unix:path=" + socket.string();
 }
 

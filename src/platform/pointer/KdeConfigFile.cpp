@@ -1,8 +1,7 @@
 #include "platform/pointer/KdeConfigFile.h"
 
-#include <system_error>
-
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileSystem.h"
 
 namespace vornex {
 namespace {
@@ -105,11 +104,10 @@ KdeConfigFile KdeConfigFile::Parse(std::string_view text) {
 }
 
 Result<KdeConfigFile> KdeConfigFile::Load(const fs::path& path) {
-    std::error_code error;
-    if (!fs::exists(path, error) && !error) return KdeConfigFile{};
-    const std::optional<std::string> text = ReadWholeFile(path, kMaxBytes);
-    if (!text) return Failure{"cannot read " + path.string()};
-    return Parse(*text);
+    if (!Exists(path)) return KdeConfigFile{};
+    const Result<std::string> text = ReadWholeFile(path, kMaxBytes);
+    if (!text) return Failure{"cannot read " + path.string() + ": " + text.Reason()};
+    return Parse(text.Value());
 }
 
 const KdeConfigFile::Line* KdeConfigFile::FindEntry(std::string_view group,
@@ -196,10 +194,9 @@ std::string KdeConfigFile::Text() const {
 }
 
 Status KdeConfigFile::Write(const fs::path& path) const {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (!error) error = WriteFileAtomically(path, Text());
-    if (error) return Failure{"cannot write " + path.string() + ": " + error.message()};
+    Status written = CreateFolders(path.parent_path());
+    if (written) written = WriteFileAtomically(path, Text());
+    if (!written) return Failure{"cannot write " + path.string() + ": " + written.Reason()};
     return {};
 }
 
