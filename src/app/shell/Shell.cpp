@@ -65,7 +65,6 @@ bool Shell::RunStartup() {
         return false;
     }
     window_->setWindowTitle(QString::fromUtf8(kProgramTitle));
-    if (!window_->isVisible()) window_->ReleasePictures();
     window_->CentreOnScreen();
     tray_.ApplyCaptions(texts_);
     return true;

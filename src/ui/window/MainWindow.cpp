@@ -83,6 +83,9 @@ Status MainWindow::BuildMainWindow() {
     mainSkin_ = std::move(main).Value();
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
     if (Status pages = CreatePageSkins(); !pages) return pages;
+    // Hidden, the skins record what the pages prepare and paint it when shown:
+    // a tray that never opens the window decodes no model picture and paints nothing.
+    if (!onScreen_) ReleasePictures();
     for (int i = 0; i < kPageCount; ++i)
         pages_[i]->Prepare(*pageSkins_[i]);
     PrepareMainSkin();
