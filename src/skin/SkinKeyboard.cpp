@@ -105,6 +105,23 @@ void SkinKeyboard::SetFocus(SkinElement* button) {
     ShowRingChange();
 }
 
+bool SkinKeyboard::PastBreak(const SkinElement& button) const {
+    return tabBreak_ >= 0 && button.MainArea.rect.top >= tabBreak_;
+}
+
+bool SkinKeyboard::FocusPastBreak() const {
+    const SkinElement* focused = Focused();
+    return focused && PastBreak(*focused);
+}
+
+bool SkinKeyboard::EnterSide(bool pastBreak, bool forward) {
+    std::vector<SkinElement*> side = TabOrder();
+    std::erase_if(side, [&](const SkinElement* b) { return PastBreak(*b) != pastBreak; });
+    if (side.empty()) return false;
+    SetFocus(forward ? side.front() : side.back());
+    return true;
+}
+
 bool SkinKeyboard::MoveFocus(bool forward) {
     const std::vector<SkinElement*> order = TabOrder();
     if (order.empty()) return false;
@@ -114,7 +131,9 @@ bool SkinKeyboard::MoveFocus(bool forward) {
         return true;
     }
     if (forward ? at + 1 == order.end() : at == order.begin()) return false;
-    SetFocus(forward ? *(at + 1) : *(at - 1));
+    SkinElement* next = forward ? *(at + 1) : *(at - 1);
+    if (PastBreak(*next) != PastBreak(**at)) return false;
+    SetFocus(next);
     return true;
 }
 

@@ -30,6 +30,15 @@ class SkinKeyboard {
     // first (or last) element.
     bool MoveFocus(bool forward);
     void SetFocus(SkinElement* button);  // null clears it
+    // Splits the Tab order at `top`: the elements starting lower come after
+    // whatever the owner places between (a page inside a window frame). Tab
+    // then leaves the skin at the split as at the end.
+    void SetTabBreak(int top) { tabBreak_ = top; }
+    // Whether the focused element lies past the split.
+    [[nodiscard]] bool FocusPastBreak() const;
+    // Focuses the first (or last) element before the split or past it; false
+    // when that side has none.
+    bool EnterSide(bool pastBreak, bool forward);
     // Null when the focused element stopped taking the focus.
     [[nodiscard]] SkinElement* Focused() const;
     // One key press: Space/Enter press the focused button or toggle it; arrows
@@ -54,8 +63,11 @@ class SkinKeyboard {
     bool Fire(SkinElement& button);
     void ShowRingChange();
 
+    [[nodiscard]] bool PastBreak(const SkinElement& button) const;
+
     Skin& skin_;
     SkinElement* focused_ = nullptr;
+    int tabBreak_ = -1;  // none
     bool ringShown_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
 };
