@@ -29,7 +29,7 @@ Skin::Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, in
       maskFile_(std::move(data.maskFile)),
       folder_(std::move(data.folder)),
       fontFamily_(owner ? owner->window()->font().family() : QString()) {
-    if (owner) view_ = new SkinView(owner, &pointer_);
+    if (owner) view_ = new SkinView(owner, &pointer_, &keyboard_);
     buttons_.reserve(data.definition.elements.size());
     for (const ElementDefinition& element : data.definition.elements) {
         buttons_.push_back(std::make_unique<SkinElement>(element, normal_.Whole()));

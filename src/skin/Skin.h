@@ -17,6 +17,7 @@
 #include "skin/AreaPicture.h"
 #include "skin/SkinData.h"
 #include "skin/SkinElement.h"
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinOptions.h"
 #include "skin/SkinPointer.h"
 #include "skin/SkinTypes.h"
@@ -61,6 +62,8 @@ class Skin {
     void SetButtonsEnabled(std::span<const std::string_view> names, bool enabled);
     // Hiding leaves the element's last image in the composition.
     void SetButtonVisible(std::string_view name, bool visible);
+    // Labels and pictures that do nothing when clicked stay out of the Tab order.
+    void SetButtonTakesFocus(std::string_view name, bool takesFocus);
     [[nodiscard]] bool IsButtonChecked(std::string_view name) const;
     // Checking an element of a group (Group >= 0) unchecks the others of that group.
     void SetButtonChecked(std::string_view name, bool checked);
@@ -104,6 +107,10 @@ class Skin {
     // As if the pointer had left: every hover and press look goes, a drag ends.
     void ResetPointer() { pointer_.Reset(); }
 
+    // --- keyboard input ---
+    [[nodiscard]] SkinKeyboard& Keyboard() { return keyboard_; }
+    [[nodiscard]] const SkinKeyboard& Keyboard() const { return keyboard_; }
+
     // --- state, read only ---
     [[nodiscard]] QWidget* Owner() const { return owner_; }
     // The child widget of the owner that shows the composition.
@@ -115,6 +122,7 @@ class Skin {
 
   private:
     friend class SkinPointer;
+    friend class SkinKeyboard;
     friend class test::SkinProbe;
 
     // One SetButtonPictures call, made again after the pictures come back.
@@ -168,6 +176,7 @@ class Skin {
     QImage composition_;
     QString fontFamily_;
     SkinPointer pointer_{*this};
+    SkinKeyboard keyboard_{*this};
 };
 
 // The skin of folder / fileName on `owner`, its view at (left, top) of the

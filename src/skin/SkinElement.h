@@ -98,6 +98,7 @@ struct SkinElement {
     QString Text;
     bool Enabled = true;
     bool Visible = true;
+    bool TakesFocus = true;  // in the Tab order while enabled and visible
     bool Checked = false;
     SkinColor BackColor = kWhite;  // the Normal picture at the element's centre
     SkinColor TextColor = 0;       // BackColor inverted

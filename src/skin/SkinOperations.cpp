@@ -112,6 +112,10 @@ void Skin::SetButtonVisible(std::string_view name, bool visible) {
     PaintAndShow(*button);
 }
 
+void Skin::SetButtonTakesFocus(std::string_view name, bool takesFocus) {
+    if (SkinElement* button = FindButton(name)) button->TakesFocus = takesFocus;
+}
+
 bool Skin::IsButtonChecked(std::string_view name) const {
     const SkinElement* button = FindButton(name);
     return button && button->Checked;

@@ -1,16 +1,22 @@
 #include "skin/SkinView.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <cstring>
 
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinPointer.h"
 
 namespace vornex {
 
-SkinView::SkinView(QWidget* owner, SkinPointer* pointer) : QWidget(owner), pointer_(pointer) {
+SkinView::SkinView(QWidget* owner, SkinPointer* pointer, SkinKeyboard* keyboard)
+    : QWidget(owner), pointer_(pointer), keyboard_(keyboard) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void SkinView::SetPicture(const QImage& picture) {
@@ -47,6 +53,72 @@ void SkinView::paintEvent(QPaintEvent* event) {
         return;
     }
     painter.drawImage(event->rect(), picture_, event->rect());
+    PaintRing(painter);
+}
+
+// Drawn over the shown picture only: the composition never holds it.
+void SkinView::PaintRing(QPainter& painter) {
+    if (!keyboard_ || !hasFocus()) return;
+    const QRect ring = keyboard_->RingRect();
+    if (ring.isEmpty()) return;
+    constexpr int kWidth = 2;
+    const QRect inner = ring.adjusted(0, 0, -kWidth, -kWidth);
+    QPen pen(RingColorOver(picture_, ring.adjusted(1, 1, -1, -1)), kWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inner.translated(kWidth / 2, kWidth / 2));
+}
+
+bool SkinView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && keyboard_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && plain) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (MoveFocusWithin(forward)) return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool SkinView::MoveFocusWithin(bool forward) {
+    keyboard_->SetRingShown(true);
+    if (!keyboard_->MoveFocus(forward)) return false;
+    update();
+    return true;
+}
+
+void SkinView::keyPressEvent(QKeyEvent* event) {
+    if (!keyboard_ || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->ignore();
+        return;
+    }
+    keyboard_->SetRingShown(true);
+    update();
+    // The keyboard may destroy the skin; the view itself is deleted later.
+    if (!keyboard_->KeyPress(event->key())) event->ignore();
+}
+
+void SkinView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!keyboard_) return;
+    const bool fromTab = event->reason() == Qt::TabFocusReason;
+    const bool fromBacktab = event->reason() == Qt::BacktabFocusReason;
+    if (fromTab || fromBacktab) {
+        keyboard_->SetRingShown(true);
+        keyboard_->SetFocus(nullptr);
+        // A skin with nothing to focus passes the focus on.
+        if (!keyboard_->MoveFocus(fromTab)) focusNextPrevChild(fromTab);
+    }
+    update();
+}
+
+void SkinView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void SkinView::mousePressEvent(QMouseEvent* event) {
@@ -61,6 +133,10 @@ void SkinView::mouseReleaseEvent(QMouseEvent* event) {
 
 void SkinView::Forward(QMouseEvent* event) {
     if (!pointer_) return;
+    if (event->type() == QEvent::MouseButtonPress && keyboard_ && keyboard_->RingShown()) {
+        keyboard_->SetRingShown(false);
+        update();
+    }
     // Only the primary button presses; its state is the one after this event.
     const bool primaryDown = event->buttons().testFlag(Qt::LeftButton);
     const QPoint position = event->position().toPoint();

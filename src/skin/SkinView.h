@@ -5,6 +5,7 @@
 
 namespace vornex {
 
+class SkinKeyboard;
 class SkinPointer;
 
 namespace test {
@@ -12,10 +13,11 @@ class SkinProbe;
 }
 
 // The child widget that shows a skin's composition at its natural size and
-// hands every pointer event to the skin's pointer.
+// hands every pointer event to the skin's pointer and every key to its
+// keyboard. Tab reaches it; a click does not take the focus.
 class SkinView : public QWidget {
   public:
-    SkinView(QWidget* owner, SkinPointer* pointer);
+    SkinView(QWidget* owner, SkinPointer* pointer, SkinKeyboard* keyboard);
 
     // Shows `picture` (a shallow copy) and takes its size.
     void SetPicture(const QImage& picture);
@@ -25,20 +27,31 @@ class SkinView : public QWidget {
     // Frees the shown copy; the view keeps its size and shows white.
     void ReleasePicture();
     // After this the view forwards nothing.
-    void DetachSkin() { pointer_ = nullptr; }
+    void DetachSkin() {
+        pointer_ = nullptr;
+        keyboard_ = nullptr;
+    }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     friend class test::SkinProbe;
 
     void Forward(QMouseEvent* event);
+    // Tab and Shift+Tab move within the skin until its last element.
+    bool MoveFocusWithin(bool forward);
+    void PaintRing(QPainter& painter);
 
     SkinPointer* pointer_;
+    SkinKeyboard* keyboard_;
     QImage picture_;
 };
 

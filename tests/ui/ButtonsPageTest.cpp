@@ -16,6 +16,7 @@
 #include "profiles/ActionTemplates.h"
 #include "profiles/KeyCodes.h"
 #include "skin/Skin.h"
+#include "skin/SkinView.h"
 #include "ui/macros/FireClickEditor.h"
 #include "ui/macros/FireKeyEditor.h"
 #include "ui/macros/HotKeyEditor.h"
@@ -212,6 +213,38 @@ TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
     EXPECT_EQ(CategoryOf(Button(1).action), static_cast<int>(ActionCategory::HotKey));
     EXPECT_EQ(Label(names::kButton[1]), "Ctrl+Alt+A");
     EXPECT_FALSE(captureAtClose);
+}
+
+// From the keyboard alone: Tab into the skin, Space on a modifier, then Escape
+// cancels; Tab to OK and Enter keeps the modifier.
+TEST_F(ButtonsPageTest, HotKeyDialogFromTheKeyboard) {
+    const ButtonAssignment before = Button(1);
+    const auto keysOnly = [](bool ok) {
+        return [ok](HotKeyEditor& editor) {
+            Skin& skin = *editor.ShownSkin();
+            skin.View()->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(skin.View()->hasFocus());
+            while (skin.Keyboard().Focused() &&
+                   skin.Keyboard().Focused()->Name != hot_key::kShift) {
+                QTest::keyClick(skin.View(), Qt::Key_Tab);
+            }
+            QTest::keyClick(skin.View(), Qt::Key_Space);
+            EXPECT_TRUE(skin.IsButtonChecked(hot_key::kShift));
+            if (!ok) {
+                QTest::keyClick(skin.View(), Qt::Key_Escape);
+                return;
+            }
+            while (skin.Keyboard().Focused() && skin.Keyboard().Focused()->Name != hot_key::kOk)
+                QTest::keyClick(skin.View(), Qt::Key_Tab);
+            QTest::keyClick(skin.View(), Qt::Key_Return);
+        };
+    };
+    Assign<HotKeyEditor>(1, {"HotKey"}, keysOnly(false));
+    EXPECT_EQ(EventsOf(Button(1)), EventsOf(before));
+    EXPECT_EQ(Label(names::kButton[1]), "Right Click");
+    Assign<HotKeyEditor>(1, {"HotKey"}, keysOnly(true));
+    EXPECT_EQ(EventsOf(Button(1)), (std::vector<Event>{{129, true}, {129, false}}));
+    EXPECT_EQ(Label(names::kButton[1]), "Shift");
 }
 
 TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {

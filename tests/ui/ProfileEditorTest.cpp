@@ -114,6 +114,25 @@ TEST_F(ProfileEditorTest, CancelAndExitKeepTheProfile) {
     }
 }
 
+// Typed into the name box, Enter is OK and Escape is Cancel.
+TEST_F(ProfileEditorTest, EnterKeepsAndEscapeDropsWhatWasTyped) {
+    struct Case {
+        Qt::Key key;
+        const char16_t* stored;
+    } const cases[] = {
+        {Qt::Key_Escape, u"Racing"}, {Qt::Key_Return, u"Typed"}, {Qt::Key_Enter, u"Typed"}};
+    for (const Case& c : cases) {
+        SetProfileName(Selected(), u"Racing");
+        Run(skinnames::main_skin::kEdit, [&c](ProfileEditor& form) {
+            form.NameEdit()->selectAll();
+            QTest::keyClicks(form.NameEdit(), QStringLiteral("Typed"));
+            QTest::keyClick(form.NameEdit(), c.key);
+            EXPECT_FALSE(form.isVisible()) << c.key;
+        });
+        EXPECT_EQ(ProfileName(Selected()), c.stored) << c.key;
+    }
+}
+
 TEST_F(ProfileEditorTest, LongNamesAreCutAtTwentyTypedOrPasted) {
     const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25
     Run(skinnames::main_skin::kCreate, [&longName](ProfileEditor& form) {

@@ -2,13 +2,14 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 
 #include "profiles/ProfileRecord.h"
 #include "skin/Skin.h"
-#include "ui/skinnames/ProfileDialog.h"
 #include "ui/shared/PlaceControl.h"
+#include "ui/skinnames/ProfileDialog.h"
 
 namespace vornex {
 namespace {
@@ -123,6 +124,15 @@ void ProfileEditor::showEvent(QShowEvent* event) {
         nameEdit_->setFocus(Qt::OtherFocusReason);
         nameEdit_->selectAll();
     }
+}
+
+void ProfileEditor::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && skin_) {
+        done(kProfileEditorOk);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ProfileEditor::ProfileEditorHandler(Skin* /*skin*/, SkinElement* button) {

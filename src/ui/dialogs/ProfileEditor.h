@@ -47,6 +47,8 @@ class ProfileEditor : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Enter that no box took is OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     friend class test::ProfileEditorProbe;

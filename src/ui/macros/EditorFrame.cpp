@@ -1,15 +1,53 @@
 #include "ui/macros/EditorFrame.h"
 
+#include <QKeyEvent>
+
 #include "skin/Skin.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/DialogButtons.h"
 
 namespace vornex {
+namespace {
+
+// Sees the keys the dialog's controls left to the dialog.
+class DialogEnterKey : public QObject {
+  public:
+    DialogEnterKey(QDialog& dialog, std::function<bool()> pressed)
+        : QObject(&dialog), pressed_(std::move(pressed)) {
+        dialog.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        return enter && plain && pressed_();
+    }
+
+  private:
+    std::function<bool()> pressed_;
+};
+
+}  // namespace
 
 EditorFrame::EditorFrame(QDialog& dialog, const WindowServices& services, EditorActions actions)
     : dialog_(dialog), skinsFolder_(services.skinsFolder), actions_(std::move(actions)) {
     // OK, Cancel, Escape or closing the window.
     QObject::connect(&dialog_, &QDialog::finished, &dialog_, [this] { actions_.closing(); });
+    new DialogEnterKey(dialog_, [this] { return EnterPressesOk(); });
+}
+
+bool EditorFrame::EnterPressesOk() {
+    if (!skin_ || !dialog_.isVisible()) return false;
+    for (std::string_view name : skinnames::dialog::kOkNames) {
+        SkinElement* ok = skin_->FindButton(name);
+        if (!ok || !ok->Visible || !ok->Enabled) continue;
+        ElementClicked(*skin_, *ok);
+        return true;
+    }
+    return false;
 }
 
 EditorFrame::~EditorFrame() = default;

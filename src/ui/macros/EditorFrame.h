@@ -44,6 +44,8 @@ class EditorFrame {
   private:
     bool Open(std::string_view skinFile);
     void ElementClicked(Skin& skin, SkinElement& button);
+    // Enter that no control of the dialog took presses the skin's OK.
+    bool EnterPressesOk();
 
     QDialog& dialog_;
     std::filesystem::path skinsFolder_;

@@ -110,6 +110,7 @@ Status MainWindow::CreatePageSkins() {
         pageSkins_[i] = std::move(skin).Value();
     }
     mainSkin_->SetButtonVisible(names::kPagePosition, false);
+    mainSkin_->Keyboard().SetTabBreak(origin.top);
     return {};
 }
 
@@ -153,10 +154,12 @@ void MainWindow::SelectPage(int index) {
     LeaveAllPages();
     Skin* page = PageSkin(index);
     if (!mainSkin_ || !page) return;
+    const Skin* previous = PageSkin(currentPage_);
     mainSkin_->SetButtonChecked(skinnames::kPageTabs[index], true);
     currentPage_ = index;
     if (onScreen_) HoldPicturesOfCurrentPage();
     page->BringToFront();
+    FocusFollowsPage(previous);
     pages_[index]->Shown();
 }
 

@@ -79,6 +79,11 @@ class MainWindow : public QWidget, public PageHost {
     // The skins' pictures are held only while the window is shown.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Ctrl+Tab and Ctrl+Shift+Tab switch pages, Alt+1..5 select profiles.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab runs through the frame above the page, the current page, then the
+    // frame below it.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void DestroySkins();
@@ -94,6 +99,11 @@ class MainWindow : public QWidget, public PageHost {
     void Download(bool closeAfter);
     void HoldPicturesOfCurrentPage();
     void CloseDialogs();
+    // Gives the keyboard focus to the first (or last) element of one side of
+    // the skin's Tab break; false when that side has none.
+    bool EnterSkin(Skin& skin, bool pastBreak, bool forward);
+    // After a page switch the focus leaves the page that went behind.
+    void FocusFollowsPage(const Skin* previousPage);
 
     std::unique_ptr<SkinMessageBox> messageBox_;
     WindowServices services_;

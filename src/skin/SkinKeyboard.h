@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <memory>
+#include <vector>
+
+#include "skin/SkinElement.h"
+
+namespace vornex {
+
+class Skin;
+
+// The keyboard over one skin: which element has the focus, moving it in
+// reading order, and keys that act on it as a click would. The focus ring is
+// shown only once a key has been used, so pointer users never see it.
+class SkinKeyboard {
+  public:
+    explicit SkinKeyboard(Skin& skin);
+    SkinKeyboard(const SkinKeyboard&) = delete;
+    SkinKeyboard& operator=(const SkinKeyboard&) = delete;
+
+    // The elements Tab visits: enabled, visible, acting, top to bottom and
+    // left to right (elements whose tops lie within the first one's upper half
+    // share a row).
+    [[nodiscard]] std::vector<SkinElement*> TabOrder() const;
+    // Focuses the next (or previous) element; false when there is none in that
+    // direction, so the focus leaves the skin. With no focus it starts at the
+    // first (or last) element.
+    bool MoveFocus(bool forward);
+    void SetFocus(SkinElement* button);  // null clears it
+    // Splits the Tab order at `top`: the elements starting lower come after
+    // whatever the owner places between (a page inside a window frame). Tab
+    // then leaves the skin at the split as at the end.
+    void SetTabBreak(int top) { tabBreak_ = top; }
+    // Whether the focused element lies past the split.
+    [[nodiscard]] bool FocusPastBreak() const;
+    // Focuses the first (or last) element before the split or past it; false
+    // when that side has none.
+    bool EnterSide(bool pastBreak, bool forward);
+    // Null when the focused element stopped taking the focus.
+    [[nodiscard]] SkinElement* Focused() const;
+    // One key press: Space/Enter press the focused button or toggle it; arrows
+    // walk a radio group or step a spinner or slider, Page Up/Down by a larger
+    // step, Home/End to the ends. False when the key is not the skin's; a key
+    // the skin handled may have destroyed it.
+    bool KeyPress(int key);
+
+    // Keys show the ring; the pointer hides it again.
+    void SetRingShown(bool shown) { ringShown_ = shown; }
+    [[nodiscard]] bool RingShown() const { return ringShown_; }
+    // Where the ring goes, empty while none is shown.
+    [[nodiscard]] QRect RingRect() const;
+
+  private:
+    bool Press(SkinElement& button);
+    bool WalkGroup(SkinElement& button, int step);
+    bool StepSpin(SkinElement& button, SpinParts& spin, int key);
+    bool StepSlider(SkinElement& button, SliderParts& slider, int key);
+    // Repaints the element and hands it to the skin's handler, as a click does;
+    // false when the handler destroyed the skin.
+    bool Fire(SkinElement& button);
+    void ShowRingChange();
+
+    [[nodiscard]] bool PastBreak(const SkinElement& button) const;
+
+    Skin& skin_;
+    SkinElement* focused_ = nullptr;
+    int tabBreak_ = -1;  // none
+    bool ringShown_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
+};
+
+// A ring colour that stands out from `picture` along `ring`: black on light
+// pictures, white on dark ones.
+QColor RingColorOver(const QImage& picture, const QRect& ring);
+
+// How far Page Up/Down move a value running from min to max.
+int PageStep(int min, int max);
+
+}  // namespace vornex
