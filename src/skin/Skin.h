@@ -38,9 +38,10 @@ class Skin {
     Skin(const Skin&) = delete;
     Skin& operator=(const Skin&) = delete;
 
-    // Centres the owner over (left, top, right, bottom) at the skin's size, unless
-    // that rectangle is empty, and cuts the owner to the mask picture's shape
-    // (pixels other than `transparent`); an unreadable mask restores the rectangle.
+    // Fixes the owner at the skin's size (tiling compositors then float it), centres
+    // it over (left, top, right, bottom) unless that rectangle is empty, and cuts it to
+    // the mask picture's shape (pixels other than `transparent`); an unreadable mask
+    // restores the rectangle. An owner window without a title takes its parent's.
     void PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent);
 
     // --- elements by name ---

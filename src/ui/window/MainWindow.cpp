@@ -1,6 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDebug>
 #include <QDialog>
 #include <QFileDialog>
@@ -223,9 +224,9 @@ void MainWindow::SetFontFamily(const QString& family) {
 }
 
 void MainWindow::CentreOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - rect().center());
 }
 
 void MainWindow::ForceToForeground() {

@@ -58,6 +58,7 @@ class MainWindow : public QWidget, public PageHost {
     // The interface font, for the window and every skin of it; the skins made
     // later take it from the window.
     void SetFontFamily(const QString& family);
+    // Centres the window, at its skin's size, on the screen that holds the pointer.
     void CentreOnScreen();
     // Shows the window in front, restored when it was minimised.
     void ForceToForeground();
