@@ -67,9 +67,9 @@ SkinView* Skin::View() const {
 
 void Skin::PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent) {
     if (!owner_ || !view_) return;
-    const QSize size = view_->size();
-    owner_->setFixedSize(size);
     if (right - left > 0 && bottom - top > 0) {
+        const QSize size = view_->size();
+        owner_->setFixedSize(size);
         owner_->move(left + ((right - left) - size.width()) / 2,
                      top + ((bottom - top) - size.height()) / 2);
     }

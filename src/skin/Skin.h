@@ -38,8 +38,8 @@ class Skin {
     Skin(const Skin&) = delete;
     Skin& operator=(const Skin&) = delete;
 
-    // Fixes the owner at the skin's size (tiling compositors then float it), centres
-    // it over (left, top, right, bottom) unless that rectangle is empty, and cuts it to
+    // Unless (left, top, right, bottom) is empty, fixes the owner at the skin's size
+    // (tiling compositors then float it) and centres it over that rectangle; cuts it to
     // the mask picture's shape (pixels other than `transparent`); an unreadable mask
     // restores the rectangle. An owner window without a title takes its parent's.
     void PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent);

@@ -16,6 +16,7 @@
 #include "core/AppCore.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
+#include "skin/SkinView.h"
 #include "ui/dialogs/ProfileEditor.h"
 #include "ui/pages/PageFactory.h"
 #include "ui/shared/LinkOpener.h"
@@ -82,6 +83,8 @@ Status MainWindow::BuildMainWindow() {
         [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
+    // Exactly the frame skin's size: tiling compositors then float the window whole.
+    setFixedSize(mainSkin_->View()->size());
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
     if (Status pages = CreatePageSkins(); !pages) return pages;
     for (int i = 0; i < kPageCount; ++i)
