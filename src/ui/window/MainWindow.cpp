@@ -269,6 +269,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     services_.core.Link().Battery().ForgetLastShown();
     hide();
     event->ignore();
+    emit hiddenByClose();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -74,6 +74,10 @@ class MainWindow : public QWidget, public PageHost {
     [[nodiscard]] Skin* PageSkin(int index) const;
     [[nodiscard]] Page* PageAt(int index) const;
 
+  signals:
+    // A close hid the window and the program goes on.
+    void hiddenByClose();
+
   protected:
     // Hides to the tray unless the window closes for good.
     void closeEvent(QCloseEvent* event) override;
