@@ -11,6 +11,11 @@ command -v lintian >/dev/null || { echo "lintian is missing: install the Debian 
 (cd "$build" && cpack -G DEB -D CPACK_PACKAGING_INSTALL_PREFIX=/usr -B "$out" >/dev/null)
 deb=$(ls "$out"/vornex_*.deb)
 echo "$deb"
+# Both desktops' platforms: xcb for X11, Qt's Wayland platform for Wayland sessions.
+depends=$(dpkg-deb -f "$deb" Depends)
+for platform in qt6-qpa-plugins qt6-wayland; do
+    grep -qE "(^|, )$platform( |,|$)" <<<"$depends" || { echo "Depends lacks $platform: $depends" >&2; exit 1; }
+done
 accepted=$(grep -v '^#' "$root/packaging/lintian-first-upload.txt" | paste -sd'|')
 lintian --display-info --pedantic "$deb" | tee "$out/lintian.txt"
 if grep -E '^[EW]: ' "$out/lintian.txt" | grep -vE ": ($accepted)( |$)"; then

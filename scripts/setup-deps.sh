@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    # Qt's own platform on a Wayland session (X11 through xcb stays)
+    qt6-wayland
     libjpeg62-turbo-dev libhidapi-dev libudev-dev libglib2.0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb fonts-dejavu-core

@@ -68,10 +68,15 @@ SkinView* Skin::View() const {
 void Skin::PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent) {
     if (!owner_ || !view_) return;
     if (right - left > 0 && bottom - top > 0) {
-        const int width = view_->width();
-        const int height = view_->height();
-        owner_->setGeometry(left + ((right - left) - width) / 2,
-                            top + ((bottom - top) - height) / 2, width, height);
+        const QSize size = view_->size();
+        owner_->setFixedSize(size);
+        owner_->move(left + ((right - left) - size.width()) / 2,
+                     top + ((bottom - top) - size.height()) / 2);
+    }
+    // Task switchers and screen readers name a window by its title.
+    const QWidget* parent = owner_->parentWidget();
+    if (owner_->isWindow() && owner_->windowTitle().isEmpty() && parent) {
+        owner_->setWindowTitle(parent->window()->windowTitle());
     }
     const std::optional<QRegion> region = MaskRegionFromFile(maskFile_, transparent);
     if (region) {

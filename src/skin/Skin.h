@@ -39,9 +39,10 @@ class Skin {
     Skin(const Skin&) = delete;
     Skin& operator=(const Skin&) = delete;
 
-    // Centres the owner over (left, top, right, bottom) at the skin's size, unless
-    // that rectangle is empty, and cuts the owner to the mask picture's shape
-    // (pixels other than `transparent`); an unreadable mask restores the rectangle.
+    // Unless (left, top, right, bottom) is empty, fixes the owner at the skin's size
+    // (tiling compositors then float it) and centres it over that rectangle; cuts it to
+    // the mask picture's shape (pixels other than `transparent`); an unreadable mask
+    // restores the rectangle. An owner window without a title takes its parent's.
     void PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent);
 
     // --- elements by name ---

@@ -230,11 +230,17 @@ void SkinPointer::Track(int x, int y, bool down, bool active) {
 void SkinPointer::PointerEvent(int x, int y, bool primaryDown, QPoint screenPos) {
     screenPos_ = screenPos;
     QWidget* owner = skin_.Owner();
-    const bool active = owner && owner->window()->isActiveWindow();
+    QWidget* window = owner ? owner->window() : nullptr;
+    // A press acts and activates: where the activation comes after the press, waiting
+    // for it would swallow the first click.
+    if (window && primaryDown && !pressHeld_ && !window->isActiveWindow()) window->activateWindow();
+    const bool active = window && (window->isActiveWindow() || primaryDown || pressHeld_);
+    pressHeld_ = primaryDown;  // before Track: a handler may destroy the skin
     Track(x, y, primaryDown, active);
 }
 
 void SkinPointer::Reset() {
+    pressHeld_ = false;
     screenPos_ = QCursor::pos();
     Track(0, 0, false, false);
 }

@@ -59,6 +59,7 @@ class SkinPointer {
     QPoint dragOrigin_;  // last cursor position, in screen coordinates, of a window drag
     QPoint screenPos_;   // cursor position of the pointer event being handled
     bool dragging_ = false;
+    bool pressHeld_ = false;  // a press counted, up to its release, even on an inactive window
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 #include <filesystem>
@@ -30,6 +31,85 @@ constexpr char kTitle[] = "VORNEX Wireless Trackball Mouse";
 // The platform reports a click on the icon.
 void Click(TrayIndicator& tray, Reason reason) {
     emit tray.PlatformIcon().activated(reason);
+}
+
+// The boxes that tell the user the utility goes on without a tray.
+QList<QMessageBox*> NoTrayNotices() {
+    QList<QMessageBox*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->text().contains("applications menu")) notices << box;
+    }
+    return notices;
+}
+
+void CloseNotices() {
+    for (QMessageBox* box : NoTrayNotices())
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Without a tray the window is still the way in: shown at the first connection, and a
+// close says once that the utility goes on and how to open it again.
+TEST(NoTrayTest, ClosingTheWindowSaysOnceHowToOpenItAgain) {
+    struct Case {
+        const char* name;
+        bool trayAtStart;
+        bool trayAtClose;  // a tray may come or go while the utility runs
+        bool told;
+    };
+    const Case cases[] = {
+        {"no tray", false, false, true},
+        {"a tray", true, true, false},
+        {"a tray that appeared later", false, true, false},
+        {"a tray that went away", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tray = std::make_shared<bool>(c.trayAtStart);
+        OffscreenProgram program{StartMode::Normal, [tray] { return *tray; }};
+        ASSERT_TRUE(program.PlugIn());
+        EXPECT_TRUE(program.Window().isVisible());
+        *tray = c.trayAtClose;
+        program.Window().close();
+        EXPECT_FALSE(program.Window().isVisible());
+        const QList<QMessageBox*> notices = NoTrayNotices();
+        ASSERT_EQ(notices.size(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(notices.front()->windowTitle(), QString::fromLatin1(kTitle));
+            EXPECT_TRUE(notices.front()->text().contains(QString::fromLatin1(kTitle)));
+        }
+        CloseNotices();
+        // Once: opened again (a second start) and closed again, nothing more is said.
+        program.shell->ShowConfigWindow(true, false);
+        ASSERT_TRUE(program.Window().isVisible());
+        program.Window().close();
+        EXPECT_TRUE(NoTrayNotices().isEmpty());
+    }
+}
+
+TEST(NoTrayTest, NothingShowsWithoutAUsersAsking) {
+    struct Case {
+        const char* name;
+        StartMode mode;
+        bool unplug;
+    };
+    const Case cases[] = {
+        {"a Hide start", StartMode::Hide, false},
+        {"the receiver removed", StartMode::Normal, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenProgram program{c.mode, [] { return false; }};
+        ASSERT_TRUE(program.PlugIn());
+        EXPECT_EQ(program.Window().isVisible(), c.mode != StartMode::Hide);
+        if (c.unplug) {
+            ASSERT_TRUE(program.Unplug());
+        }
+        EXPECT_FALSE(program.Window().isVisible());
+        EXPECT_TRUE(NoTrayNotices().isEmpty());
+        CloseNotices();
+    }
 }
 
 TEST(TrayActivationTest, EachKindOfTrayOpensOnItsOwnClickWhileConfigIsOffered) {

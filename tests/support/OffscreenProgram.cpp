@@ -27,13 +27,14 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
-OffscreenProgram::OffscreenProgram(StartMode mode) {
+OffscreenProgram::OffscreenProgram(StartMode mode, std::function<bool()> trayAvailable) {
     LinkProgramData(folder.path());
     auto core = std::make_unique<AppCore>(folder.path(), SimulatedBackends(receiver));
     receiver.SetIdentity(core->Config().vid, core->Config().pid);
     const QString instanceFolder = QString::fromStdString(folder.path().string());
-    shell =
-        std::make_unique<Shell>(std::move(core), ShellOptions{mode, folder.path(), instanceFolder});
+    shell = std::make_unique<Shell>(
+        std::move(core),
+        ShellOptions{mode, folder.path(), instanceFolder, std::move(trayAvailable)});
 }
 
 OffscreenProgram::~OffscreenProgram() {

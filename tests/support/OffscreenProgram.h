@@ -21,7 +21,10 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 // pointer settings, and the shell after start-up. For tests and benchmarks.
 class OffscreenProgram {
   public:
-    explicit OffscreenProgram(StartMode mode = StartMode::Normal);
+    // `trayAvailable` stands for the desktop's tray (the offscreen platform has none).
+    explicit OffscreenProgram(
+        StartMode mode = StartMode::Normal,
+        std::function<bool()> trayAvailable = [] { return true; });
     ~OffscreenProgram();
     OffscreenProgram(const OffscreenProgram&) = delete;
     OffscreenProgram& operator=(const OffscreenProgram&) = delete;

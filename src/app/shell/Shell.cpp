@@ -113,6 +113,8 @@ void Shell::FinishStartup() {
     QObject::connect(&tray_, &TrayIndicator::configRequested, &follower_,
                      [this] { ShowConfigWindow(true, false); });
     QObject::connect(&tray_, &TrayIndicator::exitRequested, &follower_, [this] { ExitClick(); });
+    QObject::connect(window_.get(), &MainWindow::hiddenByClose, &follower_,
+                     [this] { OnWindowHidden(); });
     ConnectCore();
     UpdateConnectionIndicator();
     if (server_) {
@@ -231,6 +233,23 @@ void Shell::OnSettingsWriteFailed(const QString& message) {
                                 QMessageBox::Ok, window_.get());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+// Without a tray a closed window looks like the end of the utility: say once, while the
+// mouse is there, that it goes on and how to open the window again.
+void Shell::OnWindowHidden() {
+    if (noTrayNoticeGiven_ || !core_->Connected() || options_.trayAvailable()) return;
+    noTrayNoticeGiven_ = true;
+    const QString title = QString::fromUtf8(kProgramTitle);
+    const QString text =
+        QStringLiteral(
+            "%1 keeps running: this desktop shows no tray icon for it. To open its "
+            "window again, start it again from the applications menu.")
+            .arg(title);
+    // Not modal: this comes from inside the window's close.
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void Shell::OnBatteryLevel(int percent) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/shell/StartMode.h"
@@ -23,6 +24,8 @@ struct ShellOptions {
     std::filesystem::path programFolder;
     // Where the instance lock and socket live; empty: the user's runtime folder.
     QString instanceFolder;
+    // Whether the desktop shows a tray now; asked again each time it matters.
+    std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 };
 
 // The program around its window: runs start-up, holds the single-instance
@@ -70,6 +73,7 @@ class Shell {
     void OnDownloadFinished(const DownloadResult& result);
     void OnSettingsWriteFailed(const QString& message);
     void OnBatteryLevel(int percent);
+    void OnWindowHidden();
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
@@ -82,6 +86,7 @@ class Shell {
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;
+    bool noTrayNoticeGiven_ = false;
     int exitCode_ = 0;
     // The core's, tray's and second start's signals reach the shell while it lives.
     QObject follower_;

@@ -1,6 +1,9 @@
 #include "ui/macros/MacroManagerDialog.h"
 
+#include "languages/InterfaceTexts.h"
 #include "macros/MacroModel.h"
+#include "ui/macros/AssignmentCaption.h"
+#include "ui/shared/WindowServices.h"
 #include "ui/skinnames/MacroManagerDialog.h"
 
 namespace vornex {
@@ -11,7 +14,10 @@ MacroManagerDialog::MacroManagerDialog(QWidget& mainForm, const WindowServices& 
       frame_(*this, services,
              {.commit = [this] { return manager_.Commit(true); },
               .closing = [this] { manager_.Close(); },
-              .elementClicked = [this](SkinElement& button) { manager_.HandleElement(button); }}) {}
+              .elementClicked = [this](SkinElement& button) { manager_.HandleElement(button); }}) {
+    // Named as the menu item that opens it.
+    setWindowTitle(InterfaceText(services.texts, MenuCaptionIndex("MacroManagement")));
+}
 
 int MacroManagerDialog::Edit(ButtonAssignment& record) {
     ButtonAssignment& working = manager_.Macros().WorkingRecord();

@@ -1,6 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDebug>
 #include <QDialog>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include "core/AppCore.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
+#include "skin/SkinView.h"
 #include "ui/dialogs/ProfileEditor.h"
 #include "ui/pages/PageFactory.h"
 #include "ui/shared/LinkOpener.h"
@@ -81,6 +83,8 @@ Status MainWindow::BuildMainWindow() {
         [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
+    // Exactly the frame skin's size: tiling compositors then float the window whole.
+    setFixedSize(mainSkin_->View()->size());
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
     if (Status pages = CreatePageSkins(); !pages) return pages;
     // Hidden, the skins record what the pages prepare and paint it when shown:
@@ -229,9 +233,9 @@ void MainWindow::SetFontFamily(const QString& family) {
 }
 
 void MainWindow::CentreOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - rect().center());
 }
 
 void MainWindow::ForceToForeground() {
@@ -271,6 +275,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     services_.core.Link().Battery().ForgetLastShown();
     hide();
     event->ignore();
+    emit hiddenByClose();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -58,6 +58,7 @@ class MainWindow : public QWidget, public PageHost {
     // The interface font, for the window and every skin of it; the skins made
     // later take it from the window.
     void SetFontFamily(const QString& family);
+    // Centres the window, at its skin's size, on the screen that holds the pointer.
     void CentreOnScreen();
     // Shows the window in front, restored when it was minimised.
     void ForceToForeground();
@@ -72,6 +73,10 @@ class MainWindow : public QWidget, public PageHost {
     [[nodiscard]] Skin* MainSkin() const { return mainSkin_.get(); }
     [[nodiscard]] Skin* PageSkin(int index) const;
     [[nodiscard]] Page* PageAt(int index) const;
+
+  signals:
+    // A close hid the window and the program goes on.
+    void hiddenByClose();
 
   protected:
     // Hides to the tray unless the window closes for good.
