@@ -15,6 +15,7 @@ class AppCore;
 class InstanceLock;
 class InstanceServer;
 class MainWindow;
+class UtilityBus;
 struct DownloadResult;
 
 struct ShellOptions {
@@ -23,6 +24,8 @@ struct ShellOptions {
     std::filesystem::path programFolder;
     // Where the instance lock and socket live; empty: the user's runtime folder.
     QString instanceFolder;
+    // The name taken on the session bus; empty: not offered there.
+    QString busName;
 };
 
 // The program around its window: runs start-up, holds the single-instance
@@ -70,6 +73,7 @@ class Shell {
     void OnDownloadFinished(const DownloadResult& result);
     void OnSettingsWriteFailed(const QString& message);
     void OnBatteryLevel(int percent);
+    void OfferOnBus();
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
@@ -79,6 +83,7 @@ class Shell {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;
+    std::unique_ptr<UtilityBus> bus_;
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;
