@@ -1,6 +1,7 @@
 // vornexctl status and profile use against vornex-demo on a private bus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,9 +36,24 @@ int ButtonCommandsIn(const std::string& trace) {
     return count;
 }
 
+namespace fs = std::filesystem;
+
+// A program folder of the test's own, so the demo's settings and profiles
+// start from the defaults and stay in the test's folder.
+fs::path CopiedProgramFolder(const TempFolder& home) {
+    const fs::path program = home / "program";
+    fs::create_directory(program);
+    const fs::path shipped = test::ProgramFolder();
+    for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"}) {
+        fs::copy_file(shipped / file, program / file);
+    }
+    fs::create_directory_symlink(shipped / "skins", program / "skins");
+    return program;
+}
+
 struct DemoOnBus {
     DemoOnBus()
-        : demo(test::ProgramFolder() / "vornex-demo",
+        : demo(CopiedProgramFolder(home) / "vornex-demo",
                {"--hide", "--trace", (home / "trace").string()},
                {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.path().string(),
                 "XDG_RUNTIME_DIR=" + home.path().string(),
@@ -58,8 +74,8 @@ struct DemoOnBus {
             20000);
     }
 
-    PrivateBus privateBus;
     TempFolder home;
+    PrivateBus privateBus;
     ChildProcess demo;
 };
 
