@@ -106,6 +106,33 @@ TEST(VornexctlBusTest, StatusAndProfileUseReachTheRunningDemo) {
     EXPECT_NE(status.out.find("\"profile_name\": \"Default3\""), std::string::npos) << status.out;
 }
 
+TEST(VornexctlBusTest, DownloadGoesThroughTheRunningUtility) {
+    DemoOnBus f;
+    ASSERT_TRUE(f.Ready()) << f.demo.Output();
+    const int before = ButtonCommandsIn(f.home.Read("trace"));
+    ToolResult download;
+    PollUntil(
+        [&] {
+            download = Vornexctl(f.privateBus, "download --profile 4");
+            return download.out.find("Error.Busy") == std::string::npos;
+        },
+        10000);
+    // No receiver beside the demo's: only the utility could have written it.
+    EXPECT_EQ(download.exitCode, 0) << download.out;
+    EXPECT_EQ(ButtonCommandsIn(f.home.Read("trace")) - before, 7);
+    const ToolResult status = Vornexctl(f.privateBus, "status");
+    EXPECT_NE(status.out.find("\"profile\": 4,"), std::string::npos) << status.out;
+
+    // What only a download of its own can do is refused, and nothing is written.
+    for (const char* arguments : {"download --trace", "download --import x.dat"}) {
+        SCOPED_TRACE(arguments);
+        const ToolResult refused = Vornexctl(f.privateBus, arguments);
+        EXPECT_EQ(refused.exitCode, 1) << refused.out;
+        EXPECT_NE(refused.out.find("running utility"), std::string::npos) << refused.out;
+    }
+    EXPECT_EQ(ButtonCommandsIn(f.home.Read("trace")) - before, 7);
+}
+
 TEST(VornexctlBusTest, CommandsWithoutAUtilityOrWithAWrongNumberFail) {
     PrivateBus privateBus;  // nobody on it
     struct Case {

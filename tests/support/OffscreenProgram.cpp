@@ -32,8 +32,8 @@ OffscreenProgram::OffscreenProgram(StartMode mode) {
     auto core = std::make_unique<AppCore>(folder.path(), SimulatedBackends(receiver));
     receiver.SetIdentity(core->Config().vid, core->Config().pid);
     const QString instanceFolder = QString::fromStdString(folder.path().string());
-    shell =
-        std::make_unique<Shell>(std::move(core), ShellOptions{mode, folder.path(), instanceFolder});
+    shell = std::make_unique<Shell>(std::move(core),
+                                    ShellOptions{mode, folder.path(), instanceFolder, {}});
 }
 
 OffscreenProgram::~OffscreenProgram() {

@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QStringList>
 #include <QVariantMap>
 #include <charconv>
@@ -98,11 +99,28 @@ int RunProfileUse(std::span<char*> args) {
     char name[] = "vornexctl";
     char* argv[] = {name, nullptr};
     const QCoreApplication app(argc, argv);
+    const std::optional<int> code = DownloadThroughUtility(static_cast<int>(number) - 1);
+    return code ? *code : NotRunning();
+}
+
+bool UtilityRunning() {
+    return RunningUtility(QDBusConnection::sessionBus()).has_value();
+}
+
+std::optional<int> DownloadThroughUtility(int index) {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const std::optional<QString> service = RunningUtility(bus);
-    if (!service) return NotRunning();
-    const QDBusMessage reply = Call(bus, *service, bus::kInterface, "SelectProfile",
-                                    {QVariant::fromValue(number - 1)}, kDownloadTimeoutMs);
+    if (!service) return std::nullopt;
+    if (index < 0) {
+        const QDBusMessage reply =
+            Call(bus, *service, "org.freedesktop.DBus.Properties", "Get",
+                 {QString::fromLatin1(bus::kInterface), QStringLiteral("ActiveProfile")});
+        if (reply.type() != QDBusMessage::ReplyMessage) return CallFailure(reply);
+        index = qdbus_cast<QDBusVariant>(reply.arguments().value(0)).variant().toInt();
+    }
+    const QDBusMessage reply =
+        Call(bus, *service, bus::kInterface, "SelectProfile",
+             {QVariant::fromValue(static_cast<uint>(index))}, kDownloadTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) return CallFailure(reply);
     return kExitOk;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,5 +13,11 @@ inline constexpr std::string_view kStatusUsage =
 int RunStatusCommand(std::span<char*> args);
 // "profile use N" after "profile use".
 int RunProfileUse(std::span<char*> args);
+// vornex or vornex-demo holds its name on the session bus.
+[[nodiscard]] bool UtilityRunning();
+// Writes profile `index` (0..4; -1 the active one) through the running
+// utility, so that it stays the receiver's one writer: the exit code, or
+// nothing when no utility runs. Needs an application object.
+std::optional<int> DownloadThroughUtility(int index);
 
 }  // namespace vornex
