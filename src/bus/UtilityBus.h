@@ -27,7 +27,7 @@ struct BusActions {
 // interface; the methods refuse while a download runs or without the mouse.
 class UtilityObject : public QObject, protected QDBusContext {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "io.github.vornex.Utility")
+    Q_CLASSINFO("D-Bus Interface", "io.github.vornex.utility")
     Q_PROPERTY(bool Connected READ Connected)
     Q_PROPERTY(int ActiveProfile READ ActiveProfile)
     Q_PROPERTY(QStringList ProfileNames READ ProfileNames)

@@ -34,7 +34,7 @@ QDBusConnection PrivateBus::Connect(const QString& name) {
 
 void PropertiesRecorder::Changed(const QString& interface, const QVariantMap& changed,
                                  const QStringList& /*invalidated*/) {
-    if (interface == QStringLiteral("io.github.vornex.Utility")) changes.push_back(changed);
+    if (interface == QStringLiteral("io.github.vornex.utility")) changes.push_back(changed);
 }
 
 }  // namespace vornex::test

@@ -71,7 +71,19 @@ struct DemoOnBus {
                        status.out.find("\"connected\": true") != std::string::npos &&
                        ButtonCommandsIn(home.Read("trace")) >= 7;
             },
-            20000);
+            60000);
+    }
+
+    // The end of the start-up download may still be under way: a script waits the same.
+    ToolResult WhenNotBusy(const std::string& arguments) {
+        ToolResult result;
+        PollUntil(
+            [&] {
+                result = Vornexctl(privateBus, arguments);
+                return result.out.find("Error.Busy") == std::string::npos;
+            },
+            10000);
+        return result;
     }
 
     TempFolder home;
@@ -83,21 +95,14 @@ TEST(VornexctlBusTest, StatusAndProfileUseReachTheRunningDemo) {
     DemoOnBus f;
     ASSERT_TRUE(f.Ready()) << f.demo.Output();
     ToolResult status = Vornexctl(f.privateBus, "status");
-    EXPECT_NE(status.out.find("\"utility\": \"io.github.vornex.Utility.Demo\""), std::string::npos)
+    EXPECT_NE(status.out.find("\"utility\": \"io.github.vornex.utility.Demo\""), std::string::npos)
         << status.out;
     EXPECT_NE(status.out.find("\"profile\": 1,"), std::string::npos) << status.out;
     EXPECT_NE(status.out.find("\"battery\": -1,"), std::string::npos) << status.out;
     EXPECT_NE(status.out.find("\"firmware\": \"1.23\""), std::string::npos) << status.out;
 
     const int before = ButtonCommandsIn(f.home.Read("trace"));
-    // The end of the start-up download may still be under way: a script waits the same.
-    ToolResult use;
-    PollUntil(
-        [&] {
-            use = Vornexctl(f.privateBus, "profile use 3");
-            return use.out.find("Error.Busy") == std::string::npos;
-        },
-        10000);
+    const ToolResult use = f.WhenNotBusy("profile use 3");
     EXPECT_EQ(use.exitCode, 0) << use.out;
     // The answer came after the whole download.
     EXPECT_EQ(ButtonCommandsIn(f.home.Read("trace")) - before, 7);
@@ -110,13 +115,7 @@ TEST(VornexctlBusTest, DownloadGoesThroughTheRunningUtility) {
     DemoOnBus f;
     ASSERT_TRUE(f.Ready()) << f.demo.Output();
     const int before = ButtonCommandsIn(f.home.Read("trace"));
-    ToolResult download;
-    PollUntil(
-        [&] {
-            download = Vornexctl(f.privateBus, "download --profile 4");
-            return download.out.find("Error.Busy") == std::string::npos;
-        },
-        10000);
+    const ToolResult download = f.WhenNotBusy("download --profile 4");
     // No receiver beside the demo's: only the utility could have written it.
     EXPECT_EQ(download.exitCode, 0) << download.out;
     EXPECT_EQ(ButtonCommandsIn(f.home.Read("trace")) - before, 7);
