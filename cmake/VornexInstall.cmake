@@ -8,8 +8,9 @@ option(VORNEX_INSTALL_DEMO "Install vornex-demo with the program" OFF)
 
 set(VORNEX_DATA_DIR ${CMAKE_INSTALL_DATADIR}/vornex)
 set(VORNEX_AUTOSTART_DIR /etc/xdg/autostart)
-# The reverse-DNS name software centres know the utility by.
-set(VORNEX_APPSTREAM_ID com.vornex.vornex)
+# The reverse-DNS name software centres know the utility by; the program takes
+# the same name on the session bus (src/bus/BusNames.h).
+set(VORNEX_APPSTREAM_ID io.github.vornex.utility)
 
 install(TARGETS vornex vornexctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Without the option the demo is still there on request:

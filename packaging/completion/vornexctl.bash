@@ -3,7 +3,7 @@ _vornexctl() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="profile macro devices download descriptor skin --help --version"
+    local commands="status profile macro devices download descriptor skin --help --version"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands" -- "$cur"))
         return
@@ -30,8 +30,12 @@ _vornexctl() {
 
     case ${words[1]} in
         profile | macro)
-            if [[ $cword -eq 2 ]]; then
+            if [[ $cword -eq 2 && ${words[1]} == profile ]]; then
+                COMPREPLY=($(compgen -W "new show use" -- "$cur"))
+            elif [[ $cword -eq 2 ]]; then
                 COMPREPLY=($(compgen -W "new show" -- "$cur"))
+            elif [[ ${words[2]} == use ]]; then
+                COMPREPLY=($(compgen -W "1 2 3 4 5" -- "$cur"))
             elif [[ ${words[1]} == profile && ${words[2]} == new && $cur == -* ]]; then
                 COMPREPLY=($(compgen -W "--index" -- "$cur"))
             else

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shell/ProcessEntry.h"
+#include "bus/BusNames.h"
 #include "platform/hid/HidBackend.h"
 #include "platform/pointer/PointerBackend.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vornex::ProcessSetup setup;
     setup.mode = vornex::ParseStartMode(arguments);
+    setup.busName = QString::fromLatin1(vornex::bus::kServiceName);
     setup.makeBackends = [] {
         return vornex::CoreBackends{
             vornex::MakeSystemHidBackend(), vornex::MakeDesktopPointerBackend(), {}};

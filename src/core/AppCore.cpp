@@ -121,6 +121,11 @@ DownloadResult AppCore::DownloadProfile(bool makeActive) {
     return link_.DownloadProfile(makeActive);
 }
 
+std::string AppCore::FirmwareVersion() const {
+    if (!link_.Connected()) return {};
+    return FirmwareVersionText(link_.ConnectedDevice()->Info().attributes.versionNumber);
+}
+
 void AppCore::Shutdown() {
     link_.SendDeferredModeCommand();
     link_.SetTerminating(true);

@@ -106,6 +106,8 @@ class AppCore : public QObject {
     [[nodiscard]] bool Connected() const { return link_.Connected(); }
     // The battery in percent, -1 while unknown.
     [[nodiscard]] int BatteryPercent() const { return batteryPercent_; }
+    // The connected receiver's firmware version ("1.23"); empty without one.
+    [[nodiscard]] std::string FirmwareVersion() const;
 
     // Program end: sends a pending deferred 125 Hz command, then marks the
     // program as ending and lets go of the receiver.

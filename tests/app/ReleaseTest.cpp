@@ -70,7 +70,7 @@ TEST(ReleaseTest, OneVersionFromCMakeToToolChangelogAndMetadata) {
     EXPECT_TRUE(debian.starts_with("vornex (" + kVersion + "-1) unstable; urgency=medium\n\n  * "))
         << debian;
     EXPECT_NE(debian.find("\n -- VORNEX utility developers <"), std::string::npos) << debian;
-    const std::string metainfo = ReadText(kBuild / "packaging/com.vornex.vornex.metainfo.xml");
+    const std::string metainfo = ReadText(kBuild / "packaging/io.github.vornex.utility.metainfo.xml");
     EXPECT_NE(metainfo.find("<release version=\"" + kVersion + "\" date=\""), std::string::npos);
     const std::size_t releases = metainfo.find("<releases>");
     ASSERT_NE(releases, std::string::npos);
@@ -79,7 +79,7 @@ TEST(ReleaseTest, OneVersionFromCMakeToToolChangelogAndMetadata) {
 }
 
 TEST(ReleaseTest, MetadataOffersTheUtilityForTheReceiverAndValidates) {
-    const std::string metainfo = ReadText(kBuild / "packaging/com.vornex.vornex.metainfo.xml");
+    const std::string metainfo = ReadText(kBuild / "packaging/io.github.vornex.utility.metainfo.xml");
     EXPECT_NE(metainfo.find("<project_license>MIT</project_license>"), std::string::npos);
     EXPECT_NE(metainfo.find("<modalias>usb:v" VORNEX_TEST_RECEIVER_VID "p" VORNEX_TEST_RECEIVER_PID
                             "d*</modalias>"),
@@ -93,7 +93,7 @@ TEST(ReleaseTest, MetadataOffersTheUtilityForTheReceiverAndValidates) {
     const test::ToolResult checked =
         RunTool("/usr/bin/appstreamcli",
                 "validate --pedantic --no-net --no-color " +
-                    ShellQuoted(kBuild / "packaging/com.vornex.vornex.metainfo.xml"));
+                    ShellQuoted(kBuild / "packaging/io.github.vornex.utility.metainfo.xml"));
     EXPECT_EQ(checked.exitCode, 0) << checked.out;
     EXPECT_EQ(checked.out.find("W:"), std::string::npos) << checked.out;
     EXPECT_EQ(checked.out.find("I:"), std::string::npos) << checked.out;
@@ -185,7 +185,8 @@ TEST(ReleaseTest, BashCompletesTheToolsCommandsAndValues) {
         {"vornexctl sk", "skin"},
         {"vornexctl d", "devices download descriptor"},
         {"vornexctl skin ", "check render"},
-        {"vornexctl profile ", "new show"},
+        {"vornexctl profile ", "new show use"},
+        {"vornexctl profile use ", "1 2 3 4 5"},
         {"vornexctl download --", "--sim --trace --profile --import"},
         {"vornexctl download --profile ", "1 2 3 4 5"},
         {"vornexctl profile new a.pro --index ", "0 1 2 3 4"},

@@ -32,9 +32,11 @@ OffscreenProgram::OffscreenProgram(StartMode mode, std::function<bool()> trayAva
     auto core = std::make_unique<AppCore>(folder.path(), SimulatedBackends(receiver));
     receiver.SetIdentity(core->Config().vid, core->Config().pid);
     const QString instanceFolder = QString::fromStdString(folder.path().string());
-    shell = std::make_unique<Shell>(
-        std::move(core),
-        ShellOptions{mode, folder.path(), instanceFolder, std::move(trayAvailable)});
+    shell = std::make_unique<Shell>(std::move(core),
+                                    ShellOptions{.mode = mode,
+                                                 .programFolder = folder.path(),
+                                                 .instanceFolder = instanceFolder,
+                                                 .trayAvailable = std::move(trayAvailable)});
 }
 
 OffscreenProgram::~OffscreenProgram() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "BusCommands.h"
 #include "CommandLine.h"
 #include "Folders.h"
 #include "core/AppCore.h"
@@ -163,6 +164,19 @@ int ReportDownload(const DownloadResult& result) {
     return result.Succeeded() && result.profilesSaved ? kExitOk : kExitFailed;
 }
 
+// The exit code of a download the running utility made or refused; nothing
+// when no utility runs.
+std::optional<int> ThroughRunningUtility(const DownloadOptions& options) {
+    if (options.importFile || options.trace) {
+        if (!UtilityRunning()) return std::nullopt;
+        std::fprintf(stderr,
+                     "vornexctl: the running utility writes the mouse; --import and --trace "
+                     "need it ended first\n");
+        return kExitFailed;
+    }
+    return DownloadThroughUtility(options.profile);
+}
+
 }  // namespace
 
 int RunDevicesCommand(std::span<char*> args) {
@@ -187,6 +201,12 @@ int RunDownloadCommand(std::span<char*> args) {
     if (!options) return Usage(problem, kDownloadUsage);
 
     const auto app = MakeApplication();
+    if (!options->sim) {
+        // Two writers on one receiver interleave their commands: while the
+        // utility runs, it writes.
+        const std::optional<int> code = ThroughRunningUtility(*options);
+        if (code) return *code;
+    }
     Session session(options->sim, options->trace);
     AppCore* core = session.Core();
     if (!core) return kExitFailed;

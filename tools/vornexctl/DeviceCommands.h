@@ -10,7 +10,8 @@ inline constexpr std::string_view kDevicesUsage =
 inline constexpr std::string_view kDownloadUsage =
     "  download [--sim] [--trace] [--profile N] [--import FILE]\n"
     "                                 write profile N (1..5, default the active one) into the\n"
-    "                                 mouse as Apply does; --sim uses the simulated receiver\n";
+    "                                 mouse as Apply does; --sim uses the simulated receiver;\n"
+    "                                 while the utility runs, it writes the profile\n";
 
 // "devices ..." and "download ..." without the group name; return the exit code.
 int RunDevicesCommand(std::span<char*> args);

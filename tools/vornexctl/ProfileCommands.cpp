@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "BusCommands.h"
 #include "CommandLine.h"
 #include "JsonWriter.h"
 #include "platform/file/AtomicFile.h"
@@ -188,6 +189,7 @@ int RunProfileCommand(std::span<char*> args) {
     const std::string_view command = args.front();
     if (command == "new") return NewProfile(args.subspan(1));
     if (command == "show") return ShowProfile(args.subspan(1));
+    if (command == "use") return RunProfileUse(args.subspan(1));
     return Usage(("unknown profile command '" + std::string(command) + "'").c_str());
 }
 

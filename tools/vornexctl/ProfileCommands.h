@@ -7,7 +7,9 @@ namespace vornex {
 
 inline constexpr std::string_view kProfileUsage =
     "  profile new FILE [--index N]   write the default profile N (0..4, default 0)\n"
-    "  profile show FILE              print a profile file as JSON\n";
+    "  profile show FILE              print a profile file as JSON\n"
+    "  profile use N                  the running utility writes profile N (1..5) into the\n"
+    "                                 mouse as Apply does and makes it the active one\n";
 
 // "profile ..." without the group name; returns the process exit code.
 int RunProfileCommand(std::span<char*> args);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "BusCommands.h"
 #include "CommandLine.h"
 #include "DescriptorCommand.h"
 #include "DeviceCommands.h"
@@ -23,6 +24,7 @@ struct CommandGroup {
 
 // Each group lives in its own file and is listed here once.
 constexpr CommandGroup kGroups[] = {
+    {"status", vornex::kStatusUsage, vornex::RunStatusCommand},
     {"profile", vornex::kProfileUsage, vornex::RunProfileCommand},
     {"macro", vornex::kMacroUsage, vornex::RunMacroCommand},
     {"devices", vornex::kDevicesUsage, vornex::RunDevicesCommand},

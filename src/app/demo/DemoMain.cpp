@@ -12,6 +12,7 @@
 #include "app/demo/SimulatedMouseWindow.h"
 #include "app/shell/ProcessEntry.h"
 #include "app/shell/Shell.h"
+#include "bus/BusNames.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/pointer/MemoryPointerBackend.h"
 #include "sim/SimHidBackend.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     ProcessSetup setup;
     setup.mode = options->hide ? StartMode::Hide : ParseStartMode(options->rest);
     setup.instanceFolder = DemoInstanceFolder();
+    setup.busName = QString::fromLatin1(bus::kDemoServiceName);
     setup.makeBackends = [&] {
         CoreBackends backends{std::make_unique<SimHidBackend>(receiver),
                               std::make_unique<MemoryPointerBackend>(),

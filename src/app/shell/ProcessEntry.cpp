@@ -36,7 +36,10 @@ int RunProcess(QApplication& app, const ProcessSetup& setup) {
             QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
                              [] { QCoreApplication::exit(0); });
         auto core = std::make_unique<AppCore>(folders.Value(), setup.makeBackends());
-        Shell shell(std::move(core), {setup.mode, folders->programFolder, setup.instanceFolder});
+        Shell shell(std::move(core), {.mode = setup.mode,
+                                      .programFolder = folders->programFolder,
+                                      .instanceFolder = setup.instanceFolder,
+                                      .busName = setup.busName});
         QObject::disconnect(duringStartup);
         if (!shell.StartupComplete()) return termination.Requested() ? 0 : shell.StartupExitCode();
         // Gone before the shell: no signal reaches a shell that is ending.

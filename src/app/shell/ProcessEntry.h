@@ -23,6 +23,8 @@ struct ProcessSetup {
     std::function<void(Shell&)> afterStartup;
     // Where the instance lock and socket live; empty: the user's runtime folder.
     QString instanceFolder;
+    // The name the utility takes on the session bus; empty: not offered there.
+    QString busName;
 };
 
 // Process entry: reads the settings, builds the shell (start-up), runs the

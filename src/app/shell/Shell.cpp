@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bus/UtilityBus.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
 #include "languages/SystemLanguage.h"
@@ -45,6 +46,7 @@ Shell::~Shell() {
     // The mouse must not stay at the temporary report rate.
     core_->Shutdown();
     if (window_) window_->LeaveAllPages();
+    bus_.reset();
     window_.reset();
     server_.reset();
     if (lock_) lock_->Unlock();
@@ -127,7 +129,28 @@ void Shell::FinishStartup() {
                                  << FromUtf8(listening.Reason());
         }
     }
+    OfferOnBus();
     core_->StartDeviceLink();
+}
+
+void Shell::OfferOnBus() {
+    if (options_.busName.isEmpty()) return;
+    BusActions actions;
+    actions.showWindow = [this] { ShowConfigWindow(true, false); };
+    actions.selectProfile = [this](int index) {
+        if (window_) {
+            window_->SelectProfile(index);
+        } else {
+            core_->Profiles().Select(index);
+        }
+    };
+    actions.reload = [this] {
+        const Status loaded = core_->LoadProfiles();
+        if (window_) window_->SelectProfile(core_->Profiles().SelectedIndex());
+        return loaded ? QString() : FromUtf8(loaded.Reason());
+    };
+    bus_ = std::make_unique<UtilityBus>(*core_, std::move(actions));
+    bus_->Register(QDBusConnection::sessionBus(), options_.busName);
 }
 
 void Shell::ConnectCore() {
@@ -165,10 +188,7 @@ void Shell::UpdateConnectionIndicator() {
     tray_.ShowTrayIcon(connected);
     tray_.SetConfigEnabled(connected);
     if (connected) {
-        const std::uint16_t version =
-            core_->Link().ConnectedDevice()->Info().attributes.versionNumber;
-        if (window_)
-            window_->SetFirmwareVersion(QString::fromStdString(FirmwareVersionText(version)));
+        if (window_) window_->SetFirmwareVersion(QString::fromStdString(core_->FirmwareVersion()));
     } else if (window_) {
         window_->hide();
     }

@@ -16,6 +16,7 @@ class AppCore;
 class InstanceLock;
 class InstanceServer;
 class MainWindow;
+class UtilityBus;
 struct DownloadResult;
 
 struct ShellOptions {
@@ -26,6 +27,8 @@ struct ShellOptions {
     QString instanceFolder;
     // Whether the desktop shows a tray now; asked again each time it matters.
     std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    // The name taken on the session bus; empty: not offered there.
+    QString busName;
 };
 
 // The program around its window: runs start-up, holds the single-instance
@@ -74,6 +77,7 @@ class Shell {
     void OnSettingsWriteFailed(const QString& message);
     void OnBatteryLevel(int percent);
     void OnWindowHidden();
+    void OfferOnBus();
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
@@ -83,6 +87,7 @@ class Shell {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;
+    std::unique_ptr<UtilityBus> bus_;
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;

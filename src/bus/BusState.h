@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QVariantMap>
+
+namespace vornex {
+
+class AppCore;
+
+// The interface's properties as the bus shows them, read from the core:
+// Connected, ActiveProfile, ProfileNames, BatteryPercent, DpiLevel, FirmwareVersion.
+[[nodiscard]] QVariantMap ReadBusState(AppCore& core);
+// The entries of `now` whose value differs from `before` (or is new there).
+[[nodiscard]] QVariantMap ChangedEntries(const QVariantMap& before, const QVariantMap& now);
+
+}  // namespace vornex

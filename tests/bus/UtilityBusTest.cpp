@@ -1,0 +1,244 @@
+// The utility on a private bus: the properties a client reads, the changes it
+// is told of, and SelectProfile's download and refusals, seen from a client
+// connection in the process and from gdbus outside it.
+#include <gtest/gtest.h>
+
+#include <QDBusInterface>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PrivateBus.h"
+#include "bus/BusNames.h"
+#include "bus/UtilityBus.h"
+#include "core/SimulatedSetup.h"
+#include "support/TempFolder.h"
+
+namespace vornex {
+namespace {
+
+using test::PrivateBus;
+using test::PropertiesRecorder;
+using test::TempFolder;
+
+const QString kService = QString::fromLatin1(bus::kDemoServiceName);
+const QString kPath = QString::fromLatin1(bus::kObjectPath);
+const QString kInterface = QString::fromLatin1(bus::kInterface);
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// Waits for a call answered by the service in this same process.
+QDBusMessage Answer(const QDBusPendingCall& call) {
+    QDBusPendingCallWatcher watcher(call);
+    if (!watcher.isFinished()) {
+        QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
+        finished.wait(10000);
+    }
+    return watcher.reply();
+}
+
+struct BusFixture {
+    explicit BusFixture(const char* config = "[Setting]\nCurrentProfile=1\n")
+        : configWritten((folder.Write("config.ini", config), true)),
+          setup(folder.path(), [this](const std::string& line) { trace.push_back(line); }),
+          utility(setup.Core(), {}),
+          client(privateBus.Connect(QStringLiteral("client"))) {
+        EXPECT_TRUE(setup.Core().LoadProfiles().Ok());
+        setup.Core().StartDeviceLink();
+        EXPECT_TRUE(utility.Register(privateBus.Connect(QStringLiteral("service")), kService));
+    }
+
+    QDBusMessage Call(const QString& method, const QVariantList& arguments = {}) {
+        QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+        message.setArguments(arguments);
+        return Answer(client.asyncCall(message));
+    }
+
+    QVariantMap ReadAll() {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(kService, kPath, kProperties, QStringLiteral("GetAll"));
+        message << kInterface;
+        const QDBusMessage reply = Answer(client.asyncCall(message));
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        return reply.arguments().isEmpty() ? QVariantMap()
+                                           : qdbus_cast<QVariantMap>(reply.arguments().at(0));
+    }
+
+    // The profile-button commands ('S', 0x53) written since `from`.
+    [[nodiscard]] int ButtonCommandsSince(std::size_t from) const {
+        int count = 0;
+        for (std::size_t i = from; i < trace.size(); ++i) {
+            if (trace[i].starts_with("out 05 53")) ++count;
+        }
+        return count;
+    }
+
+    PrivateBus privateBus;
+    std::vector<std::string> trace;
+    TempFolder folder;
+    // config.ini is there before the core reads it.
+    bool configWritten;
+    SimulatedSetup setup;
+    UtilityBus utility;
+    QDBusConnection client;
+};
+
+TEST(UtilityBusTest, PropertiesShowTheCoreBeforeAndAfterTheMouseArrives) {
+    BusFixture f;
+    QVariantMap state = f.ReadAll();
+    EXPECT_FALSE(state.value("Connected").toBool());
+    EXPECT_EQ(state.value("ActiveProfile").toInt(), 1);
+    EXPECT_EQ(state.value("BatteryPercent").toInt(), -1);
+    EXPECT_EQ(state.value("FirmwareVersion").toString(), QString());
+    EXPECT_EQ(state.value("ProfileNames").toStringList(),
+              (QStringList{"Default1", "Default2", "Default3", "Default4", "Default5"}));
+
+    f.setup.Receiver().Plug();
+    state = f.ReadAll();
+    EXPECT_TRUE(state.value("Connected").toBool());
+    EXPECT_EQ(state.value("FirmwareVersion").toString().toStdString(),
+              FirmwareVersionText(f.setup.Receiver().Version()));
+    EXPECT_EQ(state.value("DpiLevel").toInt(), f.setup.Core().Profiles().Record(1).dpiLevel);
+}
+
+TEST(UtilityBusTest, ClientsAreToldOfBatteryConnectionAndProfileChanges) {
+    BusFixture f;
+    PropertiesRecorder recorder;
+    ASSERT_TRUE(f.client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
+                                 &recorder, SLOT(Changed(QString, QVariantMap, QStringList))));
+    f.setup.Receiver().Plug();
+    QTRY_COMPARE(recorder.changes.size(), std::size_t{1});
+    EXPECT_TRUE(recorder.changes[0].value("Connected").toBool());
+    EXPECT_FALSE(recorder.changes[0].contains("ActiveProfile"));  // only what changed
+
+    f.setup.Receiver().SendBattery(230);
+    f.setup.Receiver().SendBattery(230);  // the same reading again: nothing new
+    QTRY_COMPARE(recorder.changes.size(), std::size_t{2});
+    EXPECT_EQ(recorder.changes[1], (QVariantMap{{"BatteryPercent", 41}}));
+
+    const QDBusMessage reply = f.Call("SelectProfile", {QVariant::fromValue(3u)});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    QTRY_COMPARE(recorder.changes.size(), std::size_t{3});
+    EXPECT_EQ(recorder.changes[2].value("ActiveProfile").toInt(), 3);
+
+    f.setup.Receiver().Unplug();
+    QTRY_COMPARE(recorder.changes.size(), std::size_t{4});
+    EXPECT_EQ(recorder.changes[3],
+              (QVariantMap{{"Connected", false}, {"BatteryPercent", -1}, {"FirmwareVersion", ""}}));
+}
+
+TEST(UtilityBusTest, SelectProfileDownloadsAndAnswersWhenItEnds) {
+    BusFixture f;
+    f.setup.Receiver().Plug();
+    const std::size_t before = f.trace.size();
+    const QDBusMessage reply = f.Call("SelectProfile", {QVariant::fromValue(2u)});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    // The whole download is over when the answer comes: all seven buttons went out.
+    EXPECT_EQ(f.ButtonCommandsSince(before), 7);
+    EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), 2);
+    EXPECT_EQ(f.setup.Core().Profiles().SelectedIndex(), 2);
+    EXPECT_FALSE(f.setup.Core().Busy());
+}
+
+TEST(UtilityBusTest, MethodsRefuseWhatTheMouseCannotTakeNow) {
+    struct Case {
+        const char* name;
+        bool plugged;
+        bool refuseWrite;
+        unsigned profile;
+        const char* error;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"unplugged", false, false, 2, bus::kErrorNotConnected, "no mouse"},
+        {"no such profile", true, false, 5, bus::kErrorInvalidProfile, "profile 5"},
+        {"the mouse fails", true, true, 2, bus::kErrorDownloadFailed, "button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BusFixture f;
+        if (c.plugged) f.setup.Receiver().Plug();
+        f.setup.Receiver().Faults().refuseWrite = c.refuseWrite;
+        const std::size_t before = f.trace.size();
+        const QDBusMessage reply = f.Call("SelectProfile", {QVariant::fromValue(c.profile)});
+        ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+        EXPECT_EQ(reply.errorName().toStdString(), c.error);
+        EXPECT_TRUE(reply.errorMessage().contains(QString::fromLatin1(c.inMessage)))
+            << reply.errorMessage().toStdString();
+        if (!c.refuseWrite) {
+            EXPECT_EQ(f.ButtonCommandsSince(before), 0);
+        }
+        EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), c.refuseWrite ? 2 : 1);
+    }
+}
+
+TEST(UtilityBusTest, ASwitchDuringTheWindowsDownloadIsRefusedAsBusy) {
+    BusFixture f;
+    f.setup.Receiver().Plug();
+    f.setup.Receiver().SetEchoLatency(5);
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                       QStringLiteral("SelectProfile"));
+    call << 4u;
+    const QDBusPendingCall pending = f.client.asyncCall(call);
+    // Apply in the window: the call arrives while the download waits for the mouse.
+    f.setup.Core().Profiles().Select(2);
+    EXPECT_TRUE(f.setup.Core().DownloadProfile(true).Succeeded());
+    const QDBusMessage reply = Answer(pending);
+    ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(reply.errorName().toStdString(), bus::kErrorBusy);
+    EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), 2);
+}
+
+// gdbus, a client outside the process, on the same private bus.
+QString RunGdbus(const PrivateBus& privateBus, const QStringList& arguments, int* exitCode) {
+    QProcess gdbus;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), privateBus.Address());
+    gdbus.setProcessEnvironment(environment);
+    QSignalSpy finished(&gdbus, &QProcess::finished);
+    gdbus.start(
+        QStringLiteral("gdbus"),
+        QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                    kService, QStringLiteral("--object-path"), kPath, QStringLiteral("--method")} +
+            arguments);
+    // The service answers from this process's event loop while gdbus waits.
+    if (finished.isEmpty()) finished.wait(15000);
+    *exitCode = gdbus.exitCode();
+    return QString::fromUtf8(gdbus.readAllStandardOutput() + gdbus.readAllStandardError());
+}
+
+TEST(UtilityBusTest, GdbusSwitchesTheProfileAndReadsItBack) {
+    BusFixture f;
+    f.setup.Receiver().Plug();
+    int code = -1;
+    QString output = RunGdbus(f.privateBus, {kInterface + ".SelectProfile", "4"}, &code);
+    EXPECT_EQ(code, 0) << output.toStdString();
+    EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), 4);
+
+    output = RunGdbus(f.privateBus, {kProperties + ".Get", kInterface, "ActiveProfile"}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(output.trimmed().toStdString(), "(<4>,)");
+
+    f.setup.Receiver().Unplug();
+    output = RunGdbus(f.privateBus, {kInterface + ".SelectProfile", "1"}, &code);
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(output.contains(QString::fromLatin1(bus::kErrorNotConnected)))
+        << output.toStdString();
+}
+
+TEST(UtilityBusTest, TheMetadataCarriesTheBusName) {
+    std::ifstream file(VORNEX_TEST_METAINFO);
+    ASSERT_TRUE(file) << VORNEX_TEST_METAINFO;
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find(std::string("<id>") + bus::kServiceName + "</id>"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace vornex
