@@ -36,7 +36,8 @@ OffscreenProgram::OffscreenProgram(StartMode mode, std::function<bool()> trayAva
                                     ShellOptions{.mode = mode,
                                                  .programFolder = folder.path(),
                                                  .instanceFolder = instanceFolder,
-                                                 .trayAvailable = std::move(trayAvailable)});
+                                                 .trayAvailable = std::move(trayAvailable),
+                                                 .busName = {}});
 }
 
 OffscreenProgram::~OffscreenProgram() {
