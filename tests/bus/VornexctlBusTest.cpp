@@ -51,12 +51,22 @@ fs::path CopiedProgramFolder(const TempFolder& home) {
     return program;
 }
 
+// The user's runtime folder must be private: a shared one sends every test's
+// demo to the same fallback instance folder, and a second demo hands over to
+// the first instead of starting.
+fs::path PrivateRuntimeFolder(const TempFolder& home) {
+    const fs::path runtime = home / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    return runtime;
+}
+
 struct DemoOnBus {
     DemoOnBus()
         : demo(CopiedProgramFolder(home) / "vornex-demo",
                {"--hide", "--trace", (home / "trace").string()},
                {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.path().string(),
-                "XDG_RUNTIME_DIR=" + home.path().string(),
+                "XDG_RUNTIME_DIR=" + PrivateRuntimeFolder(home).string(),
                 "XDG_CONFIG_HOME=" + (home / "config").string(),
                 "XDG_DATA_HOME=" + (home / "data").string(),
                 "DBUS_SESSION_BUS_ADDRESS=" + privateBus.Address().toStdString()},
