@@ -107,8 +107,9 @@ void SkinView::focusInEvent(QFocusEvent* event) {
     if (!keyboard_) return;
     const bool fromTab = event->reason() == Qt::TabFocusReason;
     const bool fromBacktab = event->reason() == Qt::BacktabFocusReason;
+    // No ring from the focus alone: a window that activates hands its first
+    // view the focus as a Tab would, and a pointer user must see no ring.
     if (fromTab || fromBacktab) {
-        keyboard_->SetRingShown(true);
         keyboard_->SetFocus(nullptr);
         // A skin with nothing to focus passes the focus on.
         if (!keyboard_->MoveFocus(fromTab)) focusNextPrevChild(fromTab);

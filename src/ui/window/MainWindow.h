@@ -106,7 +106,7 @@ class MainWindow : public QWidget, public PageHost {
     void CloseDialogs();
     // Gives the keyboard focus to the first (or last) element of one side of
     // the skin's Tab break; false when that side has none.
-    bool EnterSkin(Skin& skin, bool pastBreak, bool forward);
+    bool EnterSkin(Skin& skin, bool pastBreak, bool forward, bool showRing);
     // After a page switch the focus leaves the page that went behind.
     void FocusFollowsPage(const Skin* previousPage);
 

@@ -14,10 +14,10 @@ enum TabSlot { kFrameAbove, kPage, kFrameBelow, kSlotCount };
 
 }  // namespace
 
-bool MainWindow::EnterSkin(Skin& skin, bool pastBreak, bool forward) {
+bool MainWindow::EnterSkin(Skin& skin, bool pastBreak, bool forward, bool showRing) {
     SkinView* view = skin.View();
     if (!view || !skin.Keyboard().EnterSide(pastBreak, forward)) return false;
-    skin.Keyboard().SetRingShown(true);
+    skin.Keyboard().SetRingShown(showRing);
     view->setFocus(Qt::OtherFocusReason);
     view->update();
     return true;
@@ -35,10 +35,13 @@ bool MainWindow::focusNextPrevChild(bool next) {
     } else {
         return QWidget::focusNextPrevChild(next);
     }
+    // Qt also moves the focus so as a window activates: the ring goes along only
+    // when a key had shown it in the skin being left.
+    const bool ring = (slot == kPage ? *page : *mainSkin_).Keyboard().RingShown();
     for (int tried = 0; tried < kSlotCount; ++tried) {
         slot = (slot + (next ? 1 : kSlotCount - 1)) % kSlotCount;
-        const bool entered = slot == kPage ? EnterSkin(*page, false, next)
-                                           : EnterSkin(*mainSkin_, slot == kFrameBelow, next);
+        const bool entered = slot == kPage ? EnterSkin(*page, false, next, ring)
+                                           : EnterSkin(*mainSkin_, slot == kFrameBelow, next, ring);
         if (entered) return true;
     }
     return false;
@@ -49,7 +52,9 @@ void MainWindow::FocusFollowsPage(const Skin* previousPage) {
     if (!previousPage || previousPage == page || !page) return;
     const QWidget* focus = focusWidget();
     if (!focus || focus != previousPage->View() || !focus->hasFocus()) return;
-    if (!EnterSkin(*page, false, true) && mainSkin_) EnterSkin(*mainSkin_, true, true);
+    // The ring goes along only when the keyboard had shown it.
+    const bool ring = previousPage->Keyboard().RingShown();
+    if (!EnterSkin(*page, false, true, ring) && mainSkin_) EnterSkin(*mainSkin_, true, true, ring);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
