@@ -70,7 +70,8 @@ TEST(ReleaseTest, OneVersionFromCMakeToToolChangelogAndMetadata) {
     EXPECT_TRUE(debian.starts_with("vornex (" + kVersion + "-1) unstable; urgency=medium\n\n  * "))
         << debian;
     EXPECT_NE(debian.find("\n -- VORNEX utility developers <"), std::string::npos) << debian;
-    const std::string metainfo = ReadText(kBuild / "packaging/io.github.vornex.utility.metainfo.xml");
+    const std::string metainfo =
+        ReadText(kBuild / "packaging/io.github.vornex.utility.metainfo.xml");
     EXPECT_NE(metainfo.find("<release version=\"" + kVersion + "\" date=\""), std::string::npos);
     const std::size_t releases = metainfo.find("<releases>");
     ASSERT_NE(releases, std::string::npos);
@@ -79,7 +80,8 @@ TEST(ReleaseTest, OneVersionFromCMakeToToolChangelogAndMetadata) {
 }
 
 TEST(ReleaseTest, MetadataOffersTheUtilityForTheReceiverAndValidates) {
-    const std::string metainfo = ReadText(kBuild / "packaging/io.github.vornex.utility.metainfo.xml");
+    const std::string metainfo =
+        ReadText(kBuild / "packaging/io.github.vornex.utility.metainfo.xml");
     EXPECT_NE(metainfo.find("<project_license>MIT</project_license>"), std::string::npos);
     EXPECT_NE(metainfo.find("<modalias>usb:v" VORNEX_TEST_RECEIVER_VID "p" VORNEX_TEST_RECEIVER_PID
                             "d*</modalias>"),
