@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 namespace vornex::test {
 
@@ -10,23 +11,38 @@ namespace fs = std::filesystem;
 
 XServer::XServer(WindowManager windowManager, const std::vector<std::string>& environment,
                  const std::string& screen) {
+    // A display number drawn from a wide range instead of the first free one:
+    // an Xvfb that ends in another test process removes its socket file late,
+    // and on a number reused at that moment it removed the new server's socket
+    // (clients then could not connect).
+    std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(getpid()));
+    std::uniform_int_distribution<int> numbers(100, 30000);
+    for (int attempt = 0; attempt < 8 && display_.empty(); ++attempt) {
+        const std::string display = ":" + std::to_string(numbers(random));
+        if (!StartServer(display, environment, screen)) continue;
+        if (windowManager == WindowManager::kOpenbox && !StartWindowManager(display)) return;
+        display_ = display;
+    }
+}
+
+// Xvfb writes the display number and a newline once it accepts clients; it
+// ends at once when another server holds the number.
+bool XServer::StartServer(const std::string& display, const std::vector<std::string>& environment,
+                          const std::string& screen) {
     int fds[2];
-    if (pipe(fds) != 0) return;
+    if (pipe(fds) != 0) return false;
     server_ = std::make_unique<ChildProcess>(
         "/usr/bin/Xvfb",
-        std::vector<std::string>{"-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                 "-nolisten", "tcp"},
+        std::vector<std::string>{display, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 screen, "-nolisten", "tcp"},
         environment, folder_ / "xvfb.log");
     close(fds[1]);
-    // Xvfb writes its display number and a newline once it accepts clients.
     std::string number;
     char c = 0;
     while (read(fds[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(fds[0]);
-    if (number.empty()) return;
-    if (windowManager == WindowManager::kOpenbox && !StartWindowManager(":" + number)) return;
-    display_ = ":" + number;
+    return ":" + number == display;
 }
 
 // Openbox runs its start-up command once it manages the screen.

@@ -9,7 +9,7 @@
 
 namespace vornex::test {
 
-// An X server of the test's own: Xvfb picks a free display and names it, so
+// An X server of the test's own on a display number no other test uses, so
 // tests running side by side never meet. With `windowManager`, openbox runs on
 // it as a desktop has one.
 class XServer {
@@ -23,6 +23,8 @@ class XServer {
     [[nodiscard]] const std::string& Display() const { return display_; }
 
   private:
+    bool StartServer(const std::string& display, const std::vector<std::string>& environment,
+                     const std::string& screen);
     bool StartWindowManager(const std::string& display);
 
     TempFolder folder_;
