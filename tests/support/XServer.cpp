@@ -26,7 +26,9 @@ XServer::XServer(WindowManager windowManager, const std::vector<std::string>& en
 }
 
 // Xvfb writes the display number and a newline once it accepts clients; it
-// ends at once when another server holds the number.
+// ends at once when another server holds the number. Without -noreset a bare
+// server resets when its last client leaves, and a program connecting during
+// the reset is refused.
 bool XServer::StartServer(const std::string& display, const std::vector<std::string>& environment,
                           const std::string& screen) {
     int fds[2];
@@ -34,7 +36,7 @@ bool XServer::StartServer(const std::string& display, const std::vector<std::str
     server_ = std::make_unique<ChildProcess>(
         "/usr/bin/Xvfb",
         std::vector<std::string>{display, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 screen, "-nolisten", "tcp"},
+                                 screen, "-nolisten", "tcp", "-noreset"},
         environment, folder_ / "xvfb.log");
     close(fds[1]);
     std::string number;
