@@ -21,12 +21,13 @@ class SimConnection : public HidConnection {
 
 }  // namespace
 
-SimHidBackend::SimHidBackend(SimReceiver& receiver) : receiver_(receiver) {
-    receiver_.onPlugChange = [this] { NotifyChange(); };
-}
+SimHidBackend::SimHidBackend(SimReceiver& receiver)
+    : receiver_(receiver),
+      plugChanged_(
+          QObject::connect(&receiver, &SimReceiver::plugChanged, [this] { NotifyChange(); })) {}
 
 SimHidBackend::~SimHidBackend() {
-    receiver_.onPlugChange = nullptr;
+    QObject::disconnect(plugChanged_);
 }
 
 std::vector<HidDeviceInfo> SimHidBackend::Scan() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 #include "platform/hid/HidBackend.h"
 #include "sim/SimReceiver.h"
 
@@ -20,6 +22,7 @@ class SimHidBackend : public HidBackend {
 
   private:
     SimReceiver& receiver_;
+    QMetaObject::Connection plugChanged_;
 };
 
 }  // namespace vornex

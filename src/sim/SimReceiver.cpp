@@ -41,14 +41,14 @@ void SimReceiver::Plug() {
     if (pluggedIn_) return;
     pluggedIn_ = true;
     ++generation_;
-    if (onPlugChange) onPlugChange();
+    Q_EMIT plugChanged();
 }
 
 void SimReceiver::Unplug() {
     if (!pluggedIn_) return;
     pluggedIn_ = false;
     sink_ = nullptr;
-    if (onPlugChange) onPlugChange();
+    Q_EMIT plugChanged();
 }
 
 Result<std::size_t> SimReceiver::Write(std::span<const std::uint8_t> report) {

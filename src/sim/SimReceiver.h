@@ -38,6 +38,8 @@ struct SimMode {
 // was told, echoes each command byte after a latency and sends events on
 // demand. Every report in either direction is traced.
 class SimReceiver : public QObject {
+    Q_OBJECT
+
   public:
     static constexpr std::uint8_t kReportId = 5;
     static constexpr std::size_t kInputLength = 6;
@@ -64,7 +66,6 @@ class SimReceiver : public QObject {
     void Unplug();
     [[nodiscard]] bool PluggedIn() const { return pluggedIn_; }
     [[nodiscard]] int PlugGeneration() const { return generation_; }
-    std::function<void()> onPlugChange;
 
     // The host side of an open connection.
     void Attach(HidInputSink sink) { sink_ = std::move(sink); }
@@ -91,6 +92,10 @@ class SimReceiver : public QObject {
     [[nodiscard]] const std::vector<std::string>& Trace() const { return trace_; }
     void ClearTrace() { trace_.clear(); }
     std::function<void(const std::string& line)> onTrace;
+
+  Q_SIGNALS:
+    // The receiver was plugged in or unplugged.
+    void plugChanged();
 
   private:
     void Apply(std::span<const std::uint8_t, 6> command);

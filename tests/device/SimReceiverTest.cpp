@@ -75,7 +75,7 @@ TEST(SimReceiverTest, InjectedFaults) {
     {
         SimFixture f;
         int changes = 0;
-        f.receiver.onPlugChange = [&] { ++changes; };
+        QObject::connect(&f.receiver, &SimReceiver::plugChanged, [&] { ++changes; });
         f.receiver.Faults().removeAtCommand = 1;
         EXPECT_EQ(f.Write({5, 0x31, 1, 0, 0, 0, 0}), 7);
         ASSERT_TRUE(RunUntil([&] { return !f.receiver.PluggedIn(); }, 1000));

@@ -391,12 +391,15 @@ ReceiverEmulator::ReceiverEmulator(std::uint16_t vendorId, std::uint16_t product
     bed_->firmware->moveToThread(&bed_->firmwareThread);
     bed_->firmwareThread.start();
     // A removal the firmware asks for (an injected fault) is a real unplug.
-    bed_->firmware->onPlugChange = [this] {
-        if (bed_->firmware->PluggedIn()) return;
-        FailNodes();
-        QMetaObject::invokeMethod(
-            qApp, [this] { Unplug(); }, Qt::QueuedConnection);
-    };
+    QObject::connect(
+        bed_->firmware, &SimReceiver::plugChanged, bed_->firmware,
+        [this] {
+            if (bed_->firmware->PluggedIn()) return;
+            FailNodes();
+            QMetaObject::invokeMethod(
+                qApp, [this] { Unplug(); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 ReceiverEmulator::~ReceiverEmulator() {

@@ -23,6 +23,8 @@ SimulatedMouseWindow::SimulatedMouseWindow(SimReceiver& receiver, QWidget* paren
 
     plug_ = new QPushButton(this);
     connect(plug_, &QPushButton::clicked, this, &SimulatedMouseWindow::TogglePlug);
+    // The demo plugs the receiver in after this window is made.
+    connect(&receiver_, &SimReceiver::plugChanged, this, &SimulatedMouseWindow::UpdatePlugText);
     layout->addWidget(plug_);
 
     auto* dpi = new QPushButton(QStringLiteral("Press the DPI button"), this);
@@ -58,7 +60,6 @@ void SimulatedMouseWindow::TogglePlug() {
     } else {
         receiver_.Plug();
     }
-    UpdatePlugText();
 }
 
 void SimulatedMouseWindow::PressDpiButton() {
