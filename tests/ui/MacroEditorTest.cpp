@@ -366,6 +366,29 @@ TEST_F(MacroEditorTest, AnInvalidImportKeepsTheMacros) {
     });
 }
 
+// OK keeps the macros for this run; a library file that cannot be written is
+// said, not passed over.
+TEST_F(MacroEditorTest, OkSaysWhenTheLibraryCannotBeWritten) {
+    WriteLibrary(1);
+    const std::filesystem::path library = Macros().DefaultLibraryPath();
+    bool warned = false;
+    OpenManager([&](MacroManager& editor) {
+        // A folder in the file's place refuses the write, for root too.
+        std::filesystem::remove(library);
+        std::filesystem::create_directory(library);
+        const test::Awaited warning = test::WhenModal([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(message, nullptr);
+            warned = message->text().contains(QString::fromStdString(library.string()));
+            box->close();
+        });
+        Click(editor, manager::kOk);
+        EXPECT_TRUE(warning.Found());
+    });
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(Macros().Library().Count(), 1);
+}
+
 TEST_F(MacroEditorTest, AFullLibraryDisablesNew) {
     WriteLibrary(kMacroSlotCount);
     OpenManager([](MacroManager& editor) {

@@ -197,7 +197,11 @@ bool MacroManager::Commit(bool save) {
     if (CategoryOf(macros.WorkingRecord().action) != static_cast<int>(ActionCategory::Macro))
         return false;
     const bool stored = rows_.Count() <= kMaxSequenceRows && macros.CommitSequence(rows_.Entries());
-    if (save) (void)macros.SaveMacroLibrary();
+    if (save) {
+        // The macros stay in use for this run; the user learns they are not kept.
+        if (const Status written = macros.SaveMacroLibrary(); !written)
+            WarnNotWritten(macros.DefaultLibraryPath(), written);
+    }
     return stored;
 }
 
@@ -447,12 +451,15 @@ void MacroManager::ExportLibrary() {
     dialog.setDirectory(QString::fromStdString((core_.DataFolder() / "config").string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
-    if (const Status written = Macros().ExportMacroLibrary(path); !written) {
-        QMessageBox::warning(&host_, QString(),
-                             QStringLiteral("The macros could not be written to %1: %2.")
-                                 .arg(QString::fromStdString(path.string()),
-                                      QString::fromStdString(written.Reason())));
-    }
+    if (const Status written = Macros().ExportMacroLibrary(path); !written)
+        WarnNotWritten(path, written);
+}
+
+void MacroManager::WarnNotWritten(const std::filesystem::path& path, const Status& written) {
+    QMessageBox::warning(
+        &host_, QString(),
+        QStringLiteral("The macros could not be written to %1: %2.")
+            .arg(QString::fromStdString(path.string()), QString::fromStdString(written.Reason())));
 }
 
 // The Macro page's Revert: the library file again, on the macro shown.

@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "platform/result/Result.h"
 #include "profiles/ActionRecord.h"
 #include "ui/macros/ChoiceMenu.h"
 #include "ui/macros/KeyRecorder.h"
@@ -86,6 +88,7 @@ class MacroManager : public QObject {
     void KeyTyped(const VirtualKeyRow& key, bool press);
     void ImportLibrary();
     void ExportLibrary();
+    void WarnNotWritten(const std::filesystem::path& path, const Status& written);
     void Revert();
 
     QWidget& host_;
