@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
+#include <vector>
+
+#include "support/OffscreenProgram.h"
 
 namespace vornex::bench {
 
-// The one application object of a window benchmark, on the offscreen platform
-// unless the environment names another.
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "vornex_ui_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+// The programs the benchmarks share. main ends them, then the application,
+// after the runs: left to the exit handlers, they would outlive Qt's statics.
+inline std::vector<std::unique_ptr<test::OffscreenProgram>>& Programs() {
+    static std::vector<std::unique_ptr<test::OffscreenProgram>> programs;
+    return programs;
+}
+
+inline test::OffscreenProgram& NewProgram() {
+    return *Programs().emplace_back(std::make_unique<test::OffscreenProgram>());
 }
 
 }  // namespace vornex::bench

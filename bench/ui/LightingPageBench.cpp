@@ -15,8 +15,7 @@ namespace {
 
 // The program with the mouse connected and the lighting page in front.
 test::OffscreenProgram& LightingProgram() {
-    App();
-    static test::OffscreenProgram program;
+    static test::OffscreenProgram& program = NewProgram();
     static const bool ready = [] {
         const bool plugged = program.PlugIn();
         program.Window().SelectPage(kLightingPage);

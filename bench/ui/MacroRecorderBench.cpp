@@ -19,8 +19,7 @@ constexpr unsigned kInputA = 30;
 
 // The program with the Macro page in front and one macro to record into.
 MacroManager& EmbeddedEditor() {
-    App();
-    static test::OffscreenProgram program;
+    static test::OffscreenProgram& program = NewProgram();
     static MacroManager* editor = [] {
         static_cast<void>(program.PlugIn());
         MainWindow& window = program.Window();

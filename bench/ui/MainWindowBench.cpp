@@ -12,8 +12,7 @@ namespace {
 
 // The program with the mouse connected and the window shown.
 test::OffscreenProgram& ShownProgram() {
-    App();
-    static test::OffscreenProgram program;
+    static test::OffscreenProgram& program = NewProgram();
     static const bool plugged = program.PlugIn();
     static_cast<void>(plugged);
     return program;
