@@ -28,6 +28,8 @@ packages=(
     # a headless Wayland compositor, its background and screenshots, and the
     # protocol scanner of the tests' virtual pointer
     sway swaybg grim libwayland-dev
+    # a StatusNotifierItem host on an X server, with its settings daemon
+    xfce4-panel xfconf
 )
 
 missing=()
