@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "support/RunTool.h"
 #include "support/SessionBus.h"
@@ -109,14 +110,29 @@ class StatusNotifierTest : public ::testing::Test {
                 "NO_AT_BRIDGE=1",
                 "LD_PRELOAD="};
     }
+    // True once the trace of the arrival's download has been still for a while.
+    bool WaitForArrivalDownload() const {
+        std::uintmax_t size = 0;
+        int quietPolls = 0;
+        return PollUntil(
+            [&] {
+                std::error_code error;
+                const std::uintmax_t now = fs::file_size(trace, error);
+                quietPolls = !error && now > 0 && now == size ? quietPolls + 1 : 0;
+                size = error ? 0 : now;
+                PollUntil([] { return false; }, 100);
+                return quietPolls >= 8;
+            },
+            20000);
+    }
     std::string ItemProperty(const std::string& name) const {
         return bus.Property(service, path, kItemInterface, name);
     }
+    std::string XdoTool(const std::string& arguments) const {
+        return RunTool("/usr/bin/env", "DISPLAY=" + server.Display() + " xdotool " + arguments).out;
+    }
     bool MainWindowShown() const {
-        return !RunTool("/usr/bin/env", "DISPLAY=" + server.Display() +
-                                            " xdotool search --onlyvisible --name '^" + kTitle +
-                                            "$'")
-                    .out.empty();
+        return !XdoTool(std::string("search --onlyvisible --name '^") + kTitle + "$'").empty();
     }
 
     TempFolder home;
@@ -150,25 +166,35 @@ TEST_F(StatusNotifierTest, TheItemCarriesTheProductsNameAndItsMenu) {
 
 TEST_F(StatusNotifierTest, ActivatingTheItemOpensTheWindow) {
     // The window opens only while the mouse is there, and the tray ignores clicks
-    // while a download runs: wait until the arrival's download is over.
-    std::uintmax_t size = 0;
-    int quietPolls = 0;
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            std::error_code error;
-            const std::uintmax_t now = fs::file_size(trace, error);
-            quietPolls = !error && now > 0 && now == size ? quietPolls + 1 : 0;
-            size = error ? 0 : now;
-            PollUntil([] { return false; }, 100);
-            return quietPolls >= 8;
-        },
-        20000))
-        << demo->Output();
+    // while a download runs.
+    ASSERT_TRUE(WaitForArrivalDownload()) << demo->Output();
     ASSERT_FALSE(MainWindowShown());  // started with "Hide"
     const ToolResult activate = bus.Call("-d " + ShellQuoted(service) + " -o " + ShellQuoted(path) +
                                          " -m " + kItemInterface + ".Activate 0 0");
     ASSERT_EQ(activate.exitCode, 0) << activate.out;
     EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 10000)) << demo->Output();
+}
+
+// The demo's mouse sends a battery reading: the hint's second line shows it.
+TEST_F(StatusNotifierTest, TheHintShowsTheBatteryOnItsSecondLine) {
+    ASSERT_TRUE(WaitForArrivalDownload()) << demo->Output();
+    const std::string before = ItemProperty("ToolTip");
+    EXPECT_NE(before.find(std::string("'") + kTitle + "'"), std::string::npos) << before;
+    std::string panel = XdoTool("search --onlyvisible --name '^Simulated mouse$'");
+    panel = panel.substr(0, panel.find('\n'));
+    ASSERT_FALSE(panel.empty());
+    XdoTool("windowraise " + panel);
+    // "Send battery reading", beside the reading's box.
+    XdoTool("mousemove --window " + panel + " 170 98 click 1");
+    const std::regex twoLines("'" + std::string(kTitle) + "\\\\n[0-9]+%'");
+    std::string hint;
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            hint = ItemProperty("ToolTip");
+            return std::regex_search(hint, twoLines);
+        },
+        5000))
+        << hint;
 }
 
 }  // namespace
