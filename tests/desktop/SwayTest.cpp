@@ -21,6 +21,7 @@ const QSize kSkinSize(700, 610);
 const QPoint kSensitivityTab(213, 129);
 const QPoint kApply(549, 577);
 const QPoint kClose(671, 27);
+const QPoint kReset(64, 577);
 const QPoint kBackground(300, 52);
 const QRect kPageArea(30, 146, 640, 400);
 
@@ -130,6 +131,33 @@ TEST_F(SwayDemoTest, ApplySendsTheProfileToTheMouse) {
     ASSERT_EQ(click.exitCode, 0) << click.out;
     EXPECT_TRUE(PollUntil([&] { return DownloadLines(trace) > arrival; }, 10000))
         << DownloadLines(trace) << " lines after " << arrival;
+}
+
+// A skinned box over the window: at its corners the window beneath shows through.
+TEST_F(SwayDemoTest, ASkinnedBoxFloatsWithClearCorners) {
+    const QImage beneath = sway.Screenshot("beneath");
+    ASSERT_FALSE(beneath.isNull()) << "grim took no picture";
+    ASSERT_EQ(ClickWindow(kReset).exitCode, 0);
+    std::optional<SwaySession::Window> box;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            for (const SwaySession::Window& window : sway.Windows()) {
+                if (window.name == kTitle && window.rect.size() != kSkinSize) box = window;
+            }
+            return box.has_value();
+        },
+        10000))
+        << demo->Output();
+    EXPECT_TRUE(box->floating);
+    PollUntil([] { return false; }, 300);  // its first frame is drawn
+    const QImage screen = sway.Screenshot("box");
+    const QRect r = box->rect;
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        EXPECT_EQ(screen.pixelColor(corner), beneath.pixelColor(corner))
+            << corner.x() << "," << corner.y();
+    }
+    EXPECT_NE(screen.copy(r.adjusted(10, 10, -10, -10)),
+              beneath.copy(r.adjusted(10, 10, -10, -10)));
 }
 
 // No tray on a bare compositor: closing says once how to come back, and a
