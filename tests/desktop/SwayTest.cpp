@@ -41,7 +41,7 @@ class SwayDemoTest : public ::testing::Test {
         for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
             fs::copy_file(ProgramFolder() / file, program / file);
         fs::copy(ProgramFolder() / "skins", program / "skins", fs::copy_options::recursive);
-        sway.GiveToUser(program);
+        ASSERT_TRUE(sway.GiveToUser(program));
         demo = StartDemo();
         ASSERT_TRUE(PollUntil([&] { return MainShown() && sway.FindWindow(kPanel); }, 20000))
             << demo->Output();

@@ -78,7 +78,10 @@ SwaySession::SwaySession() : runtime_(folder_ / "run"), home_(folder_ / "home") 
     // The session's user may not reach the build's folders.
     fs::create_directory(folder_ / "bin");
     fs::copy_file(VORNEX_TEST_POINTER, folder_ / "bin" / "pointer");
-    GiveToUser(folder_.path());
+    if (!GiveToUser(folder_.path())) {
+        failure_ = "the session's folder cannot be given to the user";
+        return;
+    }
     const std::vector<std::string> environment = {"HOME=" + home_.string(),
                                                   "XDG_RUNTIME_DIR=" + runtime_.string(),
                                                   "WLR_BACKENDS=headless",
@@ -105,12 +108,13 @@ SwaySession::SwaySession() : runtime_(folder_ / "run"), home_(folder_ / "home") 
 
 SwaySession::~SwaySession() = default;
 
-void SwaySession::GiveToUser(const fs::path& path) const {
-    if (!switchUser_) return;
-    ::chown(path.c_str(), userId_, groupId_);
-    if (!fs::is_directory(path)) return;
+bool SwaySession::GiveToUser(const fs::path& path) const {
+    if (!switchUser_) return true;
+    bool given = ::chown(path.c_str(), userId_, groupId_) == 0;
+    if (!fs::is_directory(path)) return given;
     for (const auto& entry : fs::recursive_directory_iterator(path))
-        ::lchown(entry.path().c_str(), userId_, groupId_);
+        given = ::lchown(entry.path().c_str(), userId_, groupId_) == 0 && given;
+    return given;
 }
 
 std::vector<std::string> SwaySession::AsUser(const fs::path& program,

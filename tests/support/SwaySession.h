@@ -42,8 +42,8 @@ class SwaySession {
     [[nodiscard]] const std::string& Failure() const { return failure_; }
     // The session user's own folder: what its programs read and write goes here.
     [[nodiscard]] const std::filesystem::path& Folder() const { return folder_.path(); }
-    // Makes `path` (and what is in it) the session user's.
-    void GiveToUser(const std::filesystem::path& path) const;
+    // Makes `path` (and what is in it) the session user's; false if any of it stays another's.
+    [[nodiscard]] bool GiveToUser(const std::filesystem::path& path) const;
 
     // `program` as the session's user, a client of this compositor; `environment`
     // entries are added to the session's.
