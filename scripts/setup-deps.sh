@@ -25,6 +25,11 @@ packages=(
     libkf5config-bin dbus
     # the manual pages from their sources; the completion's helpers for its test
     scdoc bash-completion
+    # a headless Wayland compositor, its background and screenshots, and the
+    # protocol scanner of the tests' virtual pointer
+    sway swaybg grim libwayland-dev
+    # a StatusNotifierItem host on an X server, with its settings daemon
+    xfce4-panel xfconf
 )
 
 missing=()

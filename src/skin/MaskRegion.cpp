@@ -66,4 +66,8 @@ std::optional<QRegion> MaskRegionFromFile(const std::filesystem::path& maskFile,
     return BuildMaskRegion(mask.image, transparent);
 }
 
+bool MaskNeedsTranslucentSurface(QStringView platformName) {
+    return platformName.startsWith(u"wayland");
+}
+
 }  // namespace vornex

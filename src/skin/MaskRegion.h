@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QStringView>
 #include <filesystem>
 #include <optional>
 
@@ -16,5 +17,10 @@ QRegion BuildMaskRegion(const QImage& mask, SkinColor transparent);
 // nullopt when the mask cannot be read: the window keeps its rectangular shape.
 std::optional<QRegion> MaskRegionFromFile(const std::filesystem::path& maskFile,
                                           SkinColor transparent);
+
+// Whether a shaped window of the platform `platformName` must also be a
+// translucent surface: a Wayland compositor takes the mask for input only and
+// shows the whole buffer, so the pixels outside the mask need alpha 0.
+bool MaskNeedsTranslucentSurface(QStringView platformName);
 
 }  // namespace vornex

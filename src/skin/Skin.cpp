@@ -6,6 +6,7 @@
 #endif
 
 #include <QDebug>
+#include <QGuiApplication>
 
 #include "skin/MaskRegion.h"
 #include "skin/SkinView.h"
@@ -79,6 +80,11 @@ void Skin::PlaceWindow(int left, int top, int right, int bottom, SkinColor trans
         owner_->setWindowTitle(parent->window()->windowTitle());
     }
     const std::optional<QRegion> region = MaskRegionFromFile(maskFile_, transparent);
+    if (region && owner_->isWindow() &&
+        MaskNeedsTranslucentSurface(QGuiApplication::platformName())) {
+        // Before the window exists: its surface is then made with an alpha channel.
+        owner_->setAttribute(Qt::WA_TranslucentBackground);
+    }
     if (region) {
         // Qt takes an empty mask for "no mask"; a pixel off the window hides it all.
         owner_->setMask(region->isEmpty() ? QRegion(-1, -1, 1, 1) : *region);

@@ -42,7 +42,9 @@ class Skin {
     // Unless (left, top, right, bottom) is empty, fixes the owner at the skin's size
     // (tiling compositors then float it) and centres it over that rectangle; cuts it to
     // the mask picture's shape (pixels other than `transparent`); an unreadable mask
-    // restores the rectangle. An owner window without a title takes its parent's.
+    // restores the rectangle. On Wayland the shaped owner is also a translucent
+    // window whose pixels outside the mask stay clear: call this before it is
+    // first shown. An owner window without a title takes its parent's.
     void PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent);
 
     // --- elements by name ---

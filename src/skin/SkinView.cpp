@@ -52,6 +52,11 @@ void SkinView::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
+    // A translucent window shows what is painted outside its mask too.
+    const QWidget* shaped = window();
+    if (shaped->testAttribute(Qt::WA_TranslucentBackground) && !shaped->mask().isEmpty()) {
+        painter.setClipRegion(shaped->mask().translated(-mapTo(shaped, QPoint(0, 0))));
+    }
     painter.drawImage(event->rect(), picture_, event->rect());
     PaintRing(painter);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "SkinFixture.h"
+#include "skin/MaskRegion.h"
 #include "skin/Skin.h"
 #include "skin/SkinText.h"
 #include "skin/SkinView.h"
@@ -464,6 +465,62 @@ TEST(PlaceWindow, CentresOverTheRectangleAndCutsToTheMask) {
     invisible->PlaceWindow(0, 0, 0, 0, kWhite);
     EXPECT_FALSE(owner.mask().isEmpty());
     EXPECT_FALSE(owner.mask().intersects(owner.rect()));
+}
+
+// A Wayland compositor shows the whole buffer of a shaped window: outside the
+// mask its pixels must be clear, inside they are the skin's.
+TEST(PlaceWindow, TranslucentWindowIsClearOutsideTheMask) {
+    SkinFixture fixture({});
+    QImage mask = Solid(200, 100, Qt::black);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10 - y; ++x)
+            mask.setPixelColor(x, y, Qt::white);  // a cut top-left corner
+    }
+    WritePicture(fixture.folder, "mask.bmp", mask);
+    test::WriteDefinition(fixture.folder, "skin.ini", test::StateScreen() + "Mask=mask.bmp", {});
+    struct Case {
+        bool translucent;
+        QPoint at;
+        int alpha;
+    };
+    const Case cases[] = {
+        {true, {0, 0}, 0},
+        {true, {5, 3}, 0},
+        {true, {9, 0}, 0},
+        {true, {10, 0}, 255},
+        {true, {0, 10}, 255},
+        {true, {150, 50}, 255},
+        {true, {199, 99}, 255},
+        // An opaque window is cut by the server's shape; its pixels stay the skin's.
+        {false, {0, 0}, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.translucent << " " << c.at.x() << "," << c.at.y());
+        auto owner = std::make_unique<QWidget>();
+        owner->setAttribute(Qt::WA_TranslucentBackground, c.translucent);
+        fixture.owner = std::move(owner);
+        auto skin = fixture.Create();
+        ASSERT_TRUE(skin);
+        fixture.owner->resize(200, 100);
+        skin->PlaceWindow(0, 0, 0, 0, kWhite);
+        const QImage shown = fixture.owner->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor pixel = shown.pixelColor(c.at);
+        EXPECT_EQ(pixel.alpha(), c.alpha);
+        if (c.alpha == 255) {
+            EXPECT_EQ(pixel.rgb(), kNormalColor.rgb());
+        }
+    }
+}
+
+TEST(MaskNeedsTranslucentSurface, OnlyOnWayland) {
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u"wayland", true},    {u"wayland-egl", true}, {u"xcb", false},
+        {u"offscreen", false}, {u"windows", false},    {u"", false},
+    };
+    for (const auto& [platform, translucent] : cases) {
+        EXPECT_EQ(MaskNeedsTranslucentSurface(platform), translucent)
+            << QString::fromUtf16(platform).toStdString();
+    }
 }
 
 TEST(IndexOfName, MatchesExactlyAndFindsTheFirst) {

@@ -19,6 +19,14 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A StatusNotifierItem takes its Id and Title from the application's name,
+// which is the executable's unless set; a Wayland compositor finds the desktop
+// entry (name, icon) by the desktop file name.
+void NameApplication() {
+    QCoreApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+}
+
 }  // namespace
 
 TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
@@ -26,6 +34,7 @@ TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
       kind_(kind),
       logonStart_(CurrentXdgConfigFolders(), "vornex.desktop",
                   QCoreApplication::applicationFilePath().toStdString()) {
+    NameApplication();
     config_ = menu_.addAction(QStringLiteral("Config"));
     logon_ = menu_.addAction(QStringLiteral("Start at logon"));
     logon_->setCheckable(true);
