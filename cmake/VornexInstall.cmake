@@ -8,8 +8,9 @@ option(VORNEX_INSTALL_DEMO "Install vornex-demo with the program" OFF)
 
 set(VORNEX_DATA_DIR ${CMAKE_INSTALL_DATADIR}/vornex)
 set(VORNEX_AUTOSTART_DIR /etc/xdg/autostart)
-# The reverse-DNS name software centres know the utility by; the program takes
-# the same name on the session bus (src/bus/BusNames.h).
+# The reverse-DNS name software centres know the utility by, and the name of its
+# desktop entries; the program takes the same name on the session bus and as its
+# desktop file name (src/bus/BusNames.h).
 set(VORNEX_APPSTREAM_ID io.github.vornex.utility)
 
 install(TARGETS vornex vornexctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -27,7 +28,7 @@ install(FILES ${VORNEX_PROGRAM_DIR}/Icon.ico ${VORNEX_PROGRAM_DIR}/IconUnplug.ic
     ${VORNEX_PROGRAM_DIR}/config-set.ini DESTINATION ${VORNEX_DATA_DIR})
 
 set(VORNEX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-install(FILES ${VORNEX_PACKAGING_DIR}/vornex.desktop
+install(FILES ${VORNEX_PACKAGING_DIR}/${VORNEX_APPSTREAM_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # Decided when installing, for the prefix given then. Under another prefix
 # the entry is read only where XDG_CONFIG_DIRS names its folder: the install
@@ -42,7 +43,7 @@ install(CODE "
             \"the utility at logon, tick 'Start at logon' in its tray menu (a per-user entry)\")
     endif()
     file(INSTALL \"${VORNEX_PACKAGING_DIR}/vornex-autostart.desktop\"
-        DESTINATION \"\${vornex_autostart_dir}\" RENAME vornex.desktop)
+        DESTINATION \"\${vornex_autostart_dir}\" RENAME ${VORNEX_APPSTREAM_ID}.desktop)
 ")
 configure_file(${VORNEX_PACKAGING_DIR}/vornex.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/packaging/${VORNEX_APPSTREAM_ID}.metainfo.xml @ONLY)

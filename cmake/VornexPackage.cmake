@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "systemd | elogind")
 # The autostart entry is the one file under /etc: dpkg keeps a user's change to it.
 set(VORNEX_PACKAGE_CONTROL_DIR ${CMAKE_BINARY_DIR}/packaging/control)
 file(MAKE_DIRECTORY ${VORNEX_PACKAGE_CONTROL_DIR})
-file(WRITE ${VORNEX_PACKAGE_CONTROL_DIR}/conffiles "${VORNEX_AUTOSTART_DIR}/vornex.desktop\n")
+file(WRITE ${VORNEX_PACKAGE_CONTROL_DIR}/conffiles "${VORNEX_AUTOSTART_DIR}/${VORNEX_APPSTREAM_ID}.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${VORNEX_PACKAGING_DIR}/postinst ${VORNEX_PACKAGING_DIR}/postrm
     ${VORNEX_PACKAGE_CONTROL_DIR}/conffiles)

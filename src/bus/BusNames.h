@@ -2,8 +2,9 @@
 
 namespace vornex::bus {
 
-// The application id: the bus name, the interface, and (as a path) the
-// object. The AppStream metadata carries the same id.
+// The application id: the bus name, the interface, (as a path) the object, and
+// the desktop file name. The AppStream metadata and the desktop entries carry
+// the same id.
 inline constexpr char kServiceName[] = "io.github.vornex.utility";
 // vornex-demo beside the real program: the same object under its own name.
 inline constexpr char kDemoServiceName[] = "io.github.vornex.utility.Demo";

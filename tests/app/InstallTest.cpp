@@ -121,14 +121,15 @@ TEST_F(InstalledProgram, ShipsTheProgramAndItsDataUnderThePrefix) {
          {"usr/bin/vornex", "usr/bin/vornexctl", "usr/bin/vornex-demo",
           "usr/share/vornex/config-set.ini", "usr/share/vornex/Icon.ico",
           "usr/share/vornex/IconUnplug.ico", "usr/share/vornex/skins/skin_config.ini",
-          "usr/share/applications/vornex.desktop", "usr/share/icons/hicolor/48x48/apps/vornex.png",
+          "usr/share/applications/io.github.vornex.utility.desktop",
+          "usr/share/icons/hicolor/48x48/apps/vornex.png",
           "usr/share/icons/hicolor/256x256/apps/vornex.png",
           "usr/lib/udev/rules.d/70-vornex-receiver.rules"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     // An absolute folder, chosen when the build was configured (/etc/xdg/autostart for /usr).
-    const fs::path autostart =
-        root / fs::path(VORNEX_TEST_AUTOSTART_DIR).relative_path() / "vornex.desktop";
+    const fs::path autostart = root / fs::path(VORNEX_TEST_AUTOSTART_DIR).relative_path() /
+                               "io.github.vornex.utility.desktop";
     EXPECT_NE(ReadText(autostart).find("Exec=vornex Hide\n"), std::string::npos) << autostart;
     EXPECT_NE(
         ReadText(root / "usr/lib/udev/rules.d/70-vornex-receiver.rules").find("TAG+=\"uaccess\""),
@@ -198,8 +199,8 @@ TEST(InstallFolders, RuleAndAutostartEntryLandWhereTheSystemReadsThem) {
         bool toldWhatToDo;
     };
     const Case cases[] = {
-        {"/usr/local", "etc/xdg/autostart/vornex.desktop", false},
-        {"/opt/vornex", "opt/vornex/etc/xdg/autostart/vornex.desktop", true},
+        {"/usr/local", "etc/xdg/autostart/io.github.vornex.utility.desktop", false},
+        {"/opt/vornex", "opt/vornex/etc/xdg/autostart/io.github.vornex.utility.desktop", true},
     };
     for (const Case& c : cases) {
         TempFolder temp;

@@ -103,7 +103,7 @@ TEST(ReleaseTest, MetadataOffersTheUtilityForTheReceiverAndValidates) {
 }
 
 TEST(ReleaseTest, DesktopEntriesSpeakTheInterfacesLanguages) {
-    for (const char* name : {"vornex.desktop", "vornex-autostart.desktop"}) {
+    for (const char* name : {"io.github.vornex.utility.desktop", "vornex-autostart.desktop"}) {
         const fs::path entry = kSource / "packaging" / name;
         const std::string text = ReadText(entry);
         for (const char* language : {"de", "zh_CN", "zh_TW"}) {

@@ -153,7 +153,7 @@ TEST(TrayActivationTest, EachKindOfTrayOpensOnItsOwnClickWhileConfigIsOffered) {
 TEST(TrayLogonStartTest, TheItemFollowsAndSwitchesTheUsersEntry) {
     test::TempFolder temp;
     std::filesystem::create_directories(temp / "xdg/autostart");
-    temp.Write("xdg/autostart/vornex.desktop",
+    temp.Write("xdg/autostart/io.github.vornex.utility.desktop",
                "[Desktop Entry]\nType=Application\nName=V\nExec=vornex Hide\n");
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((temp / "home").string()));
     qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString((temp / "xdg").string()));
@@ -164,15 +164,15 @@ TEST(TrayLogonStartTest, TheItemFollowsAndSwitchesTheUsersEntry) {
         EXPECT_TRUE(logon.isChecked()) << "the system entry starts it";
         logon.trigger();
         EXPECT_FALSE(logon.isChecked());
-        EXPECT_NE(temp.Read("home/autostart/vornex.desktop").find("Hidden=true"),
+        EXPECT_NE(temp.Read("home/autostart/io.github.vornex.utility.desktop").find("Hidden=true"),
                   std::string::npos);
-        std::filesystem::remove(temp / "home/autostart/vornex.desktop");
+        std::filesystem::remove(temp / "home/autostart/io.github.vornex.utility.desktop");
         emit tray.Menu().aboutToShow();
         EXPECT_TRUE(logon.isChecked()) << "re-read as the menu opens";
         logon.trigger();
         logon.trigger();
         EXPECT_TRUE(logon.isChecked());
-        EXPECT_FALSE(temp.Exists("home/autostart/vornex.desktop"));
+        EXPECT_FALSE(temp.Exists("home/autostart/io.github.vornex.utility.desktop"));
     }
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_CONFIG_DIRS");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "bus/BusNames.h"
 #include "languages/InterfaceTexts.h"
 
 namespace vornex {
@@ -24,7 +25,7 @@ QString FromUtf8(std::string_view text) {
 // entry (name, icon) by the desktop file name.
 void NameApplication() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(bus::kServiceName));
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void NameApplication() {
 TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
     : QObject(parent),
       kind_(kind),
-      logonStart_(CurrentXdgConfigFolders(), "vornex.desktop",
+      logonStart_(CurrentXdgConfigFolders(), std::string(bus::kServiceName) + ".desktop",
                   QCoreApplication::applicationFilePath().toStdString()) {
     NameApplication();
     config_ = menu_.addAction(QStringLiteral("Config"));

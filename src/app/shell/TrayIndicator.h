@@ -16,8 +16,6 @@ class InterfaceTexts;
 
 // The title the tray hint, the window and the application carry.
 inline constexpr char kProgramTitle[] = "VORNEX Wireless Trackball Mouse";
-// The application's id: the name of its desktop entry.
-inline constexpr char kApplicationId[] = "vornex";
 
 // The tray icon: online and offline icons, the hint with the battery level,
 // and the menu with Config (the default item) and Exit. Where the desktop has

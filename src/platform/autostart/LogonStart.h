@@ -17,7 +17,7 @@ namespace vornex {
 // user's folder as it was.
 class LogonStart {
   public:
-    // `id` is the entry's file name ("vornex.desktop"); `executable` is what a
+    // `id` is the entry's file name ("io.github.vornex.utility.desktop"); `executable` is what a
     // user entry runs, with "Hide".
     LogonStart(XdgConfigFolders folders, std::string id, std::filesystem::path executable);
 
