@@ -222,5 +222,30 @@ TEST_F(SkinScaleTest, SwatchesAndThumbsCoverTheirDeviceArea) {
         << "the key colour stays transparent";
 }
 
+// Pictures a window copies into an element (the mouse model) come at the
+// composition's scale: their 2x file, else the 1x file enlarged.
+TEST_F(SkinScaleTest, ElementPicturesComeAtTheCompositionsScale) {
+    WriteAllSharp();
+    const QColor model(90, 30, 160);
+    WritePicture(folder, "model.bmp", Solid(40, 20, model));
+    WritePicture(folder, "sharp.bmp", Solid(50, 20, model));
+    WritePicture(folder, "sharp@2x.bmp", Sharp(model, QSize(100, 40)));
+    const std::unique_ptr<Skin> skin = Create(2);
+    ASSERT_TRUE(skin);
+    skin->SetButtonPictures("A", folder.path(), {"model.bmp", "model.bmp", "model.bmp", {}},
+                            PictureOrigin::FileCorner);
+    skin->SetButtonPictures("B", folder.path(), {"sharp.bmp", "sharp.bmp", "sharp.bmp", {}},
+                            PictureOrigin::FileCorner);
+    const QImage& composition = skin->Composition();
+    for (const QPoint at : {QPoint(20, 20), QPoint(99, 59), QPoint(20, 41)}) {
+        EXPECT_EQ(composition.pixelColor(at), model)
+            << "A, enlarged, at device " << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(composition.pixelColor(100, 59), kNormalColor) << "the copy stays inside A";
+    // B's area starts at device row 20: the 2x file's line at its row 21 lands on row 41.
+    EXPECT_EQ(composition.pixelColor(130, 41), kSharpLine);
+    EXPECT_EQ(composition.pixelColor(130, 40), model);
+}
+
 }  // namespace
 }  // namespace vornex
