@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 
 #include "skin/MaskRegion.h"
+#include "skin/PictureScale.h"
+#include "skin/RatioWatch.h"
 #include "skin/SkinView.h"
 
 namespace vornex {
@@ -19,29 +21,33 @@ void ReturnFreedPictureMemory() {
 }
 
 Skin::Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, int top)
-    : normal_(std::move(data.normal)),
-      over_(std::move(data.over)),
-      down_(std::move(data.down)),
-      disable_(std::move(data.disable)),
-      eventHandler_(std::move(handler)),
-      thumbs_(std::move(data.thumbs)),
+    : eventHandler_(std::move(handler)),
+      unitThumbs_(std::move(data.thumbs)),
+      thumbs_(unitThumbs_),
       thumbKeys_(data.thumbKeys),
       owner_(owner),
       maskFile_(std::move(data.maskFile)),
       folder_(std::move(data.folder)),
       fontFamily_(owner ? owner->window()->font().family() : QString()) {
     if (owner) view_ = new SkinView(owner, &pointer_, &keyboard_);
+    // Default colours come from the 1x picture, so they do not depend on the screen.
     buttons_.reserve(data.definition.elements.size());
     for (const ElementDefinition& element : data.definition.elements) {
-        buttons_.push_back(std::make_unique<SkinElement>(element, normal_.Whole()));
+        buttons_.push_back(std::make_unique<SkinElement>(element, data.normal));
     }
     definition_ = std::move(data.definition);
     definition_.elements.clear();  // the buttons hold them now
+    const qreal ratio = owner ? owner->devicePixelRatioF() : 1.0;
+    wantedScale_ = PictureScaleFor(ratio);
+    UsePictures({std::move(data.normal), std::move(data.over), std::move(data.down),
+                 std::move(data.disable)});
     composition_ = normal_.Whole();
     if (view_) {
         view_->SetPicture(composition_);
         view_->move(left, top);
         view_->show();
+        ratioWatch_ =
+            std::make_unique<RatioWatch>(view_, ratio, [this](qreal now) { MatchRatio(now); });
     }
 }
 
@@ -119,10 +125,7 @@ Status Skin::RestorePictures() {
     if (picturesHeld_) return {};
     Result<LookPictures> states = LoadLookPictures(folder_, definition_);
     if (!states) return states.ToStatus();
-    normal_ = AreaPicture(std::move(states->normal));
-    over_ = AreaPicture(std::move(states->over));
-    down_ = AreaPicture(std::move(states->down));
-    disable_ = AreaPicture(std::move(states->disable));
+    UsePictures(std::move(states).Value());
     for (const PictureEdit& edit : pictureEdits_)
         ApplyPictureEdit(edit);
     picturesHeld_ = true;
@@ -130,6 +133,36 @@ Status Skin::RestorePictures() {
     PaintAll();
     KeepPaintedFromAreas();
     return {};
+}
+
+void Skin::UsePictures(LookPictures unit) {
+    int scale = 1;
+    if (wantedScale_ > 1) {
+        if (std::optional<LookPictures> sharp =
+                LoadScaledLooks(folder_, definition_, unit, wantedScale_)) {
+            unit = std::move(*sharp);
+            scale = wantedScale_;
+        }
+    }
+    normal_ = AreaPicture(std::move(unit.normal));
+    over_ = AreaPicture(std::move(unit.over));
+    down_ = AreaPicture(std::move(unit.down));
+    disable_ = AreaPicture(std::move(unit.disable));
+    if (scale == scale_) return;
+    scale_ = scale;
+    thumbs_ = scale == 1 ? unitThumbs_ : ScaleThumbs(folder_, unitThumbs_, scale);
+    for (int i = 0; i < kThumbCount; ++i) {
+        thumbKeys_[i] = thumbs_[i].isNull() ? 0 : ThumbKeyColor(thumbs_[i], i);
+    }
+}
+
+void Skin::MatchRatio(qreal ratio) {
+    const int wanted = PictureScaleFor(ratio);
+    if (wanted == wantedScale_) return;
+    wantedScale_ = wanted;
+    // Released pictures come back at the wanted scale anyway.
+    if (!picturesHeld_ || wanted == scale_) return;
+    ReloadPictures();
 }
 
 std::vector<SkinRect> Skin::PaintedFromAreas() const {
@@ -160,7 +193,10 @@ void Skin::KeepPaintedFromAreas() {
 }
 
 void Skin::ReadPicturesAgain() {
-    if (!areasOnly_) return;
+    if (areasOnly_) ReloadPictures();
+}
+
+void Skin::ReloadPictures() {
     ReleasePictures();
     if (const Status restored = RestorePictures(); !restored) {
         qWarning().noquote() << "A skin cannot show its pictures:"

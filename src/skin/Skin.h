@@ -24,6 +24,7 @@
 
 namespace vornex {
 
+class RatioWatch;
 class SkinView;
 
 // One skinned area of a window: the state pictures of a skin definition file,
@@ -121,6 +122,7 @@ class Skin {
     [[nodiscard]] const std::vector<std::unique_ptr<SkinElement>>& Buttons() const {
         return buttons_;
     }
+    // In the pixels of the pictures' scale, which is its device pixel ratio.
     [[nodiscard]] const QImage& Composition() const { return composition_; }
 
   private:
@@ -141,6 +143,12 @@ class Skin {
     void KeepPaintedFromAreas();
     // An element that painted from nothing kept needs the whole pictures again.
     void ReadPicturesAgain();
+    void ReloadPictures();  // released and read again, with a warning when that fails
+    // Takes the 1x state pictures `unit`, or their 2x files when the window's
+    // ratio asks for them and the skin has them; the thumbs follow.
+    void UsePictures(LookPictures unit);
+    // The window now shows at `ratio`: pictures of the scale it needs replace the held ones.
+    void MatchRatio(qreal ratio);
 
     void PaintButton(SkinElement& button);  // into the composition only
     const AreaPicture& PictureFor(const SkinElement& button, const HotArea& area) const;
@@ -164,8 +172,11 @@ class Skin {
     AreaPicture disable_;
     bool areasOnly_ = false;  // the state pictures keep only the elements' areas
     SkinEventHandler eventHandler_;
-    std::array<QImage, kThumbCount> thumbs_;
+    std::array<QImage, kThumbCount> unitThumbs_;  // as read: their sizes place sliders
+    std::array<QImage, kThumbCount> thumbs_;      // at the pictures' scale
     std::array<SkinColor, kThumbCount> thumbKeys_{};
+    int scale_ = 1;        // pixels per unit of the held pictures and the composition
+    int wantedScale_ = 1;  // what the window's device pixel ratio asks for
     QPointer<QWidget> owner_;
     QPointer<SkinView> view_;
     std::vector<std::unique_ptr<SkinElement>> buttons_;
@@ -180,6 +191,7 @@ class Skin {
     QString fontFamily_;
     SkinPointer pointer_{*this};
     SkinKeyboard keyboard_{*this};
+    std::unique_ptr<RatioWatch> ratioWatch_;
 };
 
 // The skin of folder / fileName on `owner`, its view at (left, top) of the

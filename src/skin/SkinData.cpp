@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "skin/PictureScale.h"
+
 namespace vornex {
 namespace {
 
@@ -11,22 +13,6 @@ constexpr std::string_view kThumbFiles[kThumbCount] = {
     "scroll_arrow_down_dis.bmp", "scroll_arrow_left.bmp",      "scroll_arrow_left_dis.bmp",
     "scroll_arrow_right.bmp",    "scroll_arrow_right_dis.bmp",
 };
-
-// The edge pixel that gives a thumb its transparent colour.
-SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex) {
-    const int w = thumb.width();
-    const int h = thumb.height();
-    switch (thumbIndex / 2) {
-        case 0:
-            return PixelColor(thumb, 0, h / 2);
-        case 1:
-            return PixelColor(thumb, w - 1, h / 2);
-        case 2:
-            return PixelColor(thumb, w / 2, 0);
-        default:
-            return PixelColor(thumb, w / 2, h - 1);
-    }
-}
 
 // The pixels the pictures loaded so far hold together.
 std::int64_t AreaOf(const std::vector<PictureEntry>& entries) {
@@ -77,6 +63,47 @@ std::string UndecodableReason(const std::vector<PictureEntry>& pictures) {
 }
 
 }  // namespace
+
+SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex) {
+    const int w = thumb.width();
+    const int h = thumb.height();
+    switch (thumbIndex / 2) {
+        case 0:
+            return PixelColor(thumb, 0, h / 2);
+        case 1:
+            return PixelColor(thumb, w - 1, h / 2);
+        case 2:
+            return PixelColor(thumb, w / 2, 0);
+        default:
+            return PixelColor(thumb, w / 2, h - 1);
+    }
+}
+
+std::optional<LookPictures> LoadScaledLooks(const std::filesystem::path& folder,
+                                            const SkinDefinition& names, const LookPictures& unit,
+                                            int scale) {
+    const QSize size = unit.normal.size();
+    for (const QImage* state : {&unit.over, &unit.down, &unit.disable}) {
+        if (!state->isNull() && state->size() != size) return std::nullopt;
+    }
+    LookPictures sharp;
+    sharp.normal = LoadExactScaledPicture(folder, names.normal, size, scale);
+    if (sharp.normal.isNull()) return std::nullopt;
+    sharp.over = ScaledPicture(folder, names.over, unit.over, scale);
+    sharp.down = ScaledPicture(folder, names.down, unit.down, scale);
+    sharp.disable = ScaledPicture(folder, names.disable, unit.disable, scale);
+    return sharp;
+}
+
+std::array<QImage, kThumbCount> ScaleThumbs(const std::filesystem::path& folder,
+                                            const std::array<QImage, kThumbCount>& unit,
+                                            int scale) {
+    std::array<QImage, kThumbCount> thumbs;
+    for (int i = 0; i < kThumbCount; ++i) {
+        thumbs[i] = ScaledPicture(folder, kThumbFiles[i], unit[i], scale, true);
+    }
+    return thumbs;
+}
 
 std::string_view ThumbFileName(int thumbIndex) {
     return kThumbFiles[thumbIndex];

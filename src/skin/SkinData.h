@@ -65,6 +65,21 @@ struct SkinDataLoad {
     SkinData data;      // as far as it was read, also when not ok
 };
 
+// The edge pixel of thumb `thumbIndex` that gives it its transparent colour.
+SkinColor ThumbKeyColor(const QImage& thumb, int thumbIndex);
+
+// The state pictures of `names` at `scale` from their "@2x" files, given the 1x
+// pictures `unit`; nullopt when Normal has no such file of exactly `scale` times
+// its size or the states differ in size (the skin then composes at 1x). Another
+// state without one is its 1x picture enlarged.
+std::optional<LookPictures> LoadScaledLooks(const std::filesystem::path& folder,
+                                            const SkinDefinition& names, const LookPictures& unit,
+                                            int scale);
+
+// The thumbs at `scale`: their "@2x" files, else enlarged pixel for pixel.
+std::array<QImage, kThumbCount> ScaleThumbs(const std::filesystem::path& folder,
+                                            const std::array<QImage, kThumbCount>& unit, int scale);
+
 // Reads folder / fileName and its pictures. Fails when the definition cannot be
 // read or a picture exists but cannot be decoded; missing pictures are absent.
 SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "skin/PictureOps.h"
+#include "skin/PictureScale.h"
 #include "skin/Skin.h"
 #include "skin/SkinText.h"
 
@@ -165,9 +166,10 @@ void Skin::SetButtonPictures(std::string_view name, const std::filesystem::path&
 }
 
 void Skin::ApplyPictureEdit(const PictureEdit& edit) {
-    auto load = [&edit](const std::string& file) {
+    auto load = [&edit, this](const std::string& file) {
         const std::optional<std::filesystem::path> path = SkinFilePath(edit.folder, file);
-        return path ? LoadSkinPicture(*path).image : QImage();
+        const QImage unit = path ? LoadSkinPicture(*path).image : QImage();
+        return ScaledPicture(edit.folder, file, unit, scale_);
     };
     auto copyInto = [&edit](const QImage& file, AreaPicture& target) {
         target.BlitFrom(file, edit.corner, edit.area);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "skin/PictureOps.h"
+#include "skin/PictureScale.h"
 #include "skin/Skin.h"
 #include "skin/SkinText.h"
 
@@ -56,7 +57,7 @@ void Skin::PaintSlider(const SkinElement& button, const SliderParts& slider) {
     down_.CopyTo(composition_, filled);
     if (!slider.HasThumb || thumb.IsEmpty()) return;
     const int index = slider.ThumbIndex * 2 + (button.Enabled ? 0 : 1);
-    DrawKeyed(composition_, thumbs_[index], thumb, thumbKeys_[index]);
+    DrawKeyed(composition_, thumbs_[index], ScaledRect(thumb, scale_), thumbKeys_[index]);
 }
 
 void Skin::PaintPartner(const SkinElement& button) {
@@ -115,7 +116,8 @@ void Skin::PaintButton(SkinElement& button) {
             .CopyTo(composition_, button.OriginalRect, button.ShearX, button.ShearY);
     }
     DrawText(button, FontFor(button));
-    if (swatch) FillNearWhite(composition_, button.MainArea.rect, swatch->Color);
+    if (swatch)
+        FillNearWhite(composition_, ScaledRect(button.MainArea.rect, scale_), swatch->Color);
     PaintPartner(button);
     dirty_ = true;
     dirtyArea_ |= PaintedArea(button);

@@ -4,7 +4,7 @@
 namespace vornex {
 
 QSize Skin::ThumbSize(int thumbIndex) const {
-    return thumbs_[thumbIndex * 2].size();
+    return unitThumbs_[thumbIndex * 2].size();
 }
 
 void Skin::InitSlider(std::string_view name, const SliderOptions& options) {

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <cstring>
 
+#include "skin/PictureScale.h"
 #include "skin/SkinKeyboard.h"
 #include "skin/SkinPointer.h"
 
@@ -21,7 +22,7 @@ SkinView::SkinView(QWidget* owner, SkinPointer* pointer, SkinKeyboard* keyboard)
 
 void SkinView::SetPicture(const QImage& picture) {
     picture_ = picture;
-    resize(picture_.size());
+    resize(picture_.deviceIndependentSize().toSize());
     update();
 }
 
@@ -32,18 +33,19 @@ void SkinView::ReleasePicture() {
 
 void SkinView::UpdatePicture(const QImage& picture, const QRect& area) {
     if (picture.size() != picture_.size() || picture.format() != QImage::Format_RGB888 ||
-        picture_.format() != QImage::Format_RGB888) {
+        picture_.format() != QImage::Format_RGB888 ||
+        picture.devicePixelRatio() != picture_.devicePixelRatio()) {
         SetPicture(picture);
         return;
     }
-    const QRect changed = area & picture_.rect();
+    const QRect changed = ScaledRect(area, ScaleOf(picture_)) & picture_.rect();
     if (changed.isEmpty()) return;
     const int bytes = changed.width() * 3;
     for (int y = changed.top(); y <= changed.bottom(); ++y) {
         std::memcpy(picture_.scanLine(y) + changed.left() * 3,
                     picture.constScanLine(y) + changed.left() * 3, static_cast<std::size_t>(bytes));
     }
-    update(changed);
+    update(area & rect());
 }
 
 void SkinView::paintEvent(QPaintEvent* event) {
@@ -57,7 +59,12 @@ void SkinView::paintEvent(QPaintEvent* event) {
     if (shaped->testAttribute(Qt::WA_TranslucentBackground) && !shaped->mask().isEmpty()) {
         painter.setClipRegion(shaped->mask().translated(-mapTo(shaped, QPoint(0, 0))));
     }
-    painter.drawImage(event->rect(), picture_, event->rect());
+    // A 2x picture on a 1.5 screen is scaled down smoothly; a 1x one on a 2x
+    // screen is magnified pixel for pixel.
+    const int scale = ScaleOf(picture_);
+    if (scale > devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area = event->rect();
+    painter.drawImage(QRectF(area), picture_, QRectF(ScaledRect(area, scale)));
     PaintRing(painter);
 }
 
@@ -68,7 +75,8 @@ void SkinView::PaintRing(QPainter& painter) {
     if (ring.isEmpty()) return;
     constexpr int kWidth = 2;
     const QRect inner = ring.adjusted(0, 0, -kWidth, -kWidth);
-    QPen pen(RingColorOver(picture_, ring.adjusted(1, 1, -1, -1)), kWidth);
+    QPen pen(RingColorOver(picture_, ScaledRect(ring.adjusted(1, 1, -1, -1), ScaleOf(picture_))),
+             kWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -26,6 +26,8 @@ class SkinProbe {
     [[nodiscard]] bool PicturesHeld() const { return skin_.picturesHeld_; }
     [[nodiscard]] bool Dirty() const { return skin_.dirty_; }
     static void PaintButton(Skin& skin, SkinElement& button) { skin.PaintButton(button); }
+    // As if the skin's window now showed on a screen of `ratio`.
+    static void ShowAtRatio(Skin& skin, qreal ratio) { skin.MatchRatio(ratio); }
 
     [[nodiscard]] SkinElement* CapturedButton() const { return skin_.pointer_.capturedButton_; }
     [[nodiscard]] bool Dragging() const { return skin_.pointer_.dragging_; }

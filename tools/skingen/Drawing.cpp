@@ -9,6 +9,19 @@ namespace vornex::skingen {
 
 using namespace theme;
 
+QImage NewPicture(QSize size, int scale, QImage::Format format) {
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QString ScaledFileName(const QString& name, int scale) {
+    if (scale == 1) return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+}
+
 void FillRounded(QPainter& p, const QRectF& rect, qreal radius, const QColor& fill,
                  const QColor& edge, qreal edgeWidth) {
     p.save();

@@ -12,11 +12,12 @@ namespace {
 
 using namespace theme;
 
-QImage PaintMousePicture() {
-    QImage image(kMousePictureSize, QImage::Format_RGB32);
+QImage PaintMousePicture(int scale) {
+    const QSize size = kMousePictureSize;
+    QImage image = NewPicture(size, scale);
     image.fill(kPage);
     QPainter p(&image);
-    DrawTrackballMouse(p, QRectF(8, 8, image.width() - 16, image.height() - 16), true);
+    DrawTrackballMouse(p, QRectF(8, 8, size.width() - 16, size.height() - 16), true);
     return image;
 }
 
@@ -30,18 +31,19 @@ void PaintGlobe(QPainter& p, QPointF c, qreal r, const QColor& color) {
     p.drawLine(c - QPointF(r * 0.85, -r * 0.5), c + QPointF(r * 0.85, r * 0.5));
 }
 
-QImage PaintWebPicture() {
-    QImage image(kWebPictureSize, QImage::Format_RGB32);
+QImage PaintWebPicture(int scale) {
+    const QSize size = kWebPictureSize;
+    QImage image = NewPicture(size, scale);
     image.fill(kPage);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient band(0, 0, image.width(), 0);
+    QLinearGradient band(0, 0, size.width(), 0);
     band.setColorAt(0, QColor(16, 84, 106));
     band.setColorAt(1, QColor(30, 40, 54));
     p.setPen(Qt::NoPen);
     p.setBrush(band);
-    p.drawRoundedRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1), 8, 8);
-    PaintGlobe(p, QPointF(36, image.height() / 2.0), 18, QColor(170, 228, 242));
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 8, 8);
+    PaintGlobe(p, QPointF(36, size.height() / 2.0), 18, QColor(170, 228, 242));
     DrawText(p, QRectF(68, 12, 200, 24), QStringLiteral("VORNEX online"), Font(16, true), Qt::white,
              Qt::AlignLeft | Qt::AlignVCenter);
     DrawText(p, QRectF(68, 38, 200, 20), QStringLiteral("Drivers, manuals and support"), Font(12),
@@ -49,18 +51,19 @@ QImage PaintWebPicture() {
     return image;
 }
 
-QImage PaintHintPicture() {
-    QImage image(kHintPictureSize, QImage::Format_RGB32);
+QImage PaintHintPicture(int scale) {
+    const QSize size = kHintPictureSize;
+    QImage image = NewPicture(size, scale);
     image.fill(kPage);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    FillRounded(p, QRectF(0.5, 0.5, image.width() - 1, image.height() - 1), 8, kPanel, kPanelEdge);
+    FillRounded(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 8, kPanel, kPanelEdge);
     p.setPen(Qt::NoPen);
     p.setBrush(kAccent);
-    p.drawEllipse(QPointF(26, image.height() / 2.0), 12, 12);
-    DrawText(p, QRectF(14, image.height() / 2.0 - 12, 24, 24), QStringLiteral("i"), Font(15, true),
+    p.drawEllipse(QPointF(26, size.height() / 2.0), 12, 12);
+    DrawText(p, QRectF(14, size.height() / 2.0 - 12, 24, 24), QStringLiteral("i"), Font(15, true),
              QColor(8, 22, 28));
-    DrawText(p, QRectF(50, 8, image.width() - 60, image.height() - 16),
+    DrawText(p, QRectF(50, 8, size.width() - 60, size.height() - 16),
              QStringLiteral("Changes reach the mouse when you press OK or Apply."), Font(12), kText,
              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
     return image;
@@ -68,11 +71,11 @@ QImage PaintHintPicture() {
 
 }  // namespace
 
-std::vector<NamedImage> PaintModelPictures() {
+std::vector<NamedImage> PaintModelPictures(int scale) {
     return {
-        {QStringLiteral("P21_Mouse.jpg"), PaintMousePicture()},
-        {QStringLiteral("P21_Web.jpg"), PaintWebPicture()},
-        {QStringLiteral("P21_Hint.jpg"), PaintHintPicture()},
+        {QStringLiteral("P21_Mouse.jpg"), PaintMousePicture(scale)},
+        {QStringLiteral("P21_Web.jpg"), PaintWebPicture(scale)},
+        {QStringLiteral("P21_Hint.jpg"), PaintHintPicture(scale)},
     };
 }
 

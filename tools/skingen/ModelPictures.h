@@ -14,7 +14,7 @@ inline constexpr QSize kMousePictureSize{240, 280};
 inline constexpr QSize kWebPictureSize{280, 72};
 inline constexpr QSize kHintPictureSize{280, 64};
 
-// "P21_Mouse.jpg", "P21_Web.jpg" and "P21_Hint.jpg".
-std::vector<NamedImage> PaintModelPictures();
+// "P21_Mouse.jpg", "P21_Web.jpg" and "P21_Hint.jpg" (the 1x names at any scale).
+std::vector<NamedImage> PaintModelPictures(int scale = 1);
 
 }  // namespace vornex::skingen

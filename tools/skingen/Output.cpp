@@ -7,6 +7,7 @@
 
 #include "Icons.h"
 #include "ModelPictures.h"
+#include "Painting.h"
 #include "SequenceStates.h"
 #include "SkinPictures.h"
 #include "Thumbs.h"
@@ -38,19 +39,46 @@ std::string WriteImage(const fs::path& path, const QImage& image) {
     return WriteBytes(path, bytes);
 }
 
-std::string WriteSkin(const fs::path& folder, const SkinDescription& skin) {
-    const SkinPictures pictures = PaintSkin(skin);
+// Pictures are drawn at these scales: 1x for any screen, 2x for high-density ones.
+constexpr int kScales[] = {1, 2};
+
+std::string WriteSkinPictures(const fs::path& folder, const SkinDescription& skin, int scale) {
+    const SkinPictures pictures = PaintSkin(skin, scale);
     const std::pair<const char*, const QImage*> files[] = {
         {"normal", &pictures.normal},   {"over", &pictures.over}, {"down", &pictures.down},
         {"disable", &pictures.disable}, {"mask", &pictures.mask},
     };
     for (const auto& [state, image] : files) {
         if (image->isNull()) continue;
-        const std::string error =
-            WriteImage(folder / PictureFileName(skin, state).toStdString(), *image);
-        if (!error.empty()) return error;
+        const QString name = ScaledFileName(PictureFileName(skin, state), scale);
+        if (std::string error = WriteImage(folder / name.toStdString(), *image); !error.empty()) {
+            return error;
+        }
+    }
+    return {};
+}
+
+std::string WriteSkin(const fs::path& folder, const SkinDescription& skin) {
+    for (const int scale : kScales) {
+        if (std::string error = WriteSkinPictures(folder, skin, scale); !error.empty()) {
+            return error;
+        }
     }
     return WriteBytes(folder / std::string(skin.file), SkinDefinitionText(skin).toUtf8());
+}
+
+// Thumbs and model pictures at every scale; the macro rows' strip at 1x only,
+// since its list draws it itself.
+std::vector<NamedImage> LoosePictures() {
+    std::vector<NamedImage> images;
+    for (const int scale : kScales) {
+        for (NamedImage& picture : PaintSliderThumbs(scale))
+            images.push_back({ScaledFileName(picture.fileName, scale), std::move(picture.image)});
+        for (NamedImage& picture : PaintModelPictures(scale))
+            images.push_back({ScaledFileName(picture.fileName, scale), std::move(picture.image)});
+    }
+    images.push_back(PaintSequenceStates());
+    return images;
 }
 
 }  // namespace
@@ -63,11 +91,7 @@ std::string WriteProgramFiles(const fs::path& programFolder) {
     for (const SkinDescription& skin : AllSkins()) {
         if (std::string failure = WriteSkin(skins, skin); !failure.empty()) return failure;
     }
-    std::vector<NamedImage> images = PaintSliderThumbs();
-    for (NamedImage& picture : PaintModelPictures())
-        images.push_back(std::move(picture));
-    images.push_back(PaintSequenceStates());
-    for (const NamedImage& picture : images) {
+    for (const NamedImage& picture : LoosePictures()) {
         if (std::string failure = WriteImage(skins / picture.fileName.toStdString(), picture.image);
             !failure.empty()) {
             return failure;

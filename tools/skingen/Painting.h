@@ -2,13 +2,22 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include "SkinDescription.h"
 
 namespace vornex::skingen {
+
+// A picture of `size` in the skin's units drawn at `scale` device pixels per unit:
+// painters on it work in units, so the same drawing code makes the 2x pictures.
+QImage NewPicture(QSize size, int scale, QImage::Format format = QImage::Format_RGB32);
+
+// "name@2x.ext" for scale 2, the name itself for scale 1.
+QString ScaledFileName(const QString& name, int scale);
 
 // The four state pictures of a skin, in the order of the definition file.
 enum class State { Normal, Over, Down, Disabled };

@@ -28,8 +28,8 @@ void PaintBackground(QPainter& p, const SkinDescription& skin) {
     p.drawPath(WindowOutline(skin.size - QSize(1, 1)).translated(0.5, 0.5));
 }
 
-QImage PaintState(const SkinDescription& skin, State state) {
-    QImage image(skin.size, QImage::Format_RGB32);
+QImage PaintState(const SkinDescription& skin, State state, int scale) {
+    QImage image = NewPicture(skin.size, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     PaintBackground(p, skin);
@@ -43,8 +43,8 @@ QImage PaintState(const SkinDescription& skin, State state) {
 }
 
 // White is transparent; the corners are cut without smoothing so the region is exact.
-QImage PaintMask(const SkinDescription& skin) {
-    QImage mask(skin.size, QImage::Format_RGB32);
+QImage PaintMask(const SkinDescription& skin, int scale) {
+    QImage mask = NewPicture(skin.size, scale);
     mask.fill(theme::kMaskClear);
     QPainter p(&mask);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -56,13 +56,13 @@ QImage PaintMask(const SkinDescription& skin) {
 
 }  // namespace
 
-SkinPictures PaintSkin(const SkinDescription& skin) {
+SkinPictures PaintSkin(const SkinDescription& skin, int scale) {
     SkinPictures pictures;
-    pictures.normal = PaintState(skin, State::Normal);
-    pictures.over = PaintState(skin, State::Over);
-    pictures.down = PaintState(skin, State::Down);
-    pictures.disable = PaintState(skin, State::Disabled);
-    if (skin.window) pictures.mask = PaintMask(skin);
+    pictures.normal = PaintState(skin, State::Normal, scale);
+    pictures.over = PaintState(skin, State::Over, scale);
+    pictures.down = PaintState(skin, State::Down, scale);
+    pictures.disable = PaintState(skin, State::Disabled, scale);
+    if (skin.window) pictures.mask = PaintMask(skin, scale);
     return pictures;
 }
 

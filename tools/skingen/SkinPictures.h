@@ -7,7 +7,8 @@
 
 namespace vornex::skingen {
 
-// The four state pictures and the mask of one skin, all of the skin's size.
+// The four state pictures and the mask of one skin, all of the skin's size
+// times the scale they were drawn at.
 struct SkinPictures {
     QImage normal;
     QImage over;
@@ -16,7 +17,7 @@ struct SkinPictures {
     QImage mask;  // null for page skins, which have no window of their own
 };
 
-SkinPictures PaintSkin(const SkinDescription& skin);
+SkinPictures PaintSkin(const SkinDescription& skin, int scale = 1);
 
 // The definition file: picture names in "SCREEN", one "BUTTONPOS" entry per element.
 QString SkinDefinitionText(const SkinDescription& skin);

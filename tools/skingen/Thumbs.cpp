@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include "Painting.h"
 #include "Theme.h"
 
 namespace vornex::skingen {
@@ -43,10 +44,10 @@ QPainterPath ThumbShape(Pointing pointing) {
 
 // Drawn smooth on a transparent image, then every pixel less than half covered
 // becomes the key colour and the rest is blended over the page colour.
-QImage PaintThumb(Pointing pointing, bool enabled) {
+QImage PaintThumb(Pointing pointing, bool enabled, int scale) {
     const bool vertical = pointing == Pointing::Left || pointing == Pointing::Right;
     const QSize size = vertical ? kHorizontalThumbSize.transposed() : kHorizontalThumbSize;
-    QImage shape(size, QImage::Format_ARGB32);
+    QImage shape = NewPicture(size, scale, QImage::Format_ARGB32);
     shape.fill(Qt::transparent);
     {
         QPainter p(&shape);
@@ -63,9 +64,9 @@ QImage PaintThumb(Pointing pointing, bool enabled) {
             p.drawLine(QPointF(c.x(), c.y() - 3), QPointF(c.x(), c.y() + 3));
         }
     }
-    QImage thumb(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    QImage thumb = NewPicture(size, scale);
+    for (int y = 0; y < thumb.height(); ++y) {
+        for (int x = 0; x < thumb.width(); ++x) {
             const QColor pixel = shape.pixelColor(x, y);
             if (pixel.alpha() < 128) {
                 thumb.setPixelColor(x, y, kKeyColor);
@@ -84,7 +85,7 @@ QImage PaintThumb(Pointing pointing, bool enabled) {
 
 }  // namespace
 
-std::vector<NamedImage> PaintSliderThumbs() {
+std::vector<NamedImage> PaintSliderThumbs(int scale) {
     struct Entry {
         const char* name;
         Pointing pointing;
@@ -98,8 +99,9 @@ std::vector<NamedImage> PaintSliderThumbs() {
     std::vector<NamedImage> thumbs;
     for (const Entry& entry : kEntries) {
         const QString stem = QStringLiteral("scroll_arrow_%1").arg(QLatin1StringView(entry.name));
-        thumbs.push_back({stem + QStringLiteral(".bmp"), PaintThumb(entry.pointing, true)});
-        thumbs.push_back({stem + QStringLiteral("_dis.bmp"), PaintThumb(entry.pointing, false)});
+        thumbs.push_back({stem + QStringLiteral(".bmp"), PaintThumb(entry.pointing, true, scale)});
+        thumbs.push_back(
+            {stem + QStringLiteral("_dis.bmp"), PaintThumb(entry.pointing, false, scale)});
     }
     return thumbs;
 }

@@ -17,7 +17,7 @@ struct NamedImage {
 
 // The eight "scroll_arrow_*.bmp" thumbs. Each is drawn on the key colour the
 // engine reads from the edge pixel of its orientation, with a one-pixel margin
-// so that pixel is never covered.
-std::vector<NamedImage> PaintSliderThumbs();
+// so that pixel is never covered. File names are the 1x ones at any scale.
+std::vector<NamedImage> PaintSliderThumbs(int scale = 1);
 
 }  // namespace vornex::skingen

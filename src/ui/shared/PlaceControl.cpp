@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "skin/PictureScale.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
 
@@ -79,7 +80,9 @@ bool PlaceControlSampled(Skin* skin, std::string_view name, QWidget* control, in
     const SkinElement* button = skin ? skin->FindButton(name) : nullptr;
     if (!button) return PlaceControl(skin, name, control, kElementColor, kElementColor);
     const QImage& composition = skin->Composition();
-    const QPoint at(button->MainArea.rect.left + dx, button->MainArea.rect.top + dy);
+    // The composition holds as many pixels per unit as the screen needs.
+    const QPoint at = QPoint(button->MainArea.rect.left + dx, button->MainArea.rect.top + dy) *
+                      ScaleOf(composition);
     int back = kElementColor;
     if (composition.valid(at)) {
         const QRgb pixel = composition.pixel(at);
