@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 #include "games/ProcessTable.h"
 
@@ -23,5 +24,13 @@ class FrontWindowSource : public QObject {
   signals:
     void frontChanged(vornex::ProcessId pid);
 };
+
+}  // namespace vornex
+
+namespace vornex {
+
+// The front-window source of this desktop; one that says why it is not
+// available where none exists.
+[[nodiscard]] std::unique_ptr<FrontWindowSource> SystemFrontWindow();
 
 }  // namespace vornex
