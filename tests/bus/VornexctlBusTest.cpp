@@ -110,6 +110,7 @@ TEST(VornexctlBusTest, StatusAndProfileUseReachTheRunningDemo) {
     EXPECT_NE(status.out.find("\"profile\": 1,"), std::string::npos) << status.out;
     EXPECT_NE(status.out.find("\"battery\": -1,"), std::string::npos) << status.out;
     EXPECT_NE(status.out.find("\"firmware\": \"1.23\""), std::string::npos) << status.out;
+    EXPECT_NE(status.out.find("\"game_profiles\": false"), std::string::npos) << status.out;
 
     const int before = ButtonCommandsIn(f.home.Read("trace"));
     const ToolResult use = f.WhenNotBusy("profile use 3");
