@@ -50,6 +50,7 @@ Shell::~Shell() {
     if (window_) window_->LeaveAllPages();
     bus_.reset();
     games_.reset();
+    batteryNotifier_.reset();
     window_.reset();
     server_.reset();
     if (lock_) lock_->Unlock();
@@ -320,6 +321,14 @@ void Shell::OnWindowHidden() {
 void Shell::OnBatteryLevel(int percent) {
     tray_.SetBatteryPercent(percent);
     if (window_) window_->SetBatteryPercent(percent);
+    if (const std::optional<int> low = lowBattery_.Reading(percent)) {
+        if (!batteryNotifier_) {
+            batteryNotifier_ = std::make_unique<BatteryNotifier>(
+                QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle),
+                QString::fromStdString((options_.programFolder / "Icon.ico").string()));
+        }
+        batteryNotifier_->Notify(*low);
+    }
 }
 
 }  // namespace vornex

@@ -8,6 +8,7 @@
 
 #include "app/shell/StartMode.h"
 #include "app/shell/TrayIndicator.h"
+#include "bus/BatteryNotice.h"
 #include "games/ProcessTable.h"
 #include "games/SettleTimer.h"
 #include "languages/InterfaceTexts.h"
@@ -15,6 +16,7 @@
 namespace vornex {
 
 class AppCore;
+class BatteryNotifier;
 class FrontWindowSource;
 class GameProfiles;
 class InstanceLock;
@@ -100,6 +102,8 @@ class Shell {
     std::unique_ptr<SystemProcessTable> processes_;
     std::unique_ptr<QtSettleTimer> settleTimer_;
     std::unique_ptr<GameProfiles> games_;
+    LowBatteryWatch lowBattery_;
+    std::unique_ptr<BatteryNotifier> batteryNotifier_;
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;
