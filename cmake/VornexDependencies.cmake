@@ -25,6 +25,10 @@ endif()
 vornex_require_pkg(HIDAPI hidapi-hidraw libhidapi-dev)
 vornex_require_pkg(UDEV libudev libudev-dev)
 vornex_require_pkg(GIO gio-2.0 libglib2.0-dev)
+if(UNIX AND NOT APPLE)
+    # The front window of X11 and XWayland desktops, for game profiles.
+    vornex_require_pkg(XCB xcb libxcb1-dev)
+endif()
 
 if(VORNEX_BUILD_TESTS)
     find_package(GTest)

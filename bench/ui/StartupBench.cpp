@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,9 @@
 #include <vector>
 
 #include "support/BenchFolder.h"
+#include "support/DemoHome.h"
+#include "support/TempFolder.h"
+#include "support/XServer.h"
 
 extern char** environ;
 
@@ -69,17 +73,24 @@ double ResidentMegabytes(pid_t pid) {
     return 0;
 }
 
-// vornex-demo started in the tray with a runtime folder of its own.
+// vornex-demo started in the tray with a runtime folder of its own; by
+// default the build's, with `environment` entries added to the bench's.
 class DemoProcess {
   public:
-    explicit DemoProcess(const fs::path& runtime) {
+    explicit DemoProcess(const fs::path& runtime,
+                         std::string program = VORNEX_BENCH_PROGRAM_DIR "/vornex-demo",
+                         const std::vector<std::string>& environment = {}) {
         fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
         socket_ = runtime / "vornex-demo" / "VORNEX-wireless-mouse-Semaphore.socket";
         std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
                                         "XDG_RUNTIME_DIR=" + runtime.string()};
+        env.insert(env.end(), environment.begin(), environment.end());
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
-            if (!entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("XDG_RUNTIME_DIR=")) {
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            const bool replaced = std::any_of(
+                env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(name); });
+            if (!replaced) {
                 env.push_back(entry);
             }
         }
@@ -87,7 +98,6 @@ class DemoProcess {
         for (std::string& entry : env)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
-        std::string program = VORNEX_BENCH_PROGRAM_DIR "/vornex-demo";
         std::string hide = "--hide";
         char* argv[] = {program.data(), hide.data(), nullptr};
         started_ = Clock::now();
@@ -137,23 +147,50 @@ BENCHMARK(BM_StartupToComplete)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 // Resident memory and thread wake-ups of the program idle in the tray with
 // the mouse connected.
+// Thread wake-ups and memory of a demo idle in the tray after its first download.
+void MeasureIdle(benchmark::State& state, const DemoProcess& demo) {
+    if (demo.WaitForStartupComplete() < 0) {
+        state.SkipWithError("the program did not complete its start-up");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // the first download settles
+    const double before = ContextSwitches(demo.Pid());
+    constexpr int kIdleSeconds = 3;
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+    state.counters["wakeups_per_s"] = (ContextSwitches(demo.Pid()) - before) / kIdleSeconds;
+    state.counters["rss_MB"] = ResidentMegabytes(demo.Pid());
+}
+
 void BM_IdleProgram(benchmark::State& state) {
     for (auto _ : state) {
         BenchFolder runtime;
         DemoProcess demo(runtime.path());
-        if (demo.WaitForStartupComplete() < 0) {
-            state.SkipWithError("the program did not complete its start-up");
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(2));  // the first download settles
-        const double before = ContextSwitches(demo.Pid());
-        constexpr int kIdleSeconds = 3;
-        std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
-        state.counters["wakeups_per_s"] = (ContextSwitches(demo.Pid()) - before) / kIdleSeconds;
-        state.counters["rss_MB"] = ResidentMegabytes(demo.Pid());
+        MeasureIdle(state, demo);
     }
 }
 BENCHMARK(BM_IdleProgram)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same with game profiles on, following the front window of an X server
+// with a window manager.
+void BM_IdleProgramWithGameProfiles(benchmark::State& state) {
+    for (auto _ : state) {
+        test::XServer x(test::XServer::WindowManager::kOpenbox);
+        if (x.Display().empty()) {
+            state.SkipWithError("Xvfb with openbox did not start");
+            return;
+        }
+        test::TempFolder home;
+        const fs::path program = test::CopiedProgramFolder(home);
+        home.Write("program/config.ini", "[Setting]\nGameProfiles=1\n");
+        BenchFolder runtime;
+        DemoProcess demo(runtime.path(), (program / "vornex-demo").string(),
+                         {"DISPLAY=" + x.Display(),
+                          // No bus started behind the bench's back for the display.
+                          "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home / "no-bus").string()});
+        MeasureIdle(state, demo);
+    }
+}
+BENCHMARK(BM_IdleProgramWithGameProfiles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vornex::bench

@@ -17,6 +17,14 @@ QVariant UtilityObject::State(const char* name) const {
     return ReadBusState(core_).value(QString::fromLatin1(name));
 }
 
+bool UtilityObject::GameProfiles() const {
+    return actions_.gameProfiles && actions_.gameProfiles();
+}
+
+void UtilityObject::SetGameProfiles(bool on) {
+    if (actions_.setGameProfiles) actions_.setGameProfiles(on);
+}
+
 bool UtilityObject::Connected() const {
     return State("Connected").toBool();
 }
@@ -99,6 +107,12 @@ void UtilityObject::Reload() {
 UtilityBus::UtilityBus(AppCore& core, BusActions actions)
     : core_(core), object_(core, std::move(actions)), connection_(QString()) {}
 
+QVariantMap UtilityBus::State() {
+    QVariantMap state = ReadBusState(core_);
+    state.insert(QStringLiteral("GameProfiles"), object_.GameProfiles());
+    return state;
+}
+
 UtilityBus::~UtilityBus() {
     if (!registered_) return;
     connection_.unregisterObject(QString::fromLatin1(bus::kObjectPath));
@@ -127,7 +141,7 @@ bool UtilityBus::Register(const QDBusConnection& connection, const QString& serv
     }
     serviceName_ = serviceName;
     registered_ = true;
-    announced_ = ReadBusState(core_);
+    announced_ = State();
     FollowCore();
     return true;
 }
@@ -143,7 +157,8 @@ void UtilityBus::FollowCore() {
 }
 
 void UtilityBus::AnnounceChanges() {
-    QVariantMap now = ReadBusState(core_);
+    if (!registered_) return;
+    QVariantMap now = State();
     const QVariantMap changed = ChangedEntries(announced_, now);
     announced_ = std::move(now);
     if (changed.isEmpty()) return;

@@ -21,6 +21,9 @@ struct BusActions {
     std::function<void(int index)> selectProfile;
     // Reads the profiles from their files again: empty, or why not.
     std::function<QString()> reload;
+    // Whether game profiles are on, and turning them on or off.
+    std::function<bool()> gameProfiles;
+    std::function<void(bool on)> setGameProfiles;
 };
 
 // The object on the bus. Its scriptable properties and slots are the
@@ -34,6 +37,7 @@ class UtilityObject : public QObject, protected QDBusContext {
     Q_PROPERTY(int BatteryPercent READ BatteryPercent)
     Q_PROPERTY(int DpiLevel READ DpiLevel)
     Q_PROPERTY(QString FirmwareVersion READ FirmwareVersion)
+    Q_PROPERTY(bool GameProfiles READ GameProfiles WRITE SetGameProfiles)
 
   public:
     UtilityObject(AppCore& core, BusActions actions);
@@ -44,6 +48,9 @@ class UtilityObject : public QObject, protected QDBusContext {
     [[nodiscard]] int BatteryPercent() const;
     [[nodiscard]] int DpiLevel() const;
     [[nodiscard]] QString FirmwareVersion() const;
+    [[nodiscard]] bool GameProfiles() const;
+    // Refused (unchanged) where the front window cannot be learnt.
+    void SetGameProfiles(bool on);
 
   public slots:
     Q_SCRIPTABLE void ShowWindow();
@@ -74,11 +81,16 @@ class UtilityBus {
     // there or the name is taken.
     bool Register(const QDBusConnection& connection, const QString& serviceName);
     [[nodiscard]] bool Registered() const { return registered_; }
+    // Something outside the core changed a property (game profiles): its
+    // PropertiesChanged goes out.
+    void StateChanged() { AnnounceChanges(); }
 
   private:
     void FollowCore();
     // Sends PropertiesChanged for what differs from the last announced state.
     void AnnounceChanges();
+
+    [[nodiscard]] QVariantMap State();
 
     AppCore& core_;
     UtilityObject object_;

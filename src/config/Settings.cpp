@@ -10,6 +10,7 @@
 #include "config/IniSettings.h"
 #include "config/ReceiverIds.h"
 #include "platform/file/FileSystem.h"
+#include "platform/ini/IniFile.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
@@ -125,6 +126,13 @@ Result<ConfigSettings> SettingsFiles::ReadConfigOrWriteDefaults() const {
                                     {"BatteryValidMax", 249, &s.batteryValidMax}});
     }
     if (!read) return read.Error();
+    // A later addition, written only when the user turns it on or off; a
+    // value that does not convert leaves it off rather than stopping the program.
+    if (const std::optional<std::string> games =
+            IniFile::Load(config).Value(kSettingSection, "GameProfiles")) {
+        const Result<int> on = ParseIntSetting(*games, false);
+        s.gameProfiles = on && *on != 0;
+    }
     s.vid = static_cast<std::uint16_t>(vid);
     s.pid = static_cast<std::uint16_t>(pid);
     s.receiverIdError = ReceiverIdError(vid, pid);
@@ -137,6 +145,10 @@ Result<ConfigSettings> SettingsFiles::ReadConfigOrWriteDefaults() const {
 Status SettingsFiles::WriteCurrentProfile(int profileIndex) const {
     if (profileIndex < 0 || profileIndex >= kProfileCount) return {};
     return WriteIntSetting(ConfigPath(), kSettingSection, "CurrentProfile", profileIndex, false);
+}
+
+Status SettingsFiles::WriteGameProfiles(bool on) const {
+    return WriteIntSetting(ConfigPath(), kSettingSection, "GameProfiles", on ? 1 : 0, false);
 }
 
 Result<int> SettingsFiles::ReadCurrentDpiOrWriteDefault() const {

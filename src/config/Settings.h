@@ -44,6 +44,8 @@ struct ConfigSettings {
     int batteryValidMin = 0;
     int batteryValidMax = 249;
     BatteryThresholds thresholds;
+    // The mouse takes a game's profile while the game is in front.
+    bool gameProfiles = false;
 };
 
 // The three settings files of the program folder. A read fails on a value
@@ -68,6 +70,8 @@ class SettingsFiles {
     [[nodiscard]] Result<ConfigSettings> ReadConfigOrWriteDefaults() const;
     // Only 0..4 is written; anything else changes nothing.
     Status WriteCurrentProfile(int profileIndex) const;
+    // "GameProfiles": 1 on, 0 off.
+    Status WriteGameProfiles(bool on) const;
     // The level the mouse last reported, 0..5, or -1 when none is known or the file holds another.
     [[nodiscard]] Result<int> ReadCurrentDpiOrWriteDefault() const;
     Status WriteCurrentDpi(int level) const;

@@ -182,6 +182,27 @@ TEST_F(SettingsFilesTest, CurrentProfileOutsideTheStoreIsProfileZero) {
         << "an index outside 0..4 changes nothing";
 }
 
+TEST_F(SettingsFilesTest, GameProfilesAreOffUntilTurnedOnAndABadValueIsOff) {
+    struct Case {
+        const char* line;
+        bool on;
+    };
+    for (const Case& c : {Case{"", false}, Case{"GameProfiles=1\n", true},
+                          Case{"GameProfiles=0\n", false}, Case{"GameProfiles=yes\n", false}}) {
+        folder.Write("config.ini", std::string("[Setting]\nCurrentProfile=2\n") + c.line);
+        const Result<ConfigSettings> config = files.ReadConfigOrWriteDefaults();
+        ASSERT_TRUE(config) << c.line;
+        EXPECT_EQ(config->gameProfiles, c.on) << c.line;
+        EXPECT_EQ(config->currentProfile, 2) << c.line;
+    }
+    folder.Write("config.ini", "[Setting]\nCurrentProfile=2\n");
+    ASSERT_TRUE(files.WriteGameProfiles(true).Ok());
+    EXPECT_TRUE(files.ReadConfigOrWriteDefaults()->gameProfiles);
+    ASSERT_TRUE(files.WriteGameProfiles(false).Ok());
+    EXPECT_FALSE(files.ReadConfigOrWriteDefaults()->gameProfiles);
+    EXPECT_EQ(files.ReadConfigOrWriteDefaults()->currentProfile, 2);
+}
+
 TEST_F(SettingsFilesTest, LanguageAbsentIsMinusOneAndNotCreated) {
     EXPECT_EQ(files.ReadLanguageOrWriteDefault().Value(), -1);
     EXPECT_FALSE(folder.Exists("language.ini"));

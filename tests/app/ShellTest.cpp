@@ -178,6 +178,27 @@ TEST(TrayLogonStartTest, TheItemFollowsAndSwitchesTheUsersEntry) {
     qunsetenv("XDG_CONFIG_DIRS");
 }
 
+// Without an X display no front window can be learnt: "Game profiles" is
+// offered disabled, saying why, and stays off when the user tries anyway.
+TEST(TrayGameProfilesTest, UnavailableWithoutAnXDisplay) {
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    {
+        OffscreenProgram program;
+        ASSERT_TRUE(program.PlugIn());
+        QAction& games = program.shell->Tray().GameProfilesAction();
+        EXPECT_TRUE(games.isCheckable());
+        EXPECT_FALSE(games.isEnabled());
+        EXPECT_TRUE(games.toolTip().contains(QStringLiteral("X display")))
+            << games.toolTip().toStdString();
+        emit program.shell->Tray().gameProfilesToggled(true);
+        EXPECT_FALSE(games.isChecked());
+        EXPECT_EQ(program.folder.Read("config.ini").find("GameProfiles"), std::string::npos);
+        EXPECT_EQ(program.shell->Tray().Hint(), QString::fromLatin1(kTitle));
+    }
+    if (!display.isEmpty()) qputenv("DISPLAY", display);
+}
+
 // The program started with "Hide": the window opens only when asked.
 class TrayOpensTheWindowTest : public ::testing::Test {
   protected:

@@ -43,10 +43,11 @@ QDBusMessage Answer(const QDBusPendingCall& call) {
 }
 
 struct BusFixture {
-    explicit BusFixture(const char* config = "[Setting]\nCurrentProfile=1\n")
+    explicit BusFixture(const char* config = "[Setting]\nCurrentProfile=1\n",
+                        BusActions actions = {})
         : configWritten((folder.Write("config.ini", config), true)),
           setup(folder.path(), [this](const std::string& line) { trace.push_back(line); }),
-          utility(setup.Core(), {}),
+          utility(setup.Core(), std::move(actions)),
           client(privateBus.Connect(QStringLiteral("client"))) {
         EXPECT_TRUE(setup.Core().LoadProfiles().Ok());
         setup.Core().StartDeviceLink();
@@ -229,6 +230,54 @@ TEST(UtilityBusTest, GdbusSwitchesTheProfileAndReadsItBack) {
     EXPECT_NE(code, 0);
     EXPECT_TRUE(output.contains(QString::fromLatin1(bus::kErrorNotConnected)))
         << output.toStdString();
+}
+
+// The setting behind GameProfiles: turned on only where it is available,
+// and the bus is told of each change as the program makes it.
+struct GameProfilesSetting {
+    bool available = true;
+    bool on = false;
+    UtilityBus* bus = nullptr;
+
+    BusActions Actions() {
+        BusActions actions;
+        actions.gameProfiles = [this] { return on; };
+        actions.setGameProfiles = [this](bool wanted) {
+            if (wanted && !available) return;
+            on = wanted;
+            bus->StateChanged();
+        };
+        return actions;
+    }
+};
+
+TEST(UtilityBusTest, GameProfilesIsWrittenFromOutsideAndAnnounced) {
+    GameProfilesSetting setting;
+    BusFixture f("[Setting]\nCurrentProfile=1\n", setting.Actions());
+    setting.bus = &f.utility;
+    PropertiesRecorder recorder;
+    ASSERT_TRUE(f.client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
+                                 &recorder, SLOT(Changed(QString, QVariantMap, QStringList))));
+    EXPECT_FALSE(f.ReadAll().value("GameProfiles").toBool());
+
+    int code = -1;
+    QString output =
+        RunGdbus(f.privateBus, {kProperties + ".Set", kInterface, "GameProfiles", "<true>"}, &code);
+    EXPECT_EQ(code, 0) << output.toStdString();
+    EXPECT_TRUE(setting.on);
+    QTRY_COMPARE(recorder.changes.size(), std::size_t{1});
+    EXPECT_EQ(recorder.changes[0], (QVariantMap{{"GameProfiles", true}}));
+    output = RunGdbus(f.privateBus, {kProperties + ".Get", kInterface, "GameProfiles"}, &code);
+    EXPECT_EQ(output.trimmed().toStdString(), "(<true>,)");
+
+    // Off, then refused where no front window can be learnt: it stays off.
+    RunGdbus(f.privateBus, {kProperties + ".Set", kInterface, "GameProfiles", "<false>"}, &code);
+    QTRY_COMPARE(recorder.changes.size(), std::size_t{2});
+    EXPECT_EQ(recorder.changes[1], (QVariantMap{{"GameProfiles", false}}));
+    setting.available = false;
+    RunGdbus(f.privateBus, {kProperties + ".Set", kInterface, "GameProfiles", "<true>"}, &code);
+    EXPECT_FALSE(f.ReadAll().value("GameProfiles").toBool());
+    EXPECT_EQ(recorder.changes.size(), std::size_t{2});
 }
 
 TEST(UtilityBusTest, TheMetadataCarriesTheBusName) {

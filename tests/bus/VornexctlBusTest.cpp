@@ -8,6 +8,7 @@
 
 #include "PrivateBus.h"
 #include "support/ChildProcess.h"
+#include "support/DemoHome.h"
 #include "support/RunTool.h"
 #include "support/TempFolder.h"
 
@@ -15,8 +16,10 @@ namespace vornex {
 namespace {
 
 using test::ChildProcess;
+using test::CopiedProgramFolder;
 using test::PollUntil;
 using test::PrivateBus;
+using test::PrivateRuntimeFolder;
 using test::RunTool;
 using test::TempFolder;
 using test::ToolResult;
@@ -37,29 +40,6 @@ int ButtonCommandsIn(const std::string& trace) {
 }
 
 namespace fs = std::filesystem;
-
-// A program folder of the test's own, so the demo's settings and profiles
-// start from the defaults and stay in the test's folder.
-fs::path CopiedProgramFolder(const TempFolder& home) {
-    const fs::path program = home / "program";
-    fs::create_directory(program);
-    const fs::path shipped = test::ProgramFolder();
-    for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"}) {
-        fs::copy_file(shipped / file, program / file);
-    }
-    fs::create_directory_symlink(shipped / "skins", program / "skins");
-    return program;
-}
-
-// The user's runtime folder must be private: a shared one sends every test's
-// demo to the same fallback instance folder, and a second demo hands over to
-// the first instead of starting.
-fs::path PrivateRuntimeFolder(const TempFolder& home) {
-    const fs::path runtime = home / "run";
-    fs::create_directory(runtime);
-    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    return runtime;
-}
 
 struct DemoOnBus {
     DemoOnBus()
@@ -110,6 +90,7 @@ TEST(VornexctlBusTest, StatusAndProfileUseReachTheRunningDemo) {
     EXPECT_NE(status.out.find("\"profile\": 1,"), std::string::npos) << status.out;
     EXPECT_NE(status.out.find("\"battery\": -1,"), std::string::npos) << status.out;
     EXPECT_NE(status.out.find("\"firmware\": \"1.23\""), std::string::npos) << status.out;
+    EXPECT_NE(status.out.find("\"game_profiles\": false"), std::string::npos) << status.out;
 
     const int before = ButtonCommandsIn(f.home.Read("trace"));
     const ToolResult use = f.WhenNotBusy("profile use 3");

@@ -65,6 +65,7 @@ void PrintStatus(const QString& service, const QVariantMap& state) {
     json.Int("battery", state.value("BatteryPercent").toInt());
     json.Int("dpi_level", state.value("DpiLevel").toInt());
     json.String("firmware", state.value("FirmwareVersion").toString().toStdString());
+    json.Bool("game_profiles", state.value("GameProfiles").toBool());
     json.EndObject();
     std::fputs(json.Text().c_str(), stdout);
 }

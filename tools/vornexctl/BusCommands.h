@@ -8,7 +8,8 @@ namespace vornex {
 
 inline constexpr std::string_view kStatusUsage =
     "  status                         the running utility's mouse as JSON: connected,\n"
-    "                                 profile (1..5), battery (-1 unknown), DPI level, firmware\n";
+    "                                 profile (1..5), battery (-1 unknown), DPI level, firmware,\n"
+    "                                 game profiles (on while the mouse follows the front game)\n";
 // "status" without the group name; returns the exit code.
 int RunStatusCommand(std::span<char*> args);
 // "profile use N" after "profile use".

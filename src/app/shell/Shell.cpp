@@ -10,6 +10,8 @@
 #include "bus/UtilityBus.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
+#include "games/FrontWindowSource.h"
+#include "games/GameProfiles.h"
 #include "languages/SystemLanguage.h"
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
@@ -47,6 +49,8 @@ Shell::~Shell() {
     core_->Shutdown();
     if (window_) window_->LeaveAllPages();
     bus_.reset();
+    games_.reset();
+    batteryNotifier_.reset();
     window_.reset();
     server_.reset();
     if (lock_) lock_->Unlock();
@@ -119,6 +123,7 @@ void Shell::FinishStartup() {
                      [this] { OnWindowHidden(); });
     ConnectCore();
     UpdateConnectionIndicator();
+    OfferGameProfiles();
     if (server_) {
         QObject::connect(server_.get(), &InstanceServer::closeRequested, &follower_,
                          [this] { ExitClick(); });
@@ -149,8 +154,49 @@ void Shell::OfferOnBus() {
         if (window_) window_->SelectProfile(core_->Profiles().SelectedIndex());
         return loaded ? QString() : FromUtf8(loaded.Reason());
     };
+    actions.gameProfiles = [this] { return games_ && games_->Enabled(); };
+    actions.setGameProfiles = [this](bool on) { SetGameProfiles(on); };
     bus_ = std::make_unique<UtilityBus>(*core_, std::move(actions));
     bus_->Register(QDBusConnection::sessionBus(), options_.busName);
+}
+
+void Shell::OfferGameProfiles() {
+    frontWindow_ = SystemFrontWindow();
+    processes_ = std::make_unique<SystemProcessTable>();
+    settleTimer_ = std::make_unique<QtSettleTimer>();
+    games_ = std::make_unique<GameProfiles>(*core_, *frontWindow_, *processes_, *settleTimer_);
+    tray_.SetGameProfilesAvailable(games_->Available(), games_->UnavailableReason());
+    if (!games_->Available()) {
+        qInfo().noquote() << "Game profiles are not available:" << games_->UnavailableReason();
+    }
+    QObject::connect(&tray_, &TrayIndicator::gameProfilesToggled, &follower_,
+                     [this](bool on) { SetGameProfiles(on); });
+    QObject::connect(games_.get(), &GameProfiles::heldChanged, &follower_,
+                     [this] { ShowGameProfiles(); });
+    QObject::connect(games_.get(), &GameProfiles::enabledChanged, &follower_,
+                     [this] { ShowGameProfiles(); });
+    games_->SetEnabled(core_->Config().gameProfiles);
+    ShowGameProfiles();
+}
+
+void Shell::SetGameProfiles(bool on) {
+    if (!games_) return;
+    games_->SetEnabled(on);
+    if (games_->Enabled() != on) {
+        ShowGameProfiles();  // refused: the tray item goes back
+        return;
+    }
+    if (const Status written = core_->Settings().WriteGameProfiles(on); !written) {
+        OnSettingsWriteFailed(QStringLiteral("The game profiles setting could not be saved: %1")
+                                  .arg(FromUtf8(written.Reason())));
+    }
+}
+
+void Shell::ShowGameProfiles() {
+    const bool on = games_->Enabled();
+    tray_.GameProfilesAction().setChecked(on);
+    tray_.SetHeldProfile(on ? games_->HeldDescription() : QString());
+    if (bus_) bus_->StateChanged();
 }
 
 void Shell::ConnectCore() {
@@ -275,6 +321,14 @@ void Shell::OnWindowHidden() {
 void Shell::OnBatteryLevel(int percent) {
     tray_.SetBatteryPercent(percent);
     if (window_) window_->SetBatteryPercent(percent);
+    if (const std::optional<int> low = lowBattery_.Reading(percent)) {
+        if (!batteryNotifier_) {
+            batteryNotifier_ = std::make_unique<BatteryNotifier>(
+                QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle),
+                QString::fromStdString((options_.programFolder / "Icon.ico").string()));
+        }
+        batteryNotifier_->Notify(*low);
+    }
 }
 
 }  // namespace vornex

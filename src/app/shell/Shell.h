@@ -8,11 +8,17 @@
 
 #include "app/shell/StartMode.h"
 #include "app/shell/TrayIndicator.h"
+#include "bus/BatteryNotice.h"
+#include "games/ProcessTable.h"
+#include "games/SettleTimer.h"
 #include "languages/InterfaceTexts.h"
 
 namespace vornex {
 
 class AppCore;
+class BatteryNotifier;
+class FrontWindowSource;
+class GameProfiles;
 class InstanceLock;
 class InstanceServer;
 class MainWindow;
@@ -78,6 +84,10 @@ class Shell {
     void OnBatteryLevel(int percent);
     void OnWindowHidden();
     void OfferOnBus();
+    void OfferGameProfiles();
+    // The tray item, the bus property and config.ini's key follow.
+    void SetGameProfiles(bool on);
+    void ShowGameProfiles();
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
@@ -88,6 +98,12 @@ class Shell {
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;
     std::unique_ptr<UtilityBus> bus_;
+    std::unique_ptr<FrontWindowSource> frontWindow_;
+    std::unique_ptr<SystemProcessTable> processes_;
+    std::unique_ptr<QtSettleTimer> settleTimer_;
+    std::unique_ptr<GameProfiles> games_;
+    LowBatteryWatch lowBattery_;
+    std::unique_ptr<BatteryNotifier> batteryNotifier_;
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;

@@ -45,6 +45,11 @@ TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
         if (!switched) qWarning("Start at logon: %s", switched.Reason().c_str());
         logon_->setChecked(logonStart_.Enabled());
     });
+    gameProfiles_ = menu_.addAction(QStringLiteral("Game profiles"));
+    gameProfiles_->setCheckable(true);
+    connect(gameProfiles_, &QAction::triggered, this,
+            [this](bool checked) { emit gameProfilesToggled(checked); });
+    menu_.setToolTipsVisible(true);
     menu_.addSeparator();
     exit_ = menu_.addAction(QStringLiteral("Exit"));
     menu_.setDefaultAction(config_);
@@ -82,9 +87,26 @@ void TrayIndicator::ShowTrayIcon(bool online) {
 }
 
 void TrayIndicator::SetBatteryPercent(int percent) {
+    batteryPercent_ = percent;
+    ShowHint();
+}
+
+void TrayIndicator::SetHeldProfile(const QString& description) {
+    heldProfile_ = description;
+    ShowHint();
+}
+
+void TrayIndicator::ShowHint() {
     QString hint = QString::fromUtf8(kProgramTitle);
-    if (percent >= 0) hint += QStringLiteral("\n%1%").arg(percent);
+    if (batteryPercent_ >= 0) hint += QStringLiteral("\n%1%").arg(batteryPercent_);
+    if (!heldProfile_.isEmpty()) hint += QLatin1Char('\n') + heldProfile_;
     icon_.setToolTip(hint);
+}
+
+void TrayIndicator::SetGameProfilesAvailable(bool available, const QString& reason) {
+    gameProfiles_->setEnabled(available);
+    gameProfiles_->setToolTip(available ? QString() : reason);
+    if (!available) gameProfiles_->setChecked(false);
 }
 
 void TrayIndicator::ApplyCaptions(const InterfaceTexts& texts) {

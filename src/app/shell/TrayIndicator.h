@@ -39,6 +39,11 @@ class TrayIndicator : public QObject {
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     // The battery level on the hint's second line; negative while unknown.
     void SetBatteryPercent(int percent);
+    // The hint's last line: which profile the mouse holds and why; empty: none.
+    void SetHeldProfile(const QString& description);
+    // "Game profiles" can be turned on only where the front window can be learnt;
+    // otherwise its tooltip says why not.
+    void SetGameProfilesAvailable(bool available, const QString& reason);
     // Config and Exit in the interface language.
     void ApplyCaptions(const InterfaceTexts& texts);
 
@@ -47,6 +52,8 @@ class TrayIndicator : public QObject {
     [[nodiscard]] QAction& ExitAction() { return *exit_; }
     // Checked while the utility starts at this user's logon; re-read as the menu opens.
     [[nodiscard]] QAction& LogonAction() { return *logon_; }
+    // Checked while game profiles are on.
+    [[nodiscard]] QAction& GameProfilesAction() { return *gameProfiles_; }
     [[nodiscard]] bool Enabled() const { return enabled_; }
     [[nodiscard]] bool IsVisible() const { return icon_.isVisible(); }
     [[nodiscard]] QString Hint() const { return icon_.toolTip(); }
@@ -62,9 +69,12 @@ class TrayIndicator : public QObject {
     // (once the button is up), a click on a StatusNotifierItem tray.
     void configRequested();
     void exitRequested();
+    // The user turned "Game profiles" on or off.
+    void gameProfilesToggled(bool on);
 
   private:
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
+    void ShowHint();
 
     TrayKind kind_;
     QSystemTrayIcon icon_;
@@ -72,10 +82,13 @@ class TrayIndicator : public QObject {
     QAction* config_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* logon_ = nullptr;
+    QAction* gameProfiles_ = nullptr;
     LogonStart logonStart_;
     QIcon online_;
     QIcon offline_;
     bool enabled_ = true;
+    int batteryPercent_ = -1;
+    QString heldProfile_;
 };
 
 }  // namespace vornex
