@@ -40,7 +40,12 @@ class SwayDemoTest : public ::testing::Test {
         fs::create_directory(program);
         for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
             fs::copy_file(ProgramFolder() / file, program / file);
-        fs::copy(ProgramFolder() / "skins", program / "skins", fs::copy_options::recursive);
+        // The 1x pictures only: the compositor's output has a scale of 1.
+        fs::create_directory(program / "skins");
+        for (const auto& file : fs::directory_iterator(ProgramFolder() / "skins")) {
+            if (file.path().filename().string().find("@2x") == std::string::npos)
+                fs::copy_file(file.path(), program / "skins" / file.path().filename());
+        }
         ASSERT_TRUE(sway.GiveToUser(program));
         demo = StartDemo();
         ASSERT_TRUE(PollUntil([&] { return MainShown() && sway.FindWindow(kPanel); }, 20000))
