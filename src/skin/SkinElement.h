@@ -55,6 +55,9 @@ struct SliderParts : PartedControl {
 
 enum class ThumbPart { Skipped, Included };
 
+// What assistive technology is told an element is, where its kind does not say.
+enum class ElementRole { FromKind, PageTab };
+
 // In the order of ButtonKind.
 using ElementParts = std::variant<PushParts, ToggleParts, SwatchParts, SpinParts, SliderParts>;
 static_assert(
@@ -96,6 +99,8 @@ struct SkinElement {
 
     std::string Name;
     QString Text;
+    QString SpokenName;  // from the skin file; empty when the skin names none
+    ElementRole Role = ElementRole::FromKind;
     bool Enabled = true;
     bool Visible = true;
     bool TakesFocus = true;  // in the Tab order while enabled and visible

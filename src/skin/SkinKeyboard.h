@@ -47,6 +47,14 @@ class SkinKeyboard {
     // the skin handled may have destroyed it.
     bool KeyPress(int key);
 
+    // What a key press does, for callers that act without a key (assistive
+    // technology): a click on a button or toggle, a new value for a spinner or
+    // slider (clamped). False when the element does not act that way or the
+    // handler destroyed the skin.
+    bool Press(SkinElement& button);
+    bool SetValue(SkinElement& button, int value);
+    [[nodiscard]] Skin& OwnerSkin() const { return skin_; }
+
     // Keys show the ring; the pointer hides it again.
     void SetRingShown(bool shown) { ringShown_ = shown; }
     [[nodiscard]] bool RingShown() const { return ringShown_; }
@@ -54,7 +62,6 @@ class SkinKeyboard {
     [[nodiscard]] QRect RingRect() const;
 
   private:
-    bool Press(SkinElement& button);
     bool WalkGroup(SkinElement& button, int step);
     bool StepSpin(SkinElement& button, SpinParts& spin, int key);
     bool StepSlider(SkinElement& button, SliderParts& slider, int key);

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <cstring>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinKeyboard.h"
 #include "skin/SkinPointer.h"
 
@@ -17,6 +18,7 @@ SkinView::SkinView(QWidget* owner, SkinPointer* pointer, SkinKeyboard* keyboard)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
+    InstallSkinAccessibility();
 }
 
 void SkinView::SetPicture(const QImage& picture) {
