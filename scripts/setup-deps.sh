@@ -25,6 +25,8 @@ packages=(
     libkf5config-bin dbus
     # the manual pages from their sources; the completion's helpers for its test
     scdoc bash-completion
+    # a screen reader's view of the windows: the accessibility bus and a client of it
+    at-spi2-core python3-pyatspi
 )
 
 missing=()
