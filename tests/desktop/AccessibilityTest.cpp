@@ -2,6 +2,7 @@
 // the accessibility bus by a real client, and acted on through it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ class AccessibilityTest : public ::testing::Test {
         for (const Line& line : lines)
             if (line.name == name) return &line;
         return nullptr;
+    }
+    std::string ReadConfig() const {
+        std::ifstream in(desktop.ProgramFolder() / "config.ini");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
     void Run(const std::vector<std::string>& commands) {
         const auto probe = desktop.Probe(commands);
@@ -149,6 +156,25 @@ TEST_F(AccessibilityTest, ActionsAndValuesReachTheMouseAndTheProfileFiles) {
     const Line* profile = Find(after, "Profile 3");
     ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(HasState(*profile, "checked")) << profile->role << " " << profile->states;
+}
+
+// Keys from xdotool only; the client merely watches where the focus is.
+TEST_F(AccessibilityTest, AProfileAndARateAreChosenAndAppliedWithKeysAlone) {
+    Run({"activate", "tabto", "Profile 3", "key", "space", "key", "ctrl+Tab", "tabto",
+         "Report rate 1000 Hz", "key", "space"});
+    EXPECT_EQ(desktop.TraceText().find("out 05 31 08"), std::string::npos);  // nothing sent yet
+    Run({"tabto", "Apply", "key", "Return"});
+    EXPECT_TRUE(test::PollUntil(
+        [&] { return desktop.TraceText().find("out 05 31 08") != std::string::npos; }, 10000))
+        << desktop.TraceText();
+    const std::vector<Line> after = Dump();
+    for (const char* name : {"Profile 3", "Sensitivity", "Report rate 1000 Hz"}) {
+        const Line* line = Find(after, name);
+        ASSERT_NE(line, nullptr) << name;
+        EXPECT_TRUE(HasState(*line, name == std::string("Sensitivity") ? "selected" : "checked"))
+            << name << ": " << line->states;
+    }
+    EXPECT_NE(ReadConfig().find("CurrentProfile=2"), std::string::npos) << ReadConfig();
 }
 
 }  // namespace

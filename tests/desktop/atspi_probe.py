@@ -7,8 +7,12 @@ Usage: atspi_probe.py WINDOW-TITLE COMMAND...
   action NAME ACTION does the named action (press, toggle, increase, ...)
   set NAME VALUE     sets the value of the element called NAME
   value NAME         prints the value of the element called NAME
+  activate           raises the window and gives it the keyboard (xdotool)
+  key KEY            presses KEY (xdotool's key names, e.g. ctrl+Tab)
+  tabto NAME         presses Tab until the element called NAME has the focus
 Exits 2 when the window or an element is not found.
 """
+import subprocess
 import sys
 import time
 
@@ -68,6 +72,20 @@ def do_action(element, wanted):
     sys.exit(2)
 
 
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def tab_to(element, title, most=80):
+    for _ in range(most):
+        if element.getState().contains(pyatspi.STATE_FOCUSED):
+            return
+        xdotool("key", "--clearmodifiers", "Tab")
+        time.sleep(0.15)
+    sys.stderr.write("Tab never reached %r in %r\n" % (element.name, title))
+    sys.exit(2)
+
+
 def main(arguments):
     window = find_window(arguments[0])
     if window is None:
@@ -87,6 +105,14 @@ def main(arguments):
         elif command == "set":
             element = named(window, commands.pop(0))
             element.queryValue().currentValue = float(commands.pop(0))
+        elif command == "activate":
+            xdotool("search", "--onlyvisible", "--name", "^%s$" % arguments[0],
+                    "windowactivate", "--sync")
+        elif command == "key":
+            xdotool("key", "--clearmodifiers", commands.pop(0))
+            time.sleep(0.2)
+        elif command == "tabto":
+            tab_to(named(window, commands.pop(0)), arguments[0])
         elif command == "value":
             print(int(named(window, commands.pop(0)).queryValue().currentValue))
         else:
