@@ -2,6 +2,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -28,6 +29,7 @@ bool Acts(const SkinElement& element) {
 
 QAccessible::Role RoleOf(const SkinElement& element) {
     if (element.Role == ElementRole::PageTab) return QAccessible::PageTab;
+    if (element.Role == ElementRole::MenuButton) return QAccessible::ButtonMenu;
     switch (element.Kind()) {
         case ButtonKind::Toggle:
             return element.Group() >= 0 ? QAccessible::RadioButton : QAccessible::CheckBox;
@@ -41,6 +43,12 @@ QAccessible::Role RoleOf(const SkinElement& element) {
             break;
     }
     return Acts(element) ? QAccessible::Button : QAccessible::StaticText;
+}
+
+bool IsElementOf(const SkinKeyboard& keyboard, const SkinElement* element) {
+    const auto& buttons = keyboard.OwnerSkin().Buttons();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [&](const auto& button) { return button.get() == element; });
 }
 
 bool HasValue(const SkinElement& element) {
@@ -102,11 +110,7 @@ class ElementAccessible : public QAccessibleInterface,
 
 SkinElement* ElementAccessible::Element() const {
     const SkinKeyboard* keyboard = Keyboard();
-    if (!keyboard) return nullptr;
-    const auto& buttons = keyboard->OwnerSkin().Buttons();
-    const bool present = std::any_of(buttons.begin(), buttons.end(),
-                                     [&](const auto& button) { return button.get() == element_; });
-    return present ? element_ : nullptr;
+    return keyboard && IsElementOf(*keyboard, element_) ? element_ : nullptr;
 }
 
 QString ElementAccessible::text(QAccessible::Text kind) const {
@@ -206,6 +210,7 @@ QStringList ElementAccessible::actionNames() const {
     if (HasValue(*element)) return {increaseAction(), decreaseAction(), setFocusAction()};
     if (element->Kind() == ButtonKind::Toggle && element->Group() < 0)
         return {toggleAction(), setFocusAction()};
+    if (element->Role == ElementRole::MenuButton) return {showMenuAction(), setFocusAction()};
     return {pressAction(), setFocusAction()};
 }
 
@@ -220,7 +225,13 @@ void ElementAccessible::doAction(const QString& actionName) {
         const int step = actionName == increaseAction() ? 1 : -1;
         keyboard->SetValue(*element, Range()[1] + step);
     } else {
-        keyboard->Press(*element);
+        // From the event loop: a press may open a menu or a modal dialog, and
+        // the client's call must not wait for it to close.
+        QTimer::singleShot(0, view_.data(), [view = view_, element] {
+            if (SkinKeyboard* keys = view ? view->Keyboard() : nullptr;
+                keys && IsElementOf(*keys, element))
+                keys->Press(*element);
+        });
     }
 }
 

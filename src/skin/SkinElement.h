@@ -56,7 +56,8 @@ struct SliderParts : PartedControl {
 enum class ThumbPart { Skipped, Included };
 
 // What assistive technology is told an element is, where its kind does not say.
-enum class ElementRole { FromKind, PageTab };
+// A menu button opens a drop-down when pressed, and with the Down key.
+enum class ElementRole { FromKind, PageTab, MenuButton };
 
 // In the order of ButtonKind.
 using ElementParts = std::variant<PushParts, ToggleParts, SwatchParts, SpinParts, SliderParts>;

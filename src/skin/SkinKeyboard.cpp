@@ -162,6 +162,10 @@ bool SkinKeyboard::KeyPress(int key) {
             [[fallthrough]];
         case ButtonKind::Push:
         case ButtonKind::Swatch:
+            if (key == Qt::Key_Down && button->Role == ElementRole::MenuButton) {
+                Press(*button);
+                return true;
+            }
             if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
             Press(*button);
             return true;

@@ -41,7 +41,8 @@ class SkinKeyboard {
     bool EnterSide(bool pastBreak, bool forward);
     // Null when the focused element stopped taking the focus.
     [[nodiscard]] SkinElement* Focused() const;
-    // One key press: Space/Enter press the focused button or toggle it; arrows
+    // One key press: Space/Enter press the focused button or toggle it (Down
+    // too on a menu button); arrows
     // walk a radio group or step a spinner or slider, Page Up/Down by a larger
     // step, Home/End to the ends. False when the key is not the skin's; a key
     // the skin handled may have destroyed it.

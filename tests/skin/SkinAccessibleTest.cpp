@@ -23,7 +23,7 @@ class SkinAccessibleTest : public ::testing::Test {
                    "R1,10,40,40,20,0,0,Report rate 125 Hz", "R2,60,40,40,20,0,0,Report rate 250 Hz",
                    "Spin,10,70,60,20,0,0,Pointer speed", "Slide,10,100,200,20,0,0,Level 2 DPI",
                    "Tab,150,10,40,20,0,0,Sensitivity", "Label,220,10,60,20", "Place,220,40,60,20",
-                   "Level,220,70,60,20,0,0,Battery"},
+                   "Level,220,70,60,20,0,0,Battery", "Menu,220,100,60,20,0,0,Mouse button 1"},
                   300, 200) {}
 
     void SetUp() override {
@@ -36,6 +36,7 @@ class SkinAccessibleTest : public ::testing::Test {
         skin->InitSlider("Slide", {.minimum = 0, .maximum = 6, .position = 2});
         skin->InitSlider("Level", {.minimum = 0, .maximum = 100, .position = 40});
         skin->SetButtonRoles(std::array<std::string_view, 1>{"Tab"}, ElementRole::PageTab);
+        skin->SetButtonRoles(std::array<std::string_view, 1>{"Menu"}, ElementRole::MenuButton);
         skin->SetButtonText("Label", QStringLiteral("Written by the program"));
         for (std::string_view label : {"Label", "Place", "Level"})
             skin->SetButtonTakesFocus(label, false);
@@ -73,6 +74,7 @@ TEST_F(SkinAccessibleTest, EveryElementHasARoleAndTheNameTheSkinGivesIt) {
         {"Sensitivity", QAccessible::PageTab},
         {"Written by the program", QAccessible::StaticText},
         {"Battery", QAccessible::ProgressBar},
+        {"Mouse button 1", QAccessible::ButtonMenu},
     };
     // The unnamed place that takes no input is left out.
     EXPECT_EQ(view->childCount(), static_cast<int>(std::size(cases)));
@@ -169,6 +171,7 @@ TEST_F(SkinAccessibleTest, ActionsGoThroughTheClickPath) {
         {"Pointer speed", QAccessibleActionInterface::increaseAction(), "Spin"},
         {"Level 2 DPI", QAccessibleActionInterface::decreaseAction(), "Slide"},
         {"Sensitivity", QAccessibleActionInterface::pressAction(), "Tab"},
+        {"Mouse button 1", QAccessibleActionInterface::showMenuAction(), "Menu"},
         {"Apply", QAccessibleActionInterface::increaseAction(), ""},  // not a button's action
     };
     for (const Case& c : cases) {
@@ -176,6 +179,7 @@ TEST_F(SkinAccessibleTest, ActionsGoThroughTheClickPath) {
         QAccessibleActionInterface* actions = Child(QString::fromUtf8(c.name))->actionInterface();
         ASSERT_NE(actions, nullptr) << c.name;
         actions->doAction(c.action);
+        QCoreApplication::processEvents();  // presses wait for the event loop
         EXPECT_EQ(events, std::string(c.event).empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{c.event})
             << c.name << " " << c.action.toStdString();
@@ -189,8 +193,41 @@ TEST_F(SkinAccessibleTest, ActionsGoThroughTheClickPath) {
     skin->SetButtonEnabled("BUTTON_APPLY", false);
     events.clear();
     Child("Apply")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(events.empty());  // a disabled button does nothing
     EXPECT_EQ(Child("Battery")->actionInterface(), nullptr);
+}
+
+// A press that opens a modal window must not hold the client's call until it closes.
+TEST_F(SkinAccessibleTest, APressActsFromTheEventLoopAndNotAfterTheSkinWent) {
+    QAccessibleActionInterface* apply = Child("Apply")->actionInterface();
+    apply->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(events.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, std::vector<std::string>{"BUTTON_APPLY"});
+
+    events.clear();
+    apply->doAction(QAccessibleActionInterface::pressAction());
+    skin.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SkinAccessibleTest, DownPressesAMenuButtonOnly) {
+    struct Case {
+        const char* element;
+        bool handled;
+        std::vector<std::string> events;
+    } const cases[] = {
+        {"Menu", true, {"Menu"}},
+        {"BUTTON_APPLY", false, {}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        skin->Keyboard().SetFocus(skin->FindButton(c.element));
+        EXPECT_EQ(skin->Keyboard().KeyPress(Qt::Key_Down), c.handled) << c.element;
+        EXPECT_EQ(events, c.events) << c.element;
+    }
 }
 
 TEST_F(SkinAccessibleTest, NamesWrittenInTheSkinsComeInTheInterfaceLanguage) {

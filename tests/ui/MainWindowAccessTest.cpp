@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QCoreApplication>
 
 #include "UiFixture.h"
 #include "languages/InterfaceTexts.h"
@@ -50,24 +51,15 @@ class MainWindowAccessTest : public ::testing::Test {
 
 TEST_F(MainWindowAccessTest, TheFrameIsReadWithRolesAndNames) {
     const Expected frame[] = {
-        {"Profile 1", QAccessible::RadioButton},
-        {"Profile 3", QAccessible::RadioButton},
-        {"Profile 5", QAccessible::RadioButton},
-        {"Buttons", QAccessible::PageTab},
-        {"Sensitivity", QAccessible::PageTab},
-        {"Mode Settings", QAccessible::PageTab},
-        {"Reset", QAccessible::Button},
-        {"Create", QAccessible::Button},
-        {"Edit", QAccessible::Button},
-        {"Load", QAccessible::Button},
-        {"Save", QAccessible::Button},
-        {"OK", QAccessible::Button},
-        {"Apply", QAccessible::Button},
-        {"Cancel", QAccessible::Button},
-        {"Website", QAccessible::Button},
-        {"Minimise", QAccessible::Button},
-        {"Close", QAccessible::Button},
-        {"Software version", QAccessible::StaticText},
+        {"Profile 1", QAccessible::RadioButton}, {"Profile 3", QAccessible::RadioButton},
+        {"Profile 5", QAccessible::RadioButton}, {"Buttons", QAccessible::PageTab},
+        {"Sensitivity", QAccessible::PageTab},   {"Mode Settings", QAccessible::PageTab},
+        {"Reset", QAccessible::Button},          {"Create", QAccessible::Button},
+        {"Edit", QAccessible::Button},           {"Load", QAccessible::Button},
+        {"Save", QAccessible::Button},           {"OK", QAccessible::Button},
+        {"Apply", QAccessible::Button},          {"Cancel", QAccessible::Button},
+        {"Website", QAccessible::Button},        {"Minimise", QAccessible::Button},
+        {"Close", QAccessible::Button},          {"Software version", QAccessible::StaticText},
         {"Battery", QAccessible::ProgressBar},
     };
     ExpectAll(ui.MainSkin(), frame);
@@ -81,6 +73,7 @@ TEST_F(MainWindowAccessTest, TheSensitivityPageIsReadWithRolesNamesAndValues) {
     Named(ui.MainSkin(), "Sensitivity")
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     ASSERT_EQ(ui.Window().CurrentPage(), kSensitivityPage);
     EXPECT_TRUE(Named(ui.MainSkin(), "Sensitivity")->state().selected);
     Skin& page = ui.PageSkin(kSensitivityPage);
@@ -123,14 +116,18 @@ TEST_F(MainWindowAccessTest, PressActionsChooseAndApplyAsClicksDo) {
     namespace rate = skinnames::sensitivity_page;
     const QString press = QAccessibleActionInterface::pressAction();
     Named(ui.MainSkin(), "Profile 3")->actionInterface()->doAction(press);
+    QCoreApplication::processEvents();
     EXPECT_EQ(ui.Core().Store().SelectedIndex(), 2);
     EXPECT_TRUE(Named(ui.MainSkin(), "Profile 3")->state().checked);
     Named(ui.MainSkin(), "Sensitivity")->actionInterface()->doAction(press);
+    QCoreApplication::processEvents();
     Named(ui.PageSkin(kSensitivityPage), "Report rate 1000 Hz")->actionInterface()->doAction(press);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(ui.PageSkin(kSensitivityPage).IsButtonChecked(rate::kRate1000));
 
     ui.TakeSentCommands();
     Named(ui.MainSkin(), "Apply")->actionInterface()->doAction(press);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(ui.TakeSentCommands().empty());
     EXPECT_EQ(ui.receiver.Mode().reportRate, 8);
     EXPECT_EQ(ui.Core().Store().ActiveIndex(), 2);
