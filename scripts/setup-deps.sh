@@ -30,6 +30,8 @@ packages=(
     sway swaybg grim libwayland-dev
     # a StatusNotifierItem host on an X server, with its settings daemon
     xfce4-panel xfconf
+    # a screen reader's view of the windows: the accessibility bus and a client of it
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -68,6 +68,8 @@ class Skin {
     void SetButtonVisible(std::string_view name, bool visible);
     // Labels and pictures that do nothing when clicked stay out of the Tab order.
     void SetButtonTakesFocus(std::string_view name, bool takesFocus);
+    // Tells assistive technology what the elements are where their kind does not.
+    void SetButtonRoles(std::span<const std::string_view> names, ElementRole role);
     [[nodiscard]] bool IsButtonChecked(std::string_view name) const;
     // Checking an element of a group (Group >= 0) unchecks the others of that group.
     void SetButtonChecked(std::string_view name, bool checked);

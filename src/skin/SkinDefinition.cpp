@@ -34,6 +34,14 @@ std::optional<std::int64_t> ScanNumber(std::string_view& text) {
     return negative ? -value : value;
 }
 
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 ElementParse ParseElementEntry(std::string_view value) {
@@ -47,12 +55,14 @@ ElementParse ParseElementEntry(std::string_view value) {
     std::int64_t numbers[6] = {};
     std::string_view rest =
         comma == std::string_view::npos ? std::string_view{} : value.substr(comma);
+    std::size_t scannedCount = 0;
     for (std::int64_t& number : numbers) {
         if (rest.empty() || rest.front() != ',') break;
         rest.remove_prefix(1);
         const std::optional<std::int64_t> scanned = ScanNumber(rest);
         if (!scanned) break;
         number = *scanned;
+        ++scannedCount;
     }
     for (std::int64_t number : numbers) {
         if (number > kMaxElementCoordinate || number < -kMaxElementCoordinate) {
@@ -67,6 +77,9 @@ ElementParse ParseElementEntry(std::string_view value) {
                               static_cast<int>(numbers[4]),
                               static_cast<int>(numbers[5])};
     if (element.w <= 0 || element.h <= 0) return {std::nullopt, "width or height not positive"};
+    // After all seven fields, the rest of the line is what a screen reader calls the element.
+    if (scannedCount == std::size(numbers) && !rest.empty() && rest.front() == ',')
+        element.spokenName = std::string(Trimmed(rest.substr(1)));
     return {std::move(element), {}};
 }
 

@@ -13,7 +13,8 @@ namespace vornex {
 
 class IniFile;
 
-// One "BUTTONPOS" entry: name, x, y, w, h, dx, dy.
+// One "BUTTONPOS" entry: name, x, y, w, h, dx, dy, and optionally what a
+// screen reader calls the element (UTF-8, may hold commas).
 struct ElementDefinition {
     std::string name;
     int x = 0;
@@ -22,6 +23,7 @@ struct ElementDefinition {
     int h = 0;
     int dx = 0;
     int dy = 0;
+    std::string spokenName = {};
 };
 
 // An entry that did not become an element, and why.
@@ -48,7 +50,8 @@ inline constexpr int kMaxElementCoordinate = 1'000'000;
 
 // Parses "name,x,y,w,h,dx,dy" as "%[^,],%d,%d,%d,%d,%d,%d" does: the name runs up to
 // the first comma, numbers stop at the first field that does not convert and the
-// missing ones count as 0. Returns the reason when the entry makes no element.
+// missing ones count as 0; a field after dy is the spoken name. Returns the reason when the entry
+// makes no element.
 struct ElementParse {
     std::optional<ElementDefinition> element;
     std::string reason;

@@ -6,6 +6,7 @@ namespace vornex {
 
 SkinElement::SkinElement(const ElementDefinition& element, const QImage& normal)
     : Name(element.name),
+      SpokenName(QString::fromStdString(element.spokenName)),
       ShearX(element.dx),
       ShearY(element.dy),
       OriginalRect{element.x, element.y, element.x + element.w, element.y + element.h} {

@@ -55,6 +55,10 @@ struct SliderParts : PartedControl {
 
 enum class ThumbPart { Skipped, Included };
 
+// What assistive technology is told an element is, where its kind does not say.
+// A menu button opens a drop-down when pressed, and with the Down key.
+enum class ElementRole { FromKind, PageTab, MenuButton };
+
 // In the order of ButtonKind.
 using ElementParts = std::variant<PushParts, ToggleParts, SwatchParts, SpinParts, SliderParts>;
 static_assert(
@@ -96,6 +100,8 @@ struct SkinElement {
 
     std::string Name;
     QString Text;
+    QString SpokenName;  // from the skin file; empty when the skin names none
+    ElementRole Role = ElementRole::FromKind;
     bool Enabled = true;
     bool Visible = true;
     bool TakesFocus = true;  // in the Tab order while enabled and visible

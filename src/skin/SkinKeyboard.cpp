@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skin/Skin.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinView.h"
 
 namespace vornex {
@@ -103,6 +104,7 @@ void SkinKeyboard::SetFocus(SkinElement* button) {
     if (focused_ == button) return;
     focused_ = button;
     ShowRingChange();
+    if (SkinView* view = skin_.View(); view && button) TellFocusMoved(*view, *button);
 }
 
 bool SkinKeyboard::PastBreak(const SkinElement& button) const {
@@ -160,6 +162,10 @@ bool SkinKeyboard::KeyPress(int key) {
             [[fallthrough]];
         case ButtonKind::Push:
         case ButtonKind::Swatch:
+            if (key == Qt::Key_Down && button->Role == ElementRole::MenuButton) {
+                Press(*button);
+                return true;
+            }
             if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
             Press(*button);
             return true;
@@ -172,6 +178,7 @@ bool SkinKeyboard::KeyPress(int key) {
 }
 
 bool SkinKeyboard::Press(SkinElement& button) {
+    if (button.Kind() == ButtonKind::Spin || button.Kind() == ButtonKind::Slider) return false;
     if (button.Kind() == ButtonKind::Toggle) {
         // A checked radio button stays as it is, as on a click.
         if (button.Group() >= 0 && button.Checked) return true;
@@ -200,11 +207,7 @@ bool SkinKeyboard::StepSpin(SkinElement& button, SpinParts& spin, int key) {
     const bool steps = arrow != 0 || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
                        key == Qt::Key_Home || key == Qt::Key_End;
     if (!steps) return false;
-    const int value = SteppedValue(spin.Value, spin.Min, spin.Max, arrow, key);
-    if (value == spin.Value) return true;
-    spin.Value = value;
-    button.Text = spin.ShowNumber ? QString::number(spin.Value) : QString();
-    Fire(button);
+    SetValue(button, SteppedValue(spin.Value, spin.Min, spin.Max, arrow, key));
     return true;
 }
 
@@ -213,11 +216,26 @@ bool SkinKeyboard::StepSlider(SkinElement& button, SliderParts& slider, int key)
     const bool steps = arrow != 0 || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
                        key == Qt::Key_Home || key == Qt::Key_End;
     if (!steps) return false;
-    const int value = SteppedValue(slider.Position, slider.Min, slider.Max, arrow, key);
-    if (value == slider.Position) return true;
-    skin_.SetSliderValue(slider, value);
-    Fire(button);
+    SetValue(button, SteppedValue(slider.Position, slider.Min, slider.Max, arrow, key));
     return true;
+}
+
+bool SkinKeyboard::SetValue(SkinElement& button, int value) {
+    if (SpinParts* spin = button.Spin()) {
+        if (spin->Min > spin->Max) return false;
+        value = std::clamp(value, spin->Min, spin->Max);
+        if (value == spin->Value) return true;
+        spin->Value = value;
+        button.Text = spin->ShowNumber ? QString::number(spin->Value) : QString();
+    } else if (SliderParts* slider = button.Slider()) {
+        if (slider->Min > slider->Max) return false;
+        value = std::clamp(value, slider->Min, slider->Max);
+        if (value == slider->Position) return true;
+        skin_.SetSliderValue(*slider, value);
+    } else {
+        return false;
+    }
+    return Fire(button);
 }
 
 bool SkinKeyboard::Fire(SkinElement& button) {

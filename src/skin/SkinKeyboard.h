@@ -41,11 +41,20 @@ class SkinKeyboard {
     bool EnterSide(bool pastBreak, bool forward);
     // Null when the focused element stopped taking the focus.
     [[nodiscard]] SkinElement* Focused() const;
-    // One key press: Space/Enter press the focused button or toggle it; arrows
+    // One key press: Space/Enter press the focused button or toggle it (Down
+    // too on a menu button); arrows
     // walk a radio group or step a spinner or slider, Page Up/Down by a larger
     // step, Home/End to the ends. False when the key is not the skin's; a key
     // the skin handled may have destroyed it.
     bool KeyPress(int key);
+
+    // What a key press does, for callers that act without a key (assistive
+    // technology): a click on a button or toggle, a new value for a spinner or
+    // slider (clamped). False when the element does not act that way or the
+    // handler destroyed the skin.
+    bool Press(SkinElement& button);
+    bool SetValue(SkinElement& button, int value);
+    [[nodiscard]] Skin& OwnerSkin() const { return skin_; }
 
     // Keys show the ring; the pointer hides it again.
     void SetRingShown(bool shown) { ringShown_ = shown; }
@@ -54,7 +63,6 @@ class SkinKeyboard {
     [[nodiscard]] QRect RingRect() const;
 
   private:
-    bool Press(SkinElement& button);
     bool WalkGroup(SkinElement& button, int step);
     bool StepSpin(SkinElement& button, SpinParts& spin, int key);
     bool StepSlider(SkinElement& button, SliderParts& slider, int key);

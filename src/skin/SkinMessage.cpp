@@ -1,6 +1,7 @@
 #include "skin/SkinMessage.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "skin/Skin.h"
@@ -35,6 +36,15 @@ SkinMessageBox::~SkinMessageBox() = default;
 
 void SkinMessageBox::reject() {
     done(kMessageCancelled);
+}
+
+void SkinMessageBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && messageSkin_ && messageSkin_->FindButton("BUTTON_OK")) {
+        OnElement("BUTTON_OK");
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SkinMessageBox::OnElement(const std::string& name) {

@@ -28,6 +28,10 @@ class SkinMessageBox : public QDialog {
 
     void reject() override;  // closing by other means counts as cancel
 
+  protected:
+    // Enter confirms where the box has an OK, unless a focused element took the key.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     friend int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName);
     friend class test::SkinProbe;

@@ -117,6 +117,11 @@ void Skin::SetButtonTakesFocus(std::string_view name, bool takesFocus) {
     if (SkinElement* button = FindButton(name)) button->TakesFocus = takesFocus;
 }
 
+void Skin::SetButtonRoles(std::span<const std::string_view> names, ElementRole role) {
+    for (std::string_view name : names)
+        if (SkinElement* button = FindButton(name)) button->Role = role;
+}
+
 bool Skin::IsButtonChecked(std::string_view name) const {
     const SkinElement* button = FindButton(name);
     return button && button->Checked;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "skin/PictureScale.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinKeyboard.h"
 #include "skin/SkinPointer.h"
 
@@ -18,6 +19,7 @@ SkinView::SkinView(QWidget* owner, SkinPointer* pointer, SkinKeyboard* keyboard)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
+    InstallSkinAccessibility();
 }
 
 void SkinView::SetPicture(const QImage& picture) {

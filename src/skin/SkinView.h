@@ -26,6 +26,8 @@ class SkinView : public QWidget {
     void UpdatePicture(const QImage& picture, const QRect& area);
     // Frees the shown copy; the view keeps its size and shows white.
     void ReleasePicture();
+    // Null once the skin is gone.
+    [[nodiscard]] SkinKeyboard* Keyboard() const { return keyboard_; }
     // After this the view forwards nothing.
     void DetachSkin() {
         pointer_ = nullptr;

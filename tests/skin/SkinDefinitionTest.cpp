@@ -31,6 +31,31 @@ TEST(ElementEntry, ParsesLikeTheSevenFieldPattern) {
     }
 }
 
+TEST(ElementEntry, TakesTheSpokenNameFromTheRestOfTheLine) {
+    struct Case {
+        const char* value;
+        const char* spokenName;
+    } const cases[] = {
+        {"BUTTON_APPLY,1,2,3,4,0,0,Apply", "Apply"},
+        {"125Hz,1,2,3,4,0,0,  Report rate 125 Hz\t", "Report rate 125 Hz"},
+        {"Mix,1,2,3,4,0,0,Red, green, blue", "Red, green, blue"},  // commas belong to the name
+        {"Tab,1,2,3,4,14,0,\xC3\x9C"
+         "bernehmen",
+         "\xC3\x9C"
+         "bernehmen"},
+        {"Plain,1,2,3,4,0,0", ""},
+        {"Six,1,2,3,4,5", ""},
+        {"Short,1,2,3,4,0,0,", ""},
+        {"Bad,1,2,3,4,x,0,Name", ""},  // the fields stopped before dy: no name
+    };
+    for (const Case& c : cases) {
+        const ElementParse parsed = ParseElementEntry(c.value);
+        ASSERT_TRUE(parsed.element) << c.value << ": " << parsed.reason;
+        EXPECT_EQ(parsed.element->spokenName, c.spokenName) << c.value;
+        EXPECT_EQ(parsed.element->h, 4) << c.value;
+    }
+}
+
 TEST(ElementEntry, SkipsEntriesThatMakeNoElement) {
     const std::string longName(kMaxElementNameLength + 1, 'n');
     const std::string cases[] = {

@@ -73,6 +73,29 @@ TEST_F(SkinMessageTest, ReturnsWhichElementClosedTheBox) {
     EXPECT_EQ(shownGeometry, QRect(340, 330, 120, 40));
 }
 
+TEST_F(SkinMessageTest, EnterConfirmsAndEscapeCancels) {
+    const std::pair<Qt::Key, int> cases[] = {
+        {Qt::Key_Return, kMessageConfirmed},
+        {Qt::Key_Enter, kMessageConfirmed},
+        {Qt::Key_Escape, kMessageCancelled},
+    };
+    for (const auto& [key, result] : cases) {
+        bool closedByKey = false;
+        QTimer::singleShot(0, &form, [this, key = key, &closedByKey] {
+            if (!QTest::qWaitForWindowActive(&form)) {
+                form.reject();
+                return;
+            }
+            // To the box itself, as when no element of it has the focus.
+            QTest::keyClick(&form, key);
+            closedByKey = !form.isVisible();
+            if (!closedByKey) form.done(-5);
+        });
+        EXPECT_EQ(ShowSkinMessage(form, "skin.ini"), result) << key;
+        EXPECT_TRUE(closedByKey) << key;
+    }
+}
+
 TEST_F(SkinMessageTest, DecorationClosesNothingAndOtherClosingCancels) {
     EXPECT_EQ(ShowAndClick("skin.ini", "Deco"), kMessageCancelled);
     EXPECT_TRUE(closedFromOutside);

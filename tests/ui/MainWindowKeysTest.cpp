@@ -8,6 +8,7 @@
 #include "UiFixture.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
+#include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/SensitivityPage.h"
 
@@ -139,6 +140,18 @@ TEST_F(MainWindowKeysTest, ThePageThatGoesBehindTakesTheFocusAlong) {
     Skin* on = nullptr;
     Focused(&on);
     EXPECT_EQ(on, &ui.PageSkin(kSensitivityPage));
+}
+
+TEST_F(MainWindowKeysTest, TheButtonsPageCalloutsTakeNoTabStop) {
+    namespace buttons = skinnames::buttons_page;
+    const std::vector<SkinElement*> order = ui.PageSkin(kButtonsPage).Keyboard().TabOrder();
+    for (const SkinElement* element : order)
+        EXPECT_LT(IndexOfName(element->Name, buttons::kCallout), 0) << element->Name;
+    for (const std::string_view name : buttons::kButton) {
+        EXPECT_TRUE(std::any_of(order.begin(), order.end(), [&](const SkinElement* element) {
+            return element->Name == name;
+        })) << name;
+    }
 }
 
 }  // namespace

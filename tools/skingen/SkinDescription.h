@@ -48,7 +48,14 @@ struct Element {
     int dx = 0;         // shear: top edge shifted right against the bottom edge
     int steps = 0;      // slider: number of positions
     QColor color = {};  // colour cell
+    // What a screen reader calls the element when its label does not say it
+    // (sliders, spinners, numbered badges) or says too little out of context.
+    QString spoken = {};
 };
+
+// The name written into the definition file for screen readers: `spoken`, or
+// the label of an element that shows its label as words; empty for none.
+QString SpokenName(const Element& element);
 
 // Things painted identically into every picture of a skin.
 enum class Deco {

@@ -72,6 +72,28 @@ QString PictureFileName(const SkinDescription& skin, const char* state) {
              QLatin1StringView(state));
 }
 
+QString SpokenName(const Element& element) {
+    if (!element.spoken.isEmpty()) return element.spoken;
+    switch (element.look) {
+        case Look::Button:
+        case Look::PrimaryButton:
+        case Look::Tab:
+        case Look::Radio:
+        case Look::Check:
+        case Look::Record:
+        case Look::DropDown:
+        case Look::Caption:
+        case Look::Link:
+            return element.label;
+        case Look::Close:
+            return QStringLiteral("Close");
+        case Look::Minimise:
+            return QStringLiteral("Minimise");
+        default:
+            return {};
+    }
+}
+
 QString SkinDefinitionText(const SkinDescription& skin) {
     QString text = QStringLiteral("; Drawn by tools/skingen: change the skin there, not here.\n");
     text += QStringLiteral("[SCREEN]\n");
@@ -83,7 +105,7 @@ QString SkinDefinitionText(const SkinDescription& skin) {
     text += QStringLiteral("\n[BUTTONPOS]\n");
     int key = 1;
     for (const Element& e : skin.elements) {
-        text += QStringLiteral("Button%1=%2,%3,%4,%5,%6,%7,0\n")
+        text += QStringLiteral("Button%1=%2,%3,%4,%5,%6,%7,0")
                     .arg(key++)
                     .arg(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())))
                     .arg(e.rect.x())
@@ -91,6 +113,10 @@ QString SkinDefinitionText(const SkinDescription& skin) {
                     .arg(e.rect.width())
                     .arg(e.rect.height())
                     .arg(e.dx);
+        // Line breaks would end the entry; the loader reads the rest of the line as the name.
+        const QString spoken = SpokenName(e).simplified();
+        if (!spoken.isEmpty()) text += u',' + spoken;
+        text += u'\n';
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "ui/macros/FireClickEditor.h"
 
+#include <array>
+
 #include "core/AppCore.h"
 #include "macros/AssignmentEncoding.h"
 #include "macros/MacroModel.h"
@@ -36,6 +38,7 @@ FireClickEditor::FireClickEditor(QWidget& mainForm, const WindowServices& servic
 int FireClickEditor::Edit(ButtonAssignment& record) {
     return frame_.Edit(fire::kClickFile, record, macros_.WorkingRecord(), [this] {
         strokes_.Place(frame_.ShownSkin());
+        frame_.ShownSkin().SetButtonRoles(std::array{fire::kWhat}, ElementRole::MenuButton);
         button_ = FireClickChoice(DecodeRepeatedStroke(macros_.WorkingRecord()).code);
         frame_.ShownSkin().SetButtonText(fire::kWhat, FireButtonText(texts_, button_));
         strokes_.Show(macros_.WorkingRecord());

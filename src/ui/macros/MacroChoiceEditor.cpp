@@ -1,5 +1,7 @@
 #include "ui/macros/MacroChoiceEditor.h"
 
+#include <array>
+
 #include "core/AppCore.h"
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
@@ -31,6 +33,8 @@ int MacroChoiceEditor::Edit(ButtonAssignment& record) {
         (void)macros_.LoadMacroLibrary(false);  // an unusable file reads as an empty library
         choices_.SetChoices(MacroChoices(macros_));
         frame_.ShownSkin().MakeToggles(select_dialog::kRepeat, 0);
+        frame_.ShownSkin().SetButtonRoles(std::array{select_dialog::kMacro},
+                                          ElementRole::MenuButton);
         (void)macros_.LoadMacroLibrary(true);
         if (macros_.MacroList().empty()) return false;
         Select(MacroIndexToOpen(macros_));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <array>
 
 #include "core/AppCore.h"
 #include "macros/MacroModel.h"
@@ -116,6 +117,7 @@ void MacroManager::SetUpSkin() {
     skin.MakeToggle(editor::kLoopOnOff, -1);
     skin.MakeToggles(editor::kDelayGroup, -1);
     skin.MakeToggle(editor::kRecord, -1);
+    skin.SetButtonRoles(std::array{editor::kSelect}, ElementRole::MenuButton);
     skin.SetButtonChecked(editor::kLoopOnOff, true);
     skin.SetButtonEnabled(editor::kLoopOnOff, false);
     skin.SetButtonVisible(editor::kName, false);

@@ -130,6 +130,10 @@ void ButtonsPage::BuildAssignmentMenu() {
 void ButtonsPage::Prepare(Skin& skin) {
     skin_ = &skin;
     PrepareDropDownMenu(menu_, menuSize_, [this](QAction* item) { AssignmentMenuClick(item); });
+    skin.SetButtonRoles(names::kButton, ElementRole::MenuButton);
+    // The callouts repeat the list's entries on the drawing: one Tab stop per button.
+    for (const std::string_view callout : names::kCallout)
+        skin.SetButtonTakesFocus(callout, false);
     for (int j = 0; j < 7; ++j) {
         skin.LinkButton(names::kButton[j], names::kCallout[j], PartnerDisplay::Shown);
         skin.LinkButton(names::kCallout[j], names::kButton[j], PartnerDisplay::Shown);

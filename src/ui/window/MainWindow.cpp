@@ -23,6 +23,7 @@
 #include "ui/shared/ModelPictures.h"
 #include "ui/shared/PlaceControl.h"
 #include "ui/shared/ProgramVersion.h"
+#include "ui/shared/SpokenNames.h"
 #include "ui/skinnames/HelpPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/MessageBoxes.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(AppCore& core, const InterfaceTexts& texts,
       messageBox_(std::make_unique<SkinMessageBox>(this, skinsFolder)),
       services_{core, texts, std::move(skinsFolder), *messageBox_} {
     setAttribute(Qt::WA_QuitOnClose, false);
+    SpeakSkinNamesIn(texts);
     for (int i = 0; i < kPageCount; ++i)
         pages_[i] = MakePage(static_cast<PageIndex>(i), *this);
 }
@@ -123,6 +125,11 @@ void MainWindow::PrepareMainSkin() {
     skin.SetButtonsEnabled(names::kProfileName, false);
     skin.MakeToggles(names::kProfile, 0);
     skin.MakeToggles(skinnames::kPageTabs, 1);
+    skin.SetButtonRoles(skinnames::kPageTabs, ElementRole::PageTab);
+    for (std::string_view label : names::kProfileName)
+        skin.SetButtonTakesFocus(label, false);
+    skin.SetButtonTakesFocus(names::kSoftwareVersion, false);
+    skin.SetButtonTakesFocus(names::kBattery, false);
     const FontChoice small{
         .Size = 8, .Color = static_cast<int>(kWhite), .Style = FontStyle::Regular};
     skin.SetTextFont(names::kSoftwareVersion, ProgramVersionText(), small, LabelOptions());

@@ -18,6 +18,10 @@ Decoration Leader(const QRect& callout, int button, bool leftSide) {
     return {Deco::Leader, QRect(from, MouseButtonAnchor(kMouse, button).toPoint())};
 }
 
+QString ButtonName(int index) {
+    return QStringLiteral("Mouse button %1").arg(index + 1);
+}
+
 }  // namespace
 
 SkinDescription ButtonsPageSkin() {
@@ -39,15 +43,27 @@ SkinDescription ButtonsPageSkin() {
     };
     for (int i = 0; i < 7; ++i)
         skin.decorations.push_back(Leader(callouts[i], i, leftSide[i]));
+    // The program writes each button's function into both; a screen reader
+    // reads it after the button's name.
     for (int i = 0; i < 7; ++i) {
-        skin.elements.push_back(
-            {buttons_page::kCallout[i], callouts[i], Look::Callout, QString::number(i + 1)});
+        skin.elements.push_back({buttons_page::kCallout[i],
+                                 callouts[i],
+                                 Look::Callout,
+                                 QString::number(i + 1),
+                                 0,
+                                 0,
+                                 {},
+                                 ButtonName(i)});
     }
     for (int i = 0; i < 7; ++i) {
         skin.elements.push_back({buttons_page::kButton[i],
                                  {438, 44 + i * 48, 194, 40},
                                  Look::Assignment,
-                                 QString::number(i + 1)});
+                                 QString::number(i + 1),
+                                 0,
+                                 0,
+                                 {},
+                                 ButtonName(i)});
     }
     return skin;
 }

@@ -25,6 +25,28 @@ std::vector<Element> PageTabs() {
     return tabs;
 }
 
+// Profiles: a numbered badge and its name.
+std::vector<Element> ProfileBadges() {
+    using skinnames::main_skin::kProfile;
+    using skinnames::main_skin::kProfileName;
+    std::vector<Element> badges;
+    for (int i = 0; i < static_cast<int>(kProfile.size()); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const QString name = QStringLiteral("Profile %1").arg(i + 1);
+        const int left = 30 + i * 128;
+        badges.push_back({kProfile[at],
+                          {left, 66, 36, 36},
+                          Look::Badge,
+                          QString::number(i + 1),
+                          0,
+                          0,
+                          {},
+                          name});
+        badges.push_back({kProfileName[at], {left + 42, 66, 80, 36}, Look::Caption, name});
+    }
+    return badges;
+}
+
 }  // namespace
 
 SkinDescription MainFrameSkin() {
@@ -40,21 +62,17 @@ SkinDescription MainFrameSkin() {
     skin.elements = {
         // Title bar.
         {kWebsite, {392, 16, 78, 24}, Look::Link, QStringLiteral("Website")},
-        {kSoftwareVersion, {544, 18, 72, 20}, Look::Caption},
-        {kBattery, {338, 18, 46, 20}, Look::Battery},
+        {kSoftwareVersion,
+         {544, 18, 72, 20},
+         Look::Caption,
+         {},
+         0,
+         0,
+         {},
+         QStringLiteral("Software version")},
+        {kBattery, {338, 18, 46, 20}, Look::Battery, {}, 0, 0, {}, QStringLiteral("Battery")},
         {kMinimise, {622, 13, 30, 28}, Look::Minimise},
         {kExit, {656, 13, 30, 28}, Look::Close},
-        // Profiles: a numbered badge and its name.
-        {kProfile[0], {30, 66, 36, 36}, Look::Badge, QStringLiteral("1")},
-        {kProfileName[0], {72, 66, 80, 36}, Look::Caption, QStringLiteral("Profile 1")},
-        {kProfile[1], {158, 66, 36, 36}, Look::Badge, QStringLiteral("2")},
-        {kProfileName[1], {200, 66, 80, 36}, Look::Caption, QStringLiteral("Profile 2")},
-        {kProfile[2], {286, 66, 36, 36}, Look::Badge, QStringLiteral("3")},
-        {kProfileName[2], {328, 66, 80, 36}, Look::Caption, QStringLiteral("Profile 3")},
-        {kProfile[3], {414, 66, 36, 36}, Look::Badge, QStringLiteral("4")},
-        {kProfileName[3], {456, 66, 80, 36}, Look::Caption, QStringLiteral("Profile 4")},
-        {kProfile[4], {542, 66, 36, 36}, Look::Badge, QStringLiteral("5")},
-        {kProfileName[4], {584, 66, 80, 36}, Look::Caption, QStringLiteral("Profile 5")},
         {kPagePosition, kPageArea, Look::Caption},
         // Profile commands.
         {kReset, {30, 560, 68, 34}, Look::Button, QStringLiteral("Reset")},
@@ -67,11 +85,13 @@ SkinDescription MainFrameSkin() {
         {kApply, {510, 560, 78, 34}, Look::Button, QStringLiteral("Apply")},
         {kCancel, {594, 560, 76, 34}, Look::Button, QStringLiteral("Cancel")},
     };
+    std::vector<Element> profilesAndTabs = ProfileBadges();
     const std::vector<Element> tabs = PageTabs();
+    profilesAndTabs.insert(profilesAndTabs.end(), tabs.begin(), tabs.end());
     const auto pagePosition =
         std::find_if(skin.elements.begin(), skin.elements.end(),
                      [](const Element& element) { return element.name == kPagePosition; });
-    skin.elements.insert(pagePosition, tabs.begin(), tabs.end());
+    skin.elements.insert(pagePosition, profilesAndTabs.begin(), profilesAndTabs.end());
     return skin;
 }
 

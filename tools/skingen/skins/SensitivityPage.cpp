@@ -9,6 +9,16 @@ namespace {
 
 const QString kDpiSteps = QStringLiteral("800|1600|2400|3200|4000|4800");
 const QString kSlowFast = QStringLiteral("Slow|Fast");
+const QString kPointerSpeed = QStringLiteral("Pointer speed");
+const QString kDoubleClickSpeed = QStringLiteral("Double-click speed");
+const QString kWheelLines = QStringLiteral("Wheel: lines per notch");
+
+const QString kReportRate = QStringLiteral("Report rate");
+
+Element RateChoice(std::string_view name, QRect rect, int hertz) {
+    const QString label = QStringLiteral("%1 Hz").arg(hertz);
+    return {name, rect, Look::Radio, label, 0, 0, {}, kReportRate + u' ' + label};
+}
 
 }  // namespace
 
@@ -24,38 +34,81 @@ SkinDescription SensitivityPageSkin() {
          {20, 362, 350, 28},
          QStringLiteral("Ticks are kept with the profile; the mouse does not use them.")},
         {Deco::Panel, {388, 8, 244, 384}},
-        {Deco::Heading, {400, 16, 200, 20}, QStringLiteral("Report rate")},
+        {Deco::Heading, {400, 16, 200, 20}, kReportRate},
         {Deco::Heading, {400, 100, 200, 20}, QStringLiteral("Pointer")},
-        {Deco::Text, {400, 150, 160, 18}, QStringLiteral("Pointer speed")},
-        {Deco::Text, {400, 218, 160, 18}, QStringLiteral("Double-click speed")},
-        {Deco::Text, {400, 286, 200, 18}, QStringLiteral("Wheel: lines per notch")},
+        {Deco::Text, {400, 150, 160, 18}, kPointerSpeed},
+        {Deco::Text, {400, 218, 160, 18}, kDoubleClickSpeed},
+        {Deco::Text, {400, 286, 200, 18}, kWheelLines},
     };
     for (int i = 0; i < 6; ++i) {
         const int y = 82 + i * 46;
-        skin.elements.push_back({kDpiEnabled[i], {18, y, 26, 22}, Look::Check});
+        const QString level = QStringLiteral("Level %1").arg(i + 1);
         skin.elements.push_back(
-            {kDpiLevel[i], {48, y, 96, 22}, Look::Radio, QStringLiteral("Level %1").arg(i + 1)});
+            {kDpiEnabled[i], {18, y, 26, 22}, Look::Check, {}, 0, 0, {}, level + " on"});
         skin.elements.push_back(
-            {kDpiSlider[i], {150, y + 1, 218, 20}, Look::Slider, kDpiSteps, 0, 6});
+            {kDpiLevel[i], {48, y, 96, 22}, Look::Radio, level, 0, 0, {}, level + " DPI"});
+        skin.elements.push_back({kDpiSlider[i],
+                                 {150, y + 1, 218, 20},
+                                 Look::Slider,
+                                 kDpiSteps,
+                                 0,
+                                 6,
+                                 {},
+                                 level + " DPI setting"});
     }
     const std::vector<Element> right = {
-        {kRate125, {400, 42, 108, 22}, Look::Radio, QStringLiteral("125 Hz")},
-        {kRate250, {514, 42, 108, 22}, Look::Radio, QStringLiteral("250 Hz")},
-        {kRate500, {400, 68, 108, 22}, Look::Radio, QStringLiteral("500 Hz")},
-        {kRate1000, {514, 68, 108, 22}, Look::Radio, QStringLiteral("1000 Hz")},
+        RateChoice(kRate125, {400, 42, 108, 22}, 125),
+        RateChoice(kRate250, {514, 42, 108, 22}, 250),
+        RateChoice(kRate500, {400, 68, 108, 22}, 500),
+        RateChoice(kRate1000, {514, 68, 108, 22}, 1000),
         {kEnhancePrecision,
          {400, 122, 226, 22},
          Look::Check,
          QStringLiteral("Enhance pointer precision")},
-        {kPointerSpeedSlider, {400, 190, 160, 20}, Look::Slider, kSlowFast, 0, 11},
-        {kPointerSpeedSpin, {570, 188, 54, 24}, Look::Spin},
+        {kPointerSpeedSlider,
+         {400, 190, 160, 20},
+         Look::Slider,
+         kSlowFast,
+         0,
+         11,
+         {},
+         kPointerSpeed},
+        {kPointerSpeedSpin, {570, 188, 54, 24}, Look::Spin, {}, 0, 0, {}, kPointerSpeed},
         // Reversed: the shortest double-click time is at the right end.
-        {kDoubleClickSlider, {400, 258, 160, 20}, Look::Slider, kSlowFast, 0, 11},
-        {kDoubleClickSpin, {570, 256, 54, 24}, Look::Spin},
-        {kScrollSlider, {400, 322, 160, 20}, Look::Slider, QStringLiteral("1|10"), 0, 10},
-        {kScrollSpin, {570, 320, 54, 24}, Look::Spin},
-        {kScrollLines, {400, 346, 108, 22}, Look::Radio, QStringLiteral("Lines")},
-        {kScrollPage, {514, 346, 112, 22}, Look::Radio, QStringLiteral("One page")},
+        {kDoubleClickSlider,
+         {400, 258, 160, 20},
+         Look::Slider,
+         kSlowFast,
+         0,
+         11,
+         {},
+         kDoubleClickSpeed},
+        {kDoubleClickSpin, {570, 256, 54, 24}, Look::Spin, {}, 0, 0, {}, kDoubleClickSpeed},
+        {kScrollSlider,
+         {400, 322, 160, 20},
+         Look::Slider,
+         QStringLiteral("1|10"),
+         0,
+         10,
+         {},
+         kWheelLines},
+        {kScrollSpin, {570, 320, 54, 24}, Look::Spin, {}, 0, 0, {}, kWheelLines},
+        {kScrollLines,
+         {400, 346, 108, 22},
+         Look::Radio,
+         QStringLiteral("Lines"),
+         0,
+         0,
+         {},
+         QStringLiteral("Wheel scrolls lines")},
+        {kScrollPage,
+         {514, 346, 112, 22},
+         Look::Radio,
+         QStringLiteral("One page"),
+         0,
+         0,
+         {},
+         QStringLiteral("Wheel scrolls one page")},
         // The program writes here why greyed settings are greyed.
         {kPointerNote, {400, 369, 226, 22}, Look::Caption},
     };
