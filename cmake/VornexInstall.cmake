@@ -24,7 +24,8 @@ else()
 endif()
 
 install(DIRECTORY ${VORNEX_PROGRAM_DIR}/skins DESTINATION ${VORNEX_DATA_DIR})
-install(FILES ${VORNEX_PROGRAM_DIR}/Icon.ico ${VORNEX_PROGRAM_DIR}/IconUnplug.ico
+install(FILES ${VORNEX_PROGRAM_DIR}/Icon.ico ${VORNEX_PROGRAM_DIR}/IconLow.ico
+    ${VORNEX_PROGRAM_DIR}/IconUnplug.ico
     ${VORNEX_PROGRAM_DIR}/config-set.ini DESTINATION ${VORNEX_DATA_DIR})
 
 set(VORNEX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)

@@ -8,9 +8,13 @@
 
 namespace vornex {
 
+bool IsLowBattery(int percent) {
+    return percent >= 0 && percent <= LowBatteryWatch::kLowPercent;
+}
+
 std::optional<int> LowBatteryWatch::Reading(int percent) {
     if (percent < 0) return std::nullopt;
-    if (percent > kLowPercent) {
+    if (!IsLowBattery(percent)) {
         lowArmed_ = veryLowArmed_ = true;
         return std::nullopt;
     }

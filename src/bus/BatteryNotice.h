@@ -7,6 +7,10 @@
 
 namespace vornex {
 
+// A known battery level at or below 15 %: the notice and the tray's low icon
+// share this mark.
+[[nodiscard]] bool IsLowBattery(int percent);
+
 // When a low battery is worth a notice: the first reading at or below 15 %,
 // and again at or below 5 %, once per discharge. A reading above 15 % (the
 // battery was charged) arms both again; unknown readings change nothing.

@@ -10,7 +10,7 @@ namespace vornex {
 // Where the program reads what it ships and writes what it keeps. In the
 // build tree and in a portable copy both are the executable's folder.
 struct ProgramFolders {
-    // Shipped and read-only: skins/, Icon.ico, IconUnplug.ico, config-set.ini.
+    // Shipped and read-only: skins/, the tray icons (*.ico), config-set.ini.
     std::filesystem::path programFolder;
     // Everything the program writes: the settings files, config/ (profiles,
     // macro library, palette).

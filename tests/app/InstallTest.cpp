@@ -117,14 +117,14 @@ class InstalledProgram : public ::testing::Test {
 };
 
 TEST_F(InstalledProgram, ShipsTheProgramAndItsDataUnderThePrefix) {
-    for (const char* file :
-         {"usr/bin/vornex", "usr/bin/vornexctl", "usr/bin/vornex-demo",
-          "usr/share/vornex/config-set.ini", "usr/share/vornex/Icon.ico",
-          "usr/share/vornex/IconUnplug.ico", "usr/share/vornex/skins/skin_config.ini",
-          "usr/share/applications/io.github.vornex.utility.desktop",
-          "usr/share/icons/hicolor/48x48/apps/vornex.png",
-          "usr/share/icons/hicolor/256x256/apps/vornex.png",
-          "usr/lib/udev/rules.d/70-vornex-receiver.rules"}) {
+    for (const char* file : {"usr/bin/vornex", "usr/bin/vornexctl", "usr/bin/vornex-demo",
+                             "usr/share/vornex/config-set.ini", "usr/share/vornex/Icon.ico",
+                             "usr/share/vornex/IconLow.ico", "usr/share/vornex/IconUnplug.ico",
+                             "usr/share/vornex/skins/skin_config.ini",
+                             "usr/share/applications/io.github.vornex.utility.desktop",
+                             "usr/share/icons/hicolor/48x48/apps/vornex.png",
+                             "usr/share/icons/hicolor/256x256/apps/vornex.png",
+                             "usr/lib/udev/rules.d/70-vornex-receiver.rules"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     // An absolute folder, chosen when the build was configured (/etc/xdg/autostart for /usr).

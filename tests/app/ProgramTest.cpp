@@ -59,8 +59,8 @@ class ProgramTest : public ::testing::TestWithParam<Desktop> {
         ASSERT_FALSE(Server().Display().empty()) << "Xvfb or its window manager did not start";
         fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
         const fs::path shipped = test::ProgramFolder();
-        for (const char* file :
-             {"vornex", "vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"}) {
+        for (const char* file : {"vornex", "vornex-demo", "config-set.ini", "Icon.ico",
+                                 "IconLow.ico", "IconUnplug.ico"}) {
             fs::copy_file(shipped / file, program / file);
         }
         fs::create_directory_symlink(shipped / "skins", program / "skins");

@@ -1,6 +1,6 @@
 // The shell in this process on the offscreen platform: which click on the tray
-// opens the window, the battery in the tray hint and in the window, and the
-// first connection's show.
+// opens the window, which icon it shows, the battery in the tray hint and in
+// the window, and the first connection's show.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,12 +8,17 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/shell/TrayIndicator.h"
 #include "core/AppCore.h"
 #include "skin/Skin.h"
 #include "support/OffscreenProgram.h"
+#include "support/RunTool.h"
 #include "support/SkinProbe.h"
 #include "support/TempFolder.h"
 #include "ui/skinnames/MainSkin.h"
@@ -199,6 +204,78 @@ TEST(TrayGameProfilesTest, UnavailableWithoutAnXDisplay) {
     if (!display.isEmpty()) qputenv("DISPLAY", display);
 }
 
+enum class Shown { kOnline, kLowBattery, kOffline };
+
+// The tray with the shipped icons but `missing` loaded, as an older program folder has them.
+class TrayIconChoice {
+  public:
+    explicit TrayIconChoice(const char* missing) {
+        for (const char* file : {"Icon.ico", "IconLow.ico", "IconUnplug.ico"}) {
+            if (std::string_view(file) != missing)
+                std::filesystem::copy_file(test::ProgramFolder() / file, folder / file);
+        }
+        tray.LoadIcons(folder.path());
+    }
+
+    [[nodiscard]] bool Shows(Shown icon) const {
+        const QIcon& expected = icon == Shown::kOnline       ? tray.OnlineIcon()
+                                : icon == Shown::kLowBattery ? tray.LowBatteryIcon()
+                                                             : tray.OfflineIcon();
+        return !expected.isNull() && tray.Icon().cacheKey() == expected.cacheKey();
+    }
+
+    test::TempFolder folder;
+    TrayIndicator tray{TrayKind::kWindow};
+};
+
+// The low-battery icon while connected at 15 % or below; a missing icon file gives way to the
+// online icon. Both orders of news are tried: a reading before the connection and after it.
+TEST(TrayIconTest, FollowsTheConnectionAndTheBattery) {
+    struct Case {
+        const char* missing;
+        bool connected;
+        int percent;
+        Shown shown;
+    };
+    constexpr Shown kOnline = Shown::kOnline;
+    constexpr Shown kLow = Shown::kLowBattery;
+    constexpr Shown kOffline = Shown::kOffline;
+    const Case cases[] = {
+        {"", true, -1, kOnline},
+        {"", true, 50, kOnline},
+        {"", true, 16, kOnline},
+        {"", true, 15, kLow},
+        {"", true, 14, kLow},
+        {"", true, 5, kLow},
+        {"", true, 0, kLow},
+        {"", false, -1, kOffline},
+        {"", false, 50, kOffline},
+        {"", false, 15, kOffline},
+        {"", false, 14, kOffline},
+        {"", false, 5, kOffline},
+        {"IconLow.ico", true, 14, kOnline},
+        {"IconLow.ico", true, 50, kOnline},
+        {"IconLow.ico", false, 14, kOffline},
+        {"IconUnplug.ico", false, 50, kOnline},
+        {"IconUnplug.ico", true, 5, kLow},
+    };
+    for (const bool readingFirst : {true, false}) {
+        // One tray each for the folders, so every case changes the state the last one left.
+        std::map<std::string, std::unique_ptr<TrayIconChoice>> trays;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "missing \"" << c.missing << "\", connected " << c.connected
+                         << ", battery " << c.percent << ", reading first " << readingFirst);
+            auto& choice = trays[c.missing];
+            if (!choice) choice = std::make_unique<TrayIconChoice>(c.missing);
+            if (readingFirst) choice->tray.SetBatteryPercent(c.percent);
+            choice->tray.ShowTrayIcon(c.connected);
+            if (!readingFirst) choice->tray.SetBatteryPercent(c.percent);
+            EXPECT_TRUE(choice->Shows(c.shown));
+        }
+    }
+}
+
 // The program started with "Hide": the window opens only when asked.
 class TrayOpensTheWindowTest : public ::testing::Test {
   protected:
@@ -303,6 +380,20 @@ TEST_F(BatteryShownTest, UnknownAgainOnceTheReceiverIsRemoved) {
     EXPECT_EQ(program.shell->Tray().Hint(), QString::fromLatin1(kTitle));
     EXPECT_EQ(BatteryElement().Text, QStringLiteral("?"));
     EXPECT_EQ(BatteryElement().SliderPosition(), 0);
+}
+
+TEST_F(BatteryShownTest, TheTrayIconWarnsOfALowBatteryUntilTheReceiverIsRemoved) {
+    TrayIndicator& tray = program.shell->Tray();
+    ASSERT_FALSE(tray.LowBatteryIcon().isNull());
+    EXPECT_EQ(tray.Icon().cacheKey(), tray.OnlineIcon().cacheKey());
+    program.receiver.SendBattery(218);
+    ASSERT_TRUE(WaitUntil([&] { return program.shell->Core().BatteryPercent() >= 0; }));
+    ASSERT_LE(program.shell->Core().BatteryPercent(), 15);
+    EXPECT_EQ(tray.Icon().cacheKey(), tray.LowBatteryIcon().cacheKey());
+    ASSERT_TRUE(program.Unplug());
+    EXPECT_EQ(tray.Icon().cacheKey(), tray.OfflineIcon().cacheKey());
+    ASSERT_TRUE(program.PlugIn());  // a new connection: the battery is unknown again
+    EXPECT_EQ(tray.Icon().cacheKey(), tray.OnlineIcon().cacheKey());
 }
 
 // Which of the window's skins hold pictures: the main skin, then the pages.

@@ -44,7 +44,8 @@ AccessibilityDesktop::AccessibilityDesktop() {
     }
     fs::permissions(runtime_.path(), fs::perms::owner_all, fs::perm_options::replace);
     const fs::path shipped = test::ProgramFolder();
-    for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
+    for (const char* file :
+         {"vornex-demo", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"})
         fs::copy_file(shipped / file, program_ / file);
     fs::create_directory_symlink(shipped / "skins", program_ / "skins");
     if (!StartBuses() && problem_.empty()) problem_ = "the accessibility bus did not start";

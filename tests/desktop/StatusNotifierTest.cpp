@@ -57,7 +57,8 @@ class StatusNotifierTest : public ::testing::Test {
         const fs::path channels = config / "xfce4" / "xfconf" / "xfce-perchannel-xml";
         fs::create_directories(channels);
         std::ofstream(channels / "xfce4-panel.xml") << kPanelConfig;
-        for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
+        for (const char* file :
+             {"vornex-demo", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"})
             fs::copy_file(ProgramFolder() / file, program / file);
         fs::create_directory_symlink(ProgramFolder() / "skins", program / "skins");
 

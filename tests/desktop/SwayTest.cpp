@@ -38,7 +38,8 @@ class SwayDemoTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(sway.Failure(), "");
         fs::create_directory(program);
-        for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
+        for (const char* file :
+             {"vornex-demo", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"})
             fs::copy_file(ProgramFolder() / file, program / file);
         // The 1x pictures only: the compositor's output has a scale of 1.
         fs::create_directory(program / "skins");

@@ -27,7 +27,8 @@ class TrayProgram {
   public:
     TrayProgram() {
         fs::permissions(runtime_.path(), fs::perms::owner_all, fs::perm_options::replace);
-        for (const char* file : {"vornex", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
+        for (const char* file :
+             {"vornex", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"})
             fs::copy_file(ProgramFolder() / file, program_ / file);
         fs::create_directory_symlink(ProgramFolder() / "skins", program_ / "skins");
     }

@@ -332,9 +332,10 @@ TEST(GeneratedSkins, ModelPicturesCoverTheirElements) {
 }
 
 TEST(GeneratedSkins, TrayIconsHoldEverySizeWithTransparency) {
-    QImage largest[2];
+    QImage largest[3];
+    QImage smallest[3];
     int index = 0;
-    for (const char* file : {"Icon.ico", "IconUnplug.ico"}) {
+    for (const char* file : {"Icon.ico", "IconUnplug.ico", "IconLow.ico"}) {
         QImageReader reader(QString::fromStdString((ProgramFolder() / file).string()), "ico");
         ASSERT_EQ(reader.imageCount(), 4) << file;
         std::set<int> sizes;
@@ -347,11 +348,17 @@ TEST(GeneratedSkins, TrayIconsHoldEverySizeWithTransparency) {
             EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << file << " " << image.width();
             EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << file;
             if (image.width() == 48) largest[index] = image;
+            if (image.width() == 16) smallest[index] = image;
         }
         EXPECT_EQ(sizes, (std::set<int>{16, 24, 32, 48})) << file;
         ++index;
     }
     EXPECT_NE(largest[0], largest[1]) << "connected and unplugged must differ";
+    // The low battery shows down to the smallest size.
+    for (const QImage* pictures : {largest, smallest}) {
+        EXPECT_NE(pictures[2], pictures[0]) << "low battery and connected must differ";
+        EXPECT_NE(pictures[2], pictures[1]) << "low battery and unplugged must differ";
+    }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ fs::path CopiedProgramFolder(const TempFolder& home) {
     const fs::path program = home / "program";
     fs::create_directory(program);
     const fs::path shipped = ProgramFolder();
-    for (const char* file : {"vornex-demo", "config-set.ini", "Icon.ico", "IconUnplug.ico"}) {
+    for (const char* file :
+         {"vornex-demo", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"}) {
         fs::copy_file(shipped / file, program / file);
     }
     fs::create_directory_symlink(shipped / "skins", program / "skins");

@@ -12,7 +12,7 @@ namespace {
 void LinkProgramData(const std::filesystem::path& folder) {
     const std::filesystem::path shipped = ProgramFolder();
     std::filesystem::create_directory_symlink(shipped / "skins", folder / "skins");
-    for (const char* file : {"config-set.ini", "Icon.ico", "IconUnplug.ico"}) {
+    for (const char* file : {"config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"}) {
         std::filesystem::copy_file(shipped / file, folder / file);
     }
 }

@@ -59,8 +59,32 @@ QByteArray EncodeDib(const QImage& source) {
     return dib;
 }
 
+// A red disk with a white cross over the lower right: no receiver.
+void PaintUnpluggedMark(QPainter& p, int size) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(theme::kRecord);
+    p.drawEllipse(QPointF(36, 36), 11, 11);
+    p.setPen(QPen(Qt::white, size <= 16 ? 4.0 : 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(31.5, 31.5), QPointF(40.5, 40.5));
+    p.drawLine(QPointF(31.5, 40.5), QPointF(40.5, 31.5));
+}
+
+// An upright amber battery over the lower right, empty but for a red bottom bar.
+void PaintLowBatteryMark(QPainter& p, int size) {
+    const QColor ink(12, 16, 22);
+    p.setPen(QPen(ink, size <= 16 ? 3.0 : 2.4));
+    p.setBrush(theme::kWarn);
+    p.drawRoundedRect(QRectF(30, 21, 16, 25), 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRect(QRectF(34, 17, 8, 4));
+    p.setBrush(theme::kRecord);
+    p.drawRect(QRectF(32.5, 37, 11, 6.5));
+}
+
 // Drawn in a 48-pixel design box: the mouse seen from above with its ball.
-QImage PaintIcon(int size, bool connected) {
+QImage PaintIcon(int size, TrayPicture picture) {
+    const bool connected = picture != TrayPicture::kUnplugged;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -81,14 +105,8 @@ QImage PaintIcon(int size, bool connected) {
     p.setPen(QPen(QColor(12, 16, 22), 2));
     p.setBrush(connected ? theme::kAccent : QColor(70, 76, 86));
     p.drawEllipse(QPointF(17, 31), 9, 9);
-    if (!connected) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(theme::kRecord);
-        p.drawEllipse(QPointF(36, 36), 11, 11);
-        p.setPen(QPen(Qt::white, size <= 16 ? 4.0 : 3.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(31.5, 31.5), QPointF(40.5, 40.5));
-        p.drawLine(QPointF(31.5, 40.5), QPointF(40.5, 31.5));
-    }
+    if (picture == TrayPicture::kUnplugged) PaintUnpluggedMark(p, size);
+    if (picture == TrayPicture::kLowBattery) PaintLowBatteryMark(p, size);
     return image;
 }
 
@@ -117,10 +135,10 @@ QByteArray EncodeIco(const std::vector<QImage>& images) {
     return header + data;
 }
 
-QByteArray PaintTrayIcon(bool connected) {
+QByteArray PaintTrayIcon(TrayPicture picture) {
     std::vector<QImage> images;
     for (int size : kIconSizes)
-        images.push_back(PaintIcon(size, connected));
+        images.push_back(PaintIcon(size, picture));
     return EncodeIco(images);
 }
 
@@ -128,7 +146,7 @@ QByteArray PaintAppIconPng(int size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    PaintIcon(size, true).save(&buffer, "PNG");
+    PaintIcon(size, TrayPicture::kConnected).save(&buffer, "PNG");
     return bytes;
 }
 

@@ -15,8 +15,11 @@ inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // One ICO file holding `images` (32-bit with alpha, each at most 255 pixels).
 QByteArray EncodeIco(const std::vector<QImage>& images);
 
-// "Icon.ico" shows the mouse connected, "IconUnplug.ico" greyed with a red cross.
-QByteArray PaintTrayIcon(bool connected);
+// What the tray icon tells: "Icon.ico" the mouse connected, "IconLow.ico" the
+// same with a nearly empty battery, "IconUnplug.ico" greyed with a red cross.
+enum class TrayPicture { kConnected, kLowBattery, kUnplugged };
+
+QByteArray PaintTrayIcon(TrayPicture picture);
 
 // The connected tray picture at `size` pixels as a PNG file, for menus and
 // software centres.

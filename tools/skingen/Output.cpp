@@ -4,6 +4,7 @@
 #include <QImage>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "Icons.h"
 #include "ModelPictures.h"
@@ -97,11 +98,18 @@ std::string WriteProgramFiles(const fs::path& programFolder) {
             return failure;
         }
     }
-    if (std::string failure = WriteBytes(programFolder / "Icon.ico", PaintTrayIcon(true));
-        !failure.empty()) {
-        return failure;
+    const std::pair<const char*, TrayPicture> trayIcons[] = {
+        {"Icon.ico", TrayPicture::kConnected},
+        {"IconLow.ico", TrayPicture::kLowBattery},
+        {"IconUnplug.ico", TrayPicture::kUnplugged},
+    };
+    for (const auto& [fileName, picture] : trayIcons) {
+        if (std::string failure = WriteBytes(programFolder / fileName, PaintTrayIcon(picture));
+            !failure.empty()) {
+            return failure;
+        }
     }
-    return WriteBytes(programFolder / "IconUnplug.ico", PaintTrayIcon(false));
+    return {};
 }
 
 std::string WriteAppIcons(const fs::path& themeFolder) {

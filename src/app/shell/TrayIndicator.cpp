@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "bus/BatteryNotice.h"
 #include "bus/BusNames.h"
 #include "languages/InterfaceTexts.h"
 
@@ -72,6 +73,7 @@ TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
 
 QIcon TrayIndicator::LoadIcons(const std::filesystem::path& folder) {
     offline_ = LoadIcon(folder / "IconUnplug.ico");
+    lowBattery_ = LoadIcon(folder / "IconLow.ico");
     online_ = LoadIcon(folder / "Icon.ico");
     return online_;
 }
@@ -81,14 +83,24 @@ void TrayIndicator::Show() {
     icon_.show();
 }
 
-void TrayIndicator::ShowTrayIcon(bool online) {
+void TrayIndicator::ShowTrayIcon(bool connected) {
+    connected_ = connected;
+    ShowIcon();
+}
+
+void TrayIndicator::ShowIcon() {
     if (online_.isNull()) return;
-    icon_.setIcon(!online && !offline_.isNull() ? offline_ : online_);
+    const QIcon& wanted = !connected_                     ? offline_
+                          : IsLowBattery(batteryPercent_) ? lowBattery_
+                                                          : online_;
+    // An older program folder may lack an icon: the online one stands in.
+    icon_.setIcon(wanted.isNull() ? online_ : wanted);
 }
 
 void TrayIndicator::SetBatteryPercent(int percent) {
     batteryPercent_ = percent;
     ShowHint();
+    ShowIcon();
 }
 
 void TrayIndicator::SetHeldProfile(const QString& description) {

@@ -17,7 +17,7 @@ class InterfaceTexts;
 // The title the tray hint, the window and the application carry.
 inline constexpr char kProgramTitle[] = "VORNEX Wireless Trackball Mouse";
 
-// The tray icon: online and offline icons, the hint with the battery level,
+// The tray icon: online, low-battery and offline icons, the hint with the battery level,
 // and the menu with Config (the default item) and Exit. Where the desktop has
 // no tray the icon is simply never seen; the state below is kept all the same.
 class TrayIndicator : public QObject {
@@ -26,18 +26,20 @@ class TrayIndicator : public QObject {
     // `kind` decides which click on the icon opens the window.
     explicit TrayIndicator(TrayKind kind = DesktopTrayKind(), QObject* parent = nullptr);
 
-    // Icon.ico and IconUnplug.ico of `folder`; a missing or empty file leaves
-    // that icon empty. Returns the online icon.
+    // Icon.ico, IconLow.ico and IconUnplug.ico of `folder`; a missing or empty
+    // file leaves that icon empty. Returns the online icon.
     QIcon LoadIcons(const std::filesystem::path& folder);
     // Makes the icon visible with its hint.
     void Show();
-    // The online icon, or the offline one when offline and both are loaded;
-    // without a loaded online icon the current icon stays.
-    void ShowTrayIcon(bool online);
+    // The offline icon while unplugged, the low-battery one while connected
+    // with a low battery, else the online one; an icon that is not loaded
+    // gives way to the online icon, and without that the current icon stays.
+    void ShowTrayIcon(bool connected);
     void SetConfigEnabled(bool enabled) { config_->setEnabled(enabled); }
     // While false, clicks on the icon are ignored.
     void SetEnabled(bool enabled) { enabled_ = enabled; }
-    // The battery level on the hint's second line; negative while unknown.
+    // The battery level on the hint's second line and in the icon; negative
+    // while unknown.
     void SetBatteryPercent(int percent);
     // The hint's last line: which profile the mouse holds and why; empty: none.
     void SetHeldProfile(const QString& description);
@@ -59,6 +61,7 @@ class TrayIndicator : public QObject {
     [[nodiscard]] QString Hint() const { return icon_.toolTip(); }
     [[nodiscard]] QIcon Icon() const { return icon_.icon(); }
     [[nodiscard]] const QIcon& OnlineIcon() const { return online_; }
+    [[nodiscard]] const QIcon& LowBatteryIcon() const { return lowBattery_; }
     [[nodiscard]] const QIcon& OfflineIcon() const { return offline_; }
     [[nodiscard]] TrayKind Kind() const { return kind_; }
     // The platform's icon, whose activated() stands for the user's clicks.
@@ -75,6 +78,7 @@ class TrayIndicator : public QObject {
   private:
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
     void ShowHint();
+    void ShowIcon();
 
     TrayKind kind_;
     QSystemTrayIcon icon_;
@@ -85,7 +89,9 @@ class TrayIndicator : public QObject {
     QAction* gameProfiles_ = nullptr;
     LogonStart logonStart_;
     QIcon online_;
+    QIcon lowBattery_;
     QIcon offline_;
+    bool connected_ = false;
     bool enabled_ = true;
     int batteryPercent_ = -1;
     QString heldProfile_;
