@@ -54,6 +54,8 @@ void LightingPage::Prepare(Skin& skin) {
          {names::kRed, names::kGreen, names::kBlue, names::kRgbCaption})
         skin.SetTextFont(text, QString(), numbers, centred);
     skin.MakeSwatch(names::kCurrentColor);
+    // It only shows the colour being edited: nothing for the keyboard to reach.
+    skin.SetButtonTakesFocus(names::kCurrentColor, false);
     PaintModelPictures(skin, Services().skinsFolder);
 
     picker_ = std::make_unique<ColorPicker>(&Host().Surface());
