@@ -2,6 +2,7 @@
 // boxes placed on a page among its skin elements in reading order, each named.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <map>
@@ -35,24 +36,25 @@ class PageTabOrderTest : public ::testing::Test {
             const SkinElement* element = skin->Keyboard().Focused();
             return (skin == &page ? "" : "frame:") + (element ? element->Name : std::string());
         }
-        return "[" + focus->accessibleName().toStdString() + "]";
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(focus);
+        return "[" + (spoken ? spoken->text(QAccessible::Name).toStdString() : "?") + "]";
     }
 
-    // The stops of page `index` in Tab order: from the frame's last tab to the
-    // frame's first element below the page.
-    std::vector<std::string> PageStops(int index) {
+    // The stops of page `index` as `key` visits them: the run of stops off the
+    // frame, between a frame element and the next.
+    std::vector<std::string> PageStops(int index, Qt::Key key = Qt::Key_Tab) {
         ui.Window().SelectPage(index);
         Skin& page = ui.PageSkin(index);
-        const std::string lastTab = "frame:" + std::string(skinnames::kPageTabs.back());
         std::vector<std::string> stops;
-        bool inPage = false;
+        bool seenFrame = false;
         for (int i = 0; i < 200; ++i) {
             QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : &ui.Window(), Qt::Key_Tab);
+            QTest::keyClick(focus ? focus : &ui.Window(), key);
             const std::string stop = FocusedStop(page);
-            if (inPage && stop.starts_with("frame:")) return stops;
-            if (inPage) stops.push_back(stop);
-            if (stop == lastTab) inPage = true;
+            const bool onFrame = stop.starts_with("frame:");
+            if (onFrame && !stops.empty()) return stops;
+            if (!onFrame && seenFrame) stops.push_back(stop);
+            seenFrame = seenFrame || onFrame;
         }
         ADD_FAILURE() << "Tab never left page " << index;
         return stops;
@@ -73,8 +75,9 @@ class PageTabOrderTest : public ::testing::Test {
 };
 
 // Every stop acts; what only shows (the current colour, labels, pictures) is
-// passed over. The Macro page is shown with one macro, so its editing
-// elements are enabled.
+// passed over, and the Qt widgets placed on a page sit among its elements
+// under the words the skin paints beside them. The Macro page is shown with one macro, so its
+// editing elements are enabled.
 TEST_F(PageTabOrderTest, EachPageStopsOnlyAtWhatActsInReadingOrder) {
     ASSERT_NO_FATAL_FAILURE(WriteOneMacro());
     const std::map<int, std::vector<std::string>> expected = {
@@ -112,20 +115,69 @@ TEST_F(PageTabOrderTest, EachPageStopsOnlyAtWhatActsInReadingOrder) {
           "Radio scrollspeed_ON_OFF",
           "Radio one page"}},
         {kMacroPage,
-         {"Macro_Select", "BUTTON_New", "BUTTON_Delete", "BUTTON_Delay_ON_OFF", "BUTTON_Delay_ON",
-          "BUTTON_Delay_OFF", "BUTTON_Delay_ON_FIXED", "BUTTON_Start_Record", "ImPort", "Export",
-          "OK", "Cancel"}},
+         {"Macro_Select", "BUTTON_New", "BUTTON_Delete", "[Key sequence]", "BUTTON_Delay_ON_OFF",
+          "BUTTON_Delay_ON", "BUTTON_Delay_OFF", "BUTTON_Delay_ON_FIXED", "[Fixed delay in ms]",
+          "BUTTON_Start_Record", "ImPort", "Export", "OK", "Cancel"}},
         {kLightingPage,
-         {"Standard Color", "Custom Color", "Mode1",       "DPIColor1", "[0][0]",    "[0][1]",
-          "[0][2]",         "[0][3]",       "[0][4]",      "[0][5]",    "[0][6]",    "Mode2",
-          "DPIColor2",      "[1][0]",       "[1][1]",      "[1][2]",    "[1][3]",    "[1][4]",
-          "[1][5]",         "[1][6]",       "[2][0]",      "[2][1]",    "[2][2]",    "[2][3]",
-          "[2][4]",         "[2][5]",       "[2][6]",      "Mode3",     "DPIColor3", "[3][0]",
-          "[3][1]",         "[3][2]",       "[3][3]",      "[3][4]",    "[3][5]",    "[3][6]",
-          "Mode4",          "DPIColor4",    "[4][0]",      "[4][1]",    "[4][2]",    "[4][3]",
-          "[4][4]",         "Mode5",        "DPIColor5",   "UserDef1",  "UserDef2",  "UserDef3",
-          "UserDef4",       "UserDef5",     "UserDef6",    "UserDef7",  "UserDef8",  "UserDef9",
-          "Mode6",          "DPIColor6",    "AppendToUser"}},
+         {"Standard Color",
+          "Custom Color",
+          "Mode1",
+          "DPIColor1",
+          "[0][0]",
+          "[0][1]",
+          "[0][2]",
+          "[0][3]",
+          "[0][4]",
+          "[0][5]",
+          "[0][6]",
+          "[Colour: hue and saturation]",
+          "[Colour: brightness]",
+          "Mode2",
+          "DPIColor2",
+          "[1][0]",
+          "[1][1]",
+          "[1][2]",
+          "[1][3]",
+          "[1][4]",
+          "[1][5]",
+          "[1][6]",
+          "[2][0]",
+          "[2][1]",
+          "[2][2]",
+          "[2][3]",
+          "[2][4]",
+          "[2][5]",
+          "[2][6]",
+          "Mode3",
+          "DPIColor3",
+          "[3][0]",
+          "[3][1]",
+          "[3][2]",
+          "[3][3]",
+          "[3][4]",
+          "[3][5]",
+          "[3][6]",
+          "Mode4",
+          "DPIColor4",
+          "[4][0]",
+          "[4][1]",
+          "[4][2]",
+          "[4][3]",
+          "[4][4]",
+          "Mode5",
+          "DPIColor5",
+          "UserDef1",
+          "UserDef2",
+          "UserDef3",
+          "UserDef4",
+          "UserDef5",
+          "UserDef6",
+          "UserDef7",
+          "UserDef8",
+          "UserDef9",
+          "Mode6",
+          "DPIColor6",
+          "AppendToUser"}},
         {kHelpPage, {"Online", "WWW"}},
     };
     for (const auto& [page, stops] : expected)
