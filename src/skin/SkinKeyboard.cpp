@@ -1,5 +1,6 @@
 #include "skin/SkinKeyboard.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "skin/Skin.h"
@@ -72,27 +73,78 @@ QColor RingColorOver(const QImage& picture, const QRect& ring) {
     return lightness / count >= 128 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-SkinKeyboard::SkinKeyboard(Skin& skin) : skin_(skin) {}
+// Hands Tab and Shift+Tab in a placed widget back to its skin's keyboard.
+class ControlTabs : public QObject {
+  public:
+    explicit ControlTabs(SkinKeyboard& keyboard) : keyboard_(keyboard) {}
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+        keyboard_.TabFromControl(key->key() == Qt::Key_Tab &&
+                                 !key->modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    }
+
+  private:
+    SkinKeyboard& keyboard_;
+};
+
+SkinKeyboard::SkinKeyboard(Skin& skin)
+    : skin_(skin), controlTabs_(std::make_unique<ControlTabs>(*this)) {}
+
+SkinKeyboard::~SkinKeyboard() {
+    for (const Control& control : controls_)
+        if (control.widget) control.widget->removeEventFilter(controlTabs_.get());
+}
+
+void SkinKeyboard::AddControl(const SkinElement& place, QWidget& control) {
+    std::erase_if(controls_, [&](const Control& c) { return !c.widget || c.widget == &control; });
+    controls_.push_back({&control, place.MainArea.rect});
+    control.installEventFilter(controlTabs_.get());  // installed once however often placed
+}
+
+std::vector<SkinKeyboard::Stop> SkinKeyboard::Stops() const {
+    std::vector<Stop> order;
+    for (const auto& button : skin_.Buttons())
+        if (TakesKeyboard(*button)) order.push_back({button->MainArea.rect, button.get(), nullptr});
+    for (const Control& control : controls_) {
+        QWidget* widget = control.widget;
+        if (widget && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus))
+            order.push_back({control.area, nullptr, widget});
+    }
+    auto top = [](const Stop& stop) { return stop.area.top; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Stop& a, const Stop& b) { return top(a) < top(b); });
+    // Rows: a stop joins the row whose first stop's upper half holds its top. A
+    // placed widget (a list, a colour field) may be tall: its row is the line
+    // of the first element beside or below its top.
+    auto rowStart = order.begin();
+    while (rowStart != order.end()) {
+        const SkinRect& first = rowStart->area;
+        int rowHeight = first.Height();
+        const auto element =
+            std::find_if(rowStart, order.end(), [](const Stop& stop) { return stop.element; });
+        if (rowStart->control && element != order.end())
+            rowHeight = std::min(rowHeight, element->area.Height());
+        const int rowLimit = first.top + std::max(1, rowHeight / 2);
+        auto rowEnd = std::find_if(rowStart, order.end(),
+                                   [&](const Stop& stop) { return top(stop) >= rowLimit; });
+        std::stable_sort(rowStart, rowEnd,
+                         [](const Stop& a, const Stop& b) { return a.area.left < b.area.left; });
+        rowStart = rowEnd;
+    }
+    return order;
+}
 
 std::vector<SkinElement*> SkinKeyboard::TabOrder() const {
     std::vector<SkinElement*> order;
-    for (const auto& button : skin_.Buttons())
-        if (TakesKeyboard(*button)) order.push_back(button.get());
-    auto top = [](const SkinElement* b) { return b->MainArea.rect.top; };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const SkinElement* a, const SkinElement* b) { return top(a) < top(b); });
-    // Rows: an element joins the row whose first element's upper half holds its top.
-    auto rowStart = order.begin();
-    while (rowStart != order.end()) {
-        const SkinRect& first = (*rowStart)->MainArea.rect;
-        const int rowLimit = first.top + std::max(1, first.Height() / 2);
-        auto rowEnd = std::find_if(rowStart, order.end(),
-                                   [&](const SkinElement* b) { return top(b) >= rowLimit; });
-        std::stable_sort(rowStart, rowEnd, [](const SkinElement* a, const SkinElement* b) {
-            return a->MainArea.rect.left < b->MainArea.rect.left;
-        });
-        rowStart = rowEnd;
-    }
+    for (const Stop& stop : Stops())
+        if (stop.element) order.push_back(stop.element);
     return order;
 }
 
@@ -101,42 +153,79 @@ SkinElement* SkinKeyboard::Focused() const {
 }
 
 void SkinKeyboard::SetFocus(SkinElement* button) {
+    if (!button) focusedControl_ = nullptr;
     if (focused_ == button) return;
     focused_ = button;
     ShowRingChange();
     if (SkinView* view = skin_.View(); view && button) TellFocusMoved(*view, *button);
 }
 
-bool SkinKeyboard::PastBreak(const SkinElement& button) const {
-    return tabBreak_ >= 0 && button.MainArea.rect.top >= tabBreak_;
+bool SkinKeyboard::PastBreak(const SkinRect& area) const {
+    return tabBreak_ >= 0 && area.top >= tabBreak_;
 }
 
 bool SkinKeyboard::FocusPastBreak() const {
-    const SkinElement* focused = Focused();
-    return focused && PastBreak(*focused);
+    if (const SkinElement* focused = Focused()) return PastBreak(focused->MainArea.rect);
+    const auto at = std::find_if(controls_.begin(), controls_.end(), [&](const Control& c) {
+        return c.widget && c.widget == focusedControl_;
+    });
+    return at != controls_.end() && PastBreak(at->area);
 }
 
 bool SkinKeyboard::EnterSide(bool pastBreak, bool forward) {
-    std::vector<SkinElement*> side = TabOrder();
-    std::erase_if(side, [&](const SkinElement* b) { return PastBreak(*b) != pastBreak; });
+    std::vector<Stop> side = Stops();
+    std::erase_if(side, [&](const Stop& stop) { return PastBreak(stop.area) != pastBreak; });
     if (side.empty()) return false;
-    SetFocus(forward ? side.front() : side.back());
+    FocusStop(forward ? side.front() : side.back(), forward);
     return true;
 }
 
+std::vector<SkinKeyboard::Stop>::const_iterator SkinKeyboard::CurrentStop(
+    const std::vector<Stop>& stops) const {
+    const QWidget* control =
+        focusedControl_ && focusedControl_->hasFocus() ? focusedControl_.data() : nullptr;
+    const SkinElement* element = control ? nullptr : Focused();
+    return std::find_if(stops.begin(), stops.end(), [&](const Stop& stop) {
+        return control ? stop.control == control : element && stop.element == element;
+    });
+}
+
+// An element is focused within the skin's view, which takes the Qt focus back
+// from a placed widget; a placed widget takes the Qt focus itself.
+void SkinKeyboard::FocusStop(const Stop& stop, bool forward) {
+    if (stop.control) {
+        SetFocus(nullptr);
+        focusedControl_ = stop.control;
+        stop.control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+    const bool fromControl = focusedControl_ && focusedControl_->hasFocus();
+    focusedControl_ = nullptr;
+    SetFocus(stop.element);
+    if (SkinView* view = skin_.View(); view && fromControl) view->setFocus(Qt::OtherFocusReason);
+}
+
 bool SkinKeyboard::MoveFocus(bool forward) {
-    const std::vector<SkinElement*> order = TabOrder();
+    const std::vector<Stop> order = Stops();
     if (order.empty()) return false;
-    auto at = std::find(order.begin(), order.end(), Focused());
+    const auto at = CurrentStop(order);
     if (at == order.end()) {
-        SetFocus(forward ? order.front() : order.back());
+        FocusStop(forward ? order.front() : order.back(), forward);
         return true;
     }
     if (forward ? at + 1 == order.end() : at == order.begin()) return false;
-    SkinElement* next = forward ? *(at + 1) : *(at - 1);
-    if (PastBreak(*next) != PastBreak(**at)) return false;
-    SetFocus(next);
+    const Stop& next = forward ? *(at + 1) : *(at - 1);
+    if (PastBreak(next.area) != PastBreak(at->area)) return false;
+    FocusStop(next, forward);
     return true;
+}
+
+void SkinKeyboard::TabFromControl(bool forward) {
+    ringShown_ = true;
+    if (MoveFocus(forward)) return;
+    // Past the last stop: the skin's view passes the focus on, as from its own
+    // last element.
+    if (SkinView* view = skin_.View()) view->PassFocusOn(forward);
 }
 
 QRect SkinKeyboard::RingRect() const {

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@ class Skin;
 class SkinKeyboard {
   public:
     explicit SkinKeyboard(Skin& skin);
+    ~SkinKeyboard();
     SkinKeyboard(const SkinKeyboard&) = delete;
     SkinKeyboard& operator=(const SkinKeyboard&) = delete;
 
@@ -25,9 +28,13 @@ class SkinKeyboard {
     // left to right (elements whose tops lie within the first one's upper half
     // share a row).
     [[nodiscard]] std::vector<SkinElement*> TabOrder() const;
-    // Focuses the next (or previous) element; false when there is none in that
-    // direction, so the focus leaves the skin. With no focus it starts at the
-    // first (or last) element.
+    // A Qt widget placed over `place` (an element hidden under it) takes the
+    // element's place in the Tab order while it is shown and enabled; Tab in
+    // it comes back to the skin.
+    void AddControl(const SkinElement& place, QWidget& control);
+    // Focuses the next (or previous) element or placed widget; false when
+    // there is none in that direction, so the focus leaves the skin. With no
+    // focus it starts at the first (or last) one.
     bool MoveFocus(bool forward);
     void SetFocus(SkinElement* button);  // null clears it
     // Splits the Tab order at `top`: the elements starting lower come after
@@ -36,8 +43,8 @@ class SkinKeyboard {
     void SetTabBreak(int top) { tabBreak_ = top; }
     // Whether the focused element lies past the split.
     [[nodiscard]] bool FocusPastBreak() const;
-    // Focuses the first (or last) element before the split or past it; false
-    // when that side has none.
+    // Focuses the first (or last) element or placed widget before the split or
+    // past it; false when that side has none.
     bool EnterSide(bool pastBreak, bool forward);
     // Null when the focused element stopped taking the focus.
     [[nodiscard]] SkinElement* Focused() const;
@@ -63,6 +70,25 @@ class SkinKeyboard {
     [[nodiscard]] QRect RingRect() const;
 
   private:
+    // One place Tab visits: an element or a placed widget.
+    struct Stop {
+        SkinRect area;
+        SkinElement* element = nullptr;
+        QWidget* control = nullptr;
+    };
+    struct Control {
+        QPointer<QWidget> widget;
+        SkinRect area;
+    };
+    friend class ControlTabs;
+
+    [[nodiscard]] std::vector<Stop> Stops() const;
+    // The stop that has the focus now, or end().
+    [[nodiscard]] std::vector<Stop>::const_iterator CurrentStop(
+        const std::vector<Stop>& stops) const;
+    void FocusStop(const Stop& stop, bool forward);
+    // Tab in a placed widget: on to the next stop, or out of the skin.
+    void TabFromControl(bool forward);
     bool WalkGroup(SkinElement& button, int step);
     bool StepSpin(SkinElement& button, SpinParts& spin, int key);
     bool StepSlider(SkinElement& button, SliderParts& slider, int key);
@@ -71,10 +97,13 @@ class SkinKeyboard {
     bool Fire(SkinElement& button);
     void ShowRingChange();
 
-    [[nodiscard]] bool PastBreak(const SkinElement& button) const;
+    [[nodiscard]] bool PastBreak(const SkinRect& area) const;
 
     Skin& skin_;
     SkinElement* focused_ = nullptr;
+    QPointer<QWidget> focusedControl_;  // the placed widget Tab last moved to
+    std::vector<Control> controls_;
+    std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none
     bool ringShown_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin

@@ -106,6 +106,11 @@ bool SkinView::MoveFocusWithin(bool forward) {
     return true;
 }
 
+void SkinView::PassFocusOn(bool forward) {
+    setFocus(Qt::OtherFocusReason);
+    focusNextPrevChild(forward);
+}
+
 void SkinView::keyPressEvent(QKeyEvent* event) {
     if (!keyboard_ || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         event->ignore();

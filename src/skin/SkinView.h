@@ -28,6 +28,9 @@ class SkinView : public QWidget {
     void ReleasePicture();
     // Null once the skin is gone.
     [[nodiscard]] SkinKeyboard* Keyboard() const { return keyboard_; }
+    // Takes the focus and hands it on to the next (or previous) widget, as Tab
+    // past the skin's last stop does.
+    void PassFocusOn(bool forward);
     // After this the view forwards nothing.
     void DetachSkin() {
         pointer_ = nullptr;

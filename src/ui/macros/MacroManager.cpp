@@ -13,6 +13,7 @@
 #include "macros/MacroRecord.h"
 #include "profiles/ActionTemplates.h"
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinMessage.h"
 #include "ui/macros/MacroChoices.h"
 #include "ui/shared/PlaceControl.h"
@@ -33,9 +34,12 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// `spoken` is what a screen reader calls the widget: the words the skin
+// paints beside it.
 template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
+Widget* Named(Widget* widget, const char* name, const QString& spoken) {
     widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(spoken);
     widget->hide();
     return widget;
 }
@@ -47,11 +51,11 @@ MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place 
       core_(services.core),
       messageBox_(services.messageBox),
       embedded_(place == Place::Page),
-      macroList_(Named(new QListWidget(&host), "MacroList")),
-      sequence_(Named(new SequenceListWidget(&host), "KeySequence")),
-      name_(Named(new QLineEdit(&host), "MacroName")),
-      times_(Named(new NumberBox(&host, 3), "MacroTimes")),
-      fixedDelay_(Named(new NumberBox(&host, 4), "MacroFixedDelay")),
+      macroList_(Named(new QListWidget(&host), "MacroList", tr("Macros"))),
+      sequence_(Named(new SequenceListWidget(&host), "KeySequence", tr("Key sequence"))),
+      name_(Named(new QLineEdit(&host), "MacroName", tr("Macro name"))),
+      times_(Named(new NumberBox(&host, 3), "MacroTimes", tr("Repeat times"))),
+      fixedDelay_(Named(new NumberBox(&host, 4), "MacroFixedDelay", tr("Fixed delay in ms"))),
       controls_{macroList_, sequence_, name_, times_, fixedDelay_},
       rows_(*sequence_),
       sequenceMenu_(rows_, {.recording = [this] { return recording_; },
@@ -138,7 +142,10 @@ void MacroManager::SetUpSkin() {
 }
 
 void MacroManager::PlaceOn(std::string_view element, QWidget* control) {
-    PlaceControl(skin_, element, control, kElementColor, kElementColor);
+    if (!PlaceControl(skin_, element, control, kElementColor, kElementColor)) return;
+    // The widget stands in for the element it hides in the Tab order.
+    if (const SkinElement* place = skin_->FindButton(element))
+        skin_->Keyboard().AddControl(*place, *control);
 }
 
 void MacroManager::Leave() {

@@ -5,6 +5,7 @@
 #include "core/AppCore.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
 #include "ui/shared/ModelPictures.h"
 #include "ui/shared/PlaceControl.h"
 #include "ui/shared/WindowServices.h"
@@ -54,6 +55,8 @@ void LightingPage::Prepare(Skin& skin) {
          {names::kRed, names::kGreen, names::kBlue, names::kRgbCaption})
         skin.SetTextFont(text, QString(), numbers, centred);
     skin.MakeSwatch(names::kCurrentColor);
+    // It only shows the colour being edited: nothing for the keyboard to reach.
+    skin.SetButtonTakesFocus(names::kCurrentColor, false);
     PaintModelPictures(skin, Services().skinsFolder);
 
     picker_ = std::make_unique<ColorPicker>(&Host().Surface());
@@ -103,8 +106,13 @@ void LightingPage::Refresh() {
 }
 
 void LightingPage::Shown() {
-    PlaceControlSampled(skin_, names::kColorField, picker_->Field(), 0, 0);
-    PlaceControlSampled(skin_, names::kColorBar, picker_->Bar(), 0, 0);
+    using Part = std::pair<std::string_view, QWidget*>;
+    for (const auto& [element, control] :
+         {Part{names::kColorField, picker_->Field()}, Part{names::kColorBar, picker_->Bar()}}) {
+        // The picker's parts stand in for the elements they hide in the Tab order.
+        if (PlaceControlSampled(skin_, element, control, 0, 0))
+            skin_->Keyboard().AddControl(*skin_->FindButton(element), *control);
+    }
 }
 
 void LightingPage::Leave() {

@@ -18,7 +18,8 @@ bool MainWindow::EnterSkin(Skin& skin, bool pastBreak, bool forward, bool showRi
     SkinView* view = skin.View();
     if (!view || !skin.Keyboard().EnterSide(pastBreak, forward)) return false;
     skin.Keyboard().SetRingShown(showRing);
-    view->setFocus(Qt::OtherFocusReason);
+    // A widget placed on the skin took the focus itself.
+    if (skin.Keyboard().Focused()) view->setFocus(Qt::OtherFocusReason);
     view->update();
     return true;
 }
