@@ -94,7 +94,9 @@ void TrayIndicator::ShowIcon() {
                           : IsLowBattery(batteryPercent_) ? lowBattery_
                                                           : online_;
     // An older program folder may lack an icon: the online one stands in.
-    icon_.setIcon(wanted.isNull() ? online_ : wanted);
+    const QIcon& shown = wanted.isNull() ? online_ : wanted;
+    // Each battery reading lands here; a tray host re-reads the pictures on every change.
+    if (shown.cacheKey() != icon_.icon().cacheKey()) icon_.setIcon(shown);
 }
 
 void TrayIndicator::SetBatteryPercent(int percent) {
