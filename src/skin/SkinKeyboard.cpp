@@ -235,6 +235,10 @@ QRect SkinKeyboard::RingRect() const {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }
 
+QColor SkinKeyboard::RingColor(const QImage& picture, const QRect& ring) const {
+    return ringColor_ ? ToQColor(*ringColor_) : RingColorOver(picture, ring);
+}
+
 void SkinKeyboard::ShowRingChange() {
     if (SkinView* view = skin_.View()) view->update();
 }

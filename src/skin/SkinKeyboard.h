@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "skin/SkinElement.h"
@@ -68,6 +69,10 @@ class SkinKeyboard {
     [[nodiscard]] bool RingShown() const { return ringShown_; }
     // Where the ring goes, empty while none is shown.
     [[nodiscard]] QRect RingRect() const;
+    // The colour the skin names for the ring; none leaves it to RingColorOver.
+    void SetRingColor(std::optional<SkinColor> color) { ringColor_ = color; }
+    // The ring's colour along `ring` of `picture` (in the picture's pixels).
+    [[nodiscard]] QColor RingColor(const QImage& picture, const QRect& ring) const;
 
   private:
     // One place Tab visits: an element or a placed widget.
@@ -106,6 +111,7 @@ class SkinKeyboard {
     std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none
     bool ringShown_ = false;
+    std::optional<SkinColor> ringColor_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
 };
 
