@@ -62,6 +62,9 @@ class SkinKeyboard {
     // handler destroyed the skin.
     bool Press(SkinElement& button);
     bool SetValue(SkinElement& button, int value);
+    // True while the handler of a Press runs: a key or assistive technology,
+    // not the pointer, acts on the element (a menu it opens starts on an item).
+    [[nodiscard]] bool PressingWithoutPointer() const { return pressingWithoutPointer_; }
     [[nodiscard]] Skin& OwnerSkin() const { return skin_; }
 
     // Keys show the ring; the pointer hides it again.
@@ -111,6 +114,7 @@ class SkinKeyboard {
     std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none
     bool ringShown_ = false;
+    bool pressingWithoutPointer_ = false;
     std::optional<SkinColor> ringColor_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
 };
