@@ -47,6 +47,26 @@ bool IsArrow(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
+// Sets `flag` for a handler's run and restores it afterwards, unless the
+// handler destroyed the keyboard that holds it.
+class FlagWhileHandling {
+  public:
+    FlagWhileHandling(bool& flag, std::weak_ptr<int> alive)
+        : flag_(flag), before_(flag), alive_(std::move(alive)) {
+        flag_ = true;
+    }
+    ~FlagWhileHandling() {
+        if (!alive_.expired()) flag_ = before_;
+    }
+    FlagWhileHandling(const FlagWhileHandling&) = delete;
+    FlagWhileHandling& operator=(const FlagWhileHandling&) = delete;
+
+  private:
+    bool& flag_;
+    bool before_;
+    std::weak_ptr<int> alive_;
+};
+
 }  // namespace
 
 int PageStep(int min, int max) {
@@ -235,6 +255,10 @@ QRect SkinKeyboard::RingRect() const {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }
 
+QColor SkinKeyboard::RingColor(const QImage& picture, const QRect& ring) const {
+    return ringColor_ ? ToQColor(*ringColor_) : RingColorOver(picture, ring);
+}
+
 void SkinKeyboard::ShowRingChange() {
     if (SkinView* view = skin_.View()) view->update();
 }
@@ -268,6 +292,7 @@ bool SkinKeyboard::KeyPress(int key) {
 
 bool SkinKeyboard::Press(SkinElement& button) {
     if (button.Kind() == ButtonKind::Spin || button.Kind() == ButtonKind::Slider) return false;
+    const FlagWhileHandling pressing(pressingWithoutPointer_, alive_);
     if (button.Kind() == ButtonKind::Toggle) {
         // A checked radio button stays as it is, as on a click.
         if (button.Group() >= 0 && button.Checked) return true;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "skin/SkinElement.h"
@@ -61,6 +62,9 @@ class SkinKeyboard {
     // handler destroyed the skin.
     bool Press(SkinElement& button);
     bool SetValue(SkinElement& button, int value);
+    // True while the handler of a Press runs: a key or assistive technology,
+    // not the pointer, acts on the element (a menu it opens starts on an item).
+    [[nodiscard]] bool PressingWithoutPointer() const { return pressingWithoutPointer_; }
     [[nodiscard]] Skin& OwnerSkin() const { return skin_; }
 
     // Keys show the ring; the pointer hides it again.
@@ -68,6 +72,10 @@ class SkinKeyboard {
     [[nodiscard]] bool RingShown() const { return ringShown_; }
     // Where the ring goes, empty while none is shown.
     [[nodiscard]] QRect RingRect() const;
+    // The colour the skin names for the ring; none leaves it to RingColorOver.
+    void SetRingColor(std::optional<SkinColor> color) { ringColor_ = color; }
+    // The ring's colour along `ring` of `picture` (in the picture's pixels).
+    [[nodiscard]] QColor RingColor(const QImage& picture, const QRect& ring) const;
 
   private:
     // One place Tab visits: an element or a placed widget.
@@ -106,6 +114,8 @@ class SkinKeyboard {
     std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none
     bool ringShown_ = false;
+    bool pressingWithoutPointer_ = false;
+    std::optional<SkinColor> ringColor_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
 };
 

@@ -77,8 +77,8 @@ void SkinView::PaintRing(QPainter& painter) {
     if (ring.isEmpty()) return;
     constexpr int kWidth = 2;
     const QRect inner = ring.adjusted(0, 0, -kWidth, -kWidth);
-    QPen pen(RingColorOver(picture_, ScaledRect(ring.adjusted(1, 1, -1, -1), ScaleOf(picture_))),
-             kWidth);
+    const QRect under = ScaledRect(ring.adjusted(1, 1, -1, -1), ScaleOf(picture_));
+    QPen pen(keyboard_->RingColor(picture_, under), kWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
