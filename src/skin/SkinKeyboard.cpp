@@ -127,6 +127,11 @@ void SkinKeyboard::AddControl(const SkinElement& place, QWidget& control) {
     control.installEventFilter(controlTabs_.get());  // installed once however often placed
 }
 
+bool SkinKeyboard::HasControl(const QWidget& control) const {
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [&](const Control& c) { return c.widget == &control; });
+}
+
 std::vector<SkinKeyboard::Stop> SkinKeyboard::Stops() const {
     std::vector<Stop> order;
     for (const auto& button : skin_.Buttons())
@@ -173,7 +178,6 @@ SkinElement* SkinKeyboard::Focused() const {
 }
 
 void SkinKeyboard::SetFocus(SkinElement* button) {
-    if (!button) focusedControl_ = nullptr;
     if (focused_ == button) return;
     focused_ = button;
     ShowRingChange();
@@ -184,12 +188,16 @@ bool SkinKeyboard::PastBreak(const SkinRect& area) const {
     return tabBreak_ >= 0 && area.top >= tabBreak_;
 }
 
+const SkinKeyboard::Control* SkinKeyboard::FocusedControl() const {
+    const auto at = std::find_if(controls_.begin(), controls_.end(),
+                                 [](const Control& c) { return c.widget && c.widget->hasFocus(); });
+    return at != controls_.end() ? &*at : nullptr;
+}
+
 bool SkinKeyboard::FocusPastBreak() const {
+    if (const Control* control = FocusedControl()) return PastBreak(control->area);
     if (const SkinElement* focused = Focused()) return PastBreak(focused->MainArea.rect);
-    const auto at = std::find_if(controls_.begin(), controls_.end(), [&](const Control& c) {
-        return c.widget && c.widget == focusedControl_;
-    });
-    return at != controls_.end() && PastBreak(at->area);
+    return false;
 }
 
 bool SkinKeyboard::EnterSide(bool pastBreak, bool forward) {
@@ -202,11 +210,12 @@ bool SkinKeyboard::EnterSide(bool pastBreak, bool forward) {
 
 std::vector<SkinKeyboard::Stop>::const_iterator SkinKeyboard::CurrentStop(
     const std::vector<Stop>& stops) const {
-    const QWidget* control =
-        focusedControl_ && focusedControl_->hasFocus() ? focusedControl_.data() : nullptr;
+    // A placed widget with the Qt focus is where Tab goes on from, whoever
+    // gave it the focus (its dialog as it opens, a click).
+    const Control* control = FocusedControl();
     const SkinElement* element = control ? nullptr : Focused();
     return std::find_if(stops.begin(), stops.end(), [&](const Stop& stop) {
-        return control ? stop.control == control : element && stop.element == element;
+        return control ? stop.control == control->widget : element && stop.element == element;
     });
 }
 
@@ -215,14 +224,12 @@ std::vector<SkinKeyboard::Stop>::const_iterator SkinKeyboard::CurrentStop(
 void SkinKeyboard::FocusStop(const Stop& stop, bool forward) {
     if (stop.control) {
         SetFocus(nullptr);
-        focusedControl_ = stop.control;
         stop.control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
     }
-    const bool fromControl = focusedControl_ && focusedControl_->hasFocus();
-    focusedControl_ = nullptr;
     SetFocus(stop.element);
-    if (SkinView* view = skin_.View(); view && fromControl) view->setFocus(Qt::OtherFocusReason);
+    if (SkinView* view = skin_.View(); view && !view->hasFocus())
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 bool SkinKeyboard::MoveFocus(bool forward) {

@@ -33,6 +33,7 @@ class SkinKeyboard {
     // element's place in the Tab order while it is shown and enabled; Tab in
     // it comes back to the skin.
     void AddControl(const SkinElement& place, QWidget& control);
+    [[nodiscard]] bool HasControl(const QWidget& control) const;
     // Focuses the next (or previous) element or placed widget; false when
     // there is none in that direction, so the focus leaves the skin. With no
     // focus it starts at the first (or last) one.
@@ -91,6 +92,8 @@ class SkinKeyboard {
     friend class ControlTabs;
 
     [[nodiscard]] std::vector<Stop> Stops() const;
+    // The placed widget that has the Qt focus, or null.
+    [[nodiscard]] const Control* FocusedControl() const;
     // The stop that has the focus now, or end().
     [[nodiscard]] std::vector<Stop>::const_iterator CurrentStop(
         const std::vector<Stop>& stops) const;
@@ -109,7 +112,6 @@ class SkinKeyboard {
 
     Skin& skin_;
     SkinElement* focused_ = nullptr;
-    QPointer<QWidget> focusedControl_;  // the placed widget Tab last moved to
     std::vector<Control> controls_;
     std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none

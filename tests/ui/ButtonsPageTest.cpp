@@ -283,6 +283,30 @@ TEST_F(ButtonsPageTest, KeysTheKeyBoxLeavesToItsDialogUnlessClicked) {
     }
 }
 
+// Tab in each assignment dialog, from the focus it opens with: every box and
+// element that acts, in reading order, the boxes by the names the skin gives.
+TEST_F(ButtonsPageTest, EveryAssignmentDialogTabsThroughItsBoxesByName) {
+    std::vector<std::string> hotKey, fireKey, fireClick;
+    Assign<HotKeyEditor>(1, {"HotKey"}, [&](HotKeyEditor& editor) {
+        hotKey = test::TabCycle(*editor.ShownSkin());
+        editor.reject();
+    });
+    Assign<FireKeyEditor>(1, {"KeyboardRepeat"}, [&](FireKeyEditor& editor) {
+        fireKey = test::TabCycle(*editor.ShownSkin());
+        editor.reject();
+    });
+    Assign<FireClickEditor>(1, {"MouseBtnRepeat"}, [&](FireClickEditor& editor) {
+        fireClick = test::TabCycle(*editor.ShownSkin());
+        editor.reject();
+    });
+    // The key boxes have the focus as their dialogs open, the fire click
+    // dialog's first box too; Tab comes round to them.
+    EXPECT_EQ(hotKey, (std::vector<std::string>{"OK", "Cancel", "Exit", "Ctrl", "Shift", "Alt",
+                                                "Win+", "None"}));
+    EXPECT_EQ(fireKey, (std::vector<std::string>{"[Speed]", "[Times]", "OK", "Cancel", "Exit"}));
+    EXPECT_EQ(fireClick, (std::vector<std::string>{"[Times]", "OK", "Cancel", "Exit", "btn"}));
+}
+
 TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {
     Assign<HotKeyEditor>(1, {"HotKey"}, [](HotKeyEditor& editor) {
         test::UserClick(*editor.ShownSkin(), hot_key::kCtrl);

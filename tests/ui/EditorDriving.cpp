@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -118,6 +119,30 @@ bool TabToElement(Skin& skin, std::string_view name, bool forward) {
     for (std::size_t i = 0; i < most && !there(); ++i)
         TypeTab(forward);
     return there();
+}
+
+std::string FocusedStop(Skin& skin) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return "(none)";
+    if (focus == skin.View()) {
+        const SkinElement* element = skin.Keyboard().Focused();
+        return element ? element->Name : std::string("(view)");
+    }
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(focus);
+    return "[" + (spoken ? spoken->text(QAccessible::Name).toStdString() : "?") + "]";
+}
+
+std::vector<std::string> TabCycle(Skin& skin) {
+    const std::string start = FocusedStop(skin);
+    std::vector<std::string> stops;
+    for (std::size_t i = 0; i < skin.Buttons().size() + 8; ++i) {
+        TypeTab();
+        const std::string stop = FocusedStop(skin);
+        if (stop == start) return stops;
+        stops.push_back(stop);
+    }
+    ADD_FAILURE() << "Tab never came back to " << start;
+    return stops;
 }
 
 void UserClick(Skin& skin, std::string_view name) {

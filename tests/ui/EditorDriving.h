@@ -47,6 +47,11 @@ void TypeTab(bool forward = true);
 // Tabs (forward or back) until element `name` of `skin` has the keyboard
 // focus; false when a whole round of stops passed without it.
 bool TabToElement(Skin& skin, std::string_view name, bool forward = true);
+// What has the keyboard focus: an element of `skin` by its name, any other
+// widget by its accessible name in brackets.
+std::string FocusedStop(Skin& skin);
+// The stops Tab visits from the focus now, until it comes back there.
+std::vector<std::string> TabCycle(Skin& skin);
 
 // A user's click on an element: the pointer comes from outside the element
 // first, as it always does on a screen.

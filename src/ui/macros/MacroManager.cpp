@@ -394,7 +394,7 @@ void MacroManager::SetRecording(bool on, bool act) {
             macros.WorkingRecord().action = StockMacroRecord().action;
             rows_.RebuildSequenceRows(macros.WorkingRecord().action.events);
         }
-        escapeStops_ = skin_->Keyboard().RingShown();
+        escapeStops_ = skin_->Keyboard().PressingWithoutPointer();
         pressedWhileRecording_.reset();
         SetEnabled(false, false);
         keys_.SetCapture(true);
