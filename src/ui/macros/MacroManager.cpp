@@ -132,6 +132,8 @@ void MacroManager::SetUpSkin() {
     PlaceOn(editor::kKeySequence, sequence_);
     if (embedded_) {
         skin.SetButtonEnabled(editor::kTimes, false);
+        // The page sets no repeats: its times field is only shown, a label.
+        skin.SetButtonTakesFocus(editor::kTimes, false);
     } else {
         PlaceOn(editor::kTimes, times_);
     }
