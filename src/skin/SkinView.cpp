@@ -123,12 +123,20 @@ void SkinView::keyPressEvent(QKeyEvent* event) {
     if (!keyboard_->KeyPress(event->key())) event->ignore();
 }
 
-bool SkinView::WindowHoldsOnlyThisSkin(bool next) const {
+std::vector<SkinView*> SkinView::ViewsOfWindow() const {
+    std::vector<SkinView*> views;
     // The view has no meta-object of its own for findChildren to tell it by.
-    const QList<QWidget*> widgets = window()->findChildren<QWidget*>();
-    const bool alone = std::none_of(widgets.begin(), widgets.end(), [this](const QWidget* w) {
-        const auto* view = dynamic_cast<const SkinView*>(w);
-        return view && view != this && view->keyboard_ && view->isVisible();
+    for (QWidget* widget : window()->findChildren<QWidget*>()) {
+        auto* view = dynamic_cast<SkinView*>(widget);
+        if (view && view->keyboard_) views.push_back(view);
+    }
+    return views;
+}
+
+bool SkinView::WindowHoldsOnlyThisSkin(bool next) const {
+    const std::vector<SkinView*> views = ViewsOfWindow();
+    const bool alone = std::none_of(views.begin(), views.end(), [this](const SkinView* view) {
+        return view != this && view->isVisible();
     });
     if (!alone) return false;
     for (QWidget* w = next ? nextInFocusChain() : previousInFocusChain(); w != this;
@@ -182,9 +190,14 @@ void SkinView::mouseReleaseEvent(QMouseEvent* event) {
 
 void SkinView::Forward(QMouseEvent* event) {
     if (!pointer_) return;
-    if (event->type() == QEvent::MouseButtonPress && keyboard_ && keyboard_->RingShown()) {
-        keyboard_->SetRingShown(false);
-        update();
+    // The pointer hides the ring wherever in the window it is (the frame's,
+    // when the page is clicked).
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (SkinView* view : ViewsOfWindow()) {
+            if (!view->keyboard_->RingShown()) continue;
+            view->keyboard_->SetRingShown(false);
+            view->update();
+        }
     }
     // Only the primary button presses; its state is the one after this event.
     const bool primaryDown = event->buttons().testFlag(Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace vornex {
 
@@ -59,6 +60,8 @@ class SkinView : public QWidget {
     // Whether Tab past this skin would only reach the skin again: no other
     // skin in the window, and nothing but the skin's placed widgets to focus.
     [[nodiscard]] bool WindowHoldsOnlyThisSkin(bool next) const;
+    // The views in this view's window that still show a skin, this one included.
+    [[nodiscard]] std::vector<SkinView*> ViewsOfWindow() const;
     void PaintRing(QPainter& painter);
 
     SkinPointer* pointer_;

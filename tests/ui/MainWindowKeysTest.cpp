@@ -7,6 +7,7 @@
 
 #include "UiFixture.h"
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinView.h"
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/MainSkin.h"
@@ -140,6 +141,14 @@ TEST_F(MainWindowKeysTest, ThePageThatGoesBehindTakesTheFocusAlong) {
     Skin* on = nullptr;
     Focused(&on);
     EXPECT_EQ(on, &ui.PageSkin(kSensitivityPage));
+}
+
+// A click anywhere in the window hides the ring, also on the skin it missed.
+TEST_F(MainWindowKeysTest, AClickOnThePageHidesTheFramesRing) {
+    TabTo(ui.MainSkin(), names::kProfile[2]);
+    ASSERT_FALSE(ui.MainSkin().Keyboard().RingRect().isEmpty());
+    QTest::mouseClick(ui.PageSkin(kButtonsPage).View(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(ui.MainSkin().Keyboard().RingRect().isEmpty());
 }
 
 TEST_F(MainWindowKeysTest, TheButtonsPageCalloutsTakeNoTabStop) {
