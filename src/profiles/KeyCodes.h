@@ -47,6 +47,10 @@ inline constexpr KeyIndex kKeyLeftShift = 129;
 inline constexpr KeyIndex kKeyLeftAlt = 131;
 inline constexpr KeyIndex kKeyLeftWin = 133;
 inline constexpr KeyIndex kKeyRightWin = 134;
+// Ctrl, Shift, Alt and Win, left and right, are the indices kKeyLeftCtrl..kKeyRightWin.
+[[nodiscard]] constexpr bool IsModifierKey(int index) {
+    return index >= kKeyLeftCtrl && index <= kKeyRightWin;
+}
 inline constexpr KeyIndex kLastKeyboardKey = 134;
 inline constexpr KeyIndex kMouseLeft = 135;
 inline constexpr KeyIndex kMouseRight = 136;
@@ -58,7 +62,9 @@ inline constexpr KeyIndex kLastKeyIndex = 141;
 inline constexpr int kKeyIndexCount = kLastKeyIndex + 1;
 
 inline constexpr unsigned kVirtualKeyCount = 256;
+inline constexpr unsigned kVkTab = 9;
 inline constexpr unsigned kVkReturn = 13;
+inline constexpr unsigned kVkEscape = 27;
 
 // One row of the virtual-key table: the key's display name and its index.
 struct VirtualKeyRow {

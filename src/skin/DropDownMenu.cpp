@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
@@ -29,6 +31,13 @@ class DropDownStyle : public QProxyStyle {
         const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
         const QSize measured = MeasureDropDownItem(separator, proposed, size_);
         return {measured.width() + kDropDownCheckColumn, measured.height()};
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        // A disabled item cannot be chosen, so keys pass over it whatever the platform's style.
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
   private:
@@ -65,6 +74,16 @@ void Relayout(QMenu& menu) {
     }
 }
 
+// Makes the first item active as a menu bar does in a menu it opens from the
+// keyboard: by the menu's own Down key, which passes over separators, hidden and
+// disabled items and leaves a sub-menu closed, so Up, Down and Return act on it
+// at once and a screen reader is told of it.
+void ActivateFirstItem(QMenu& menu) {
+    if (!menu.isVisible() || menu.activeAction()) return;
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &down);
+}
+
 }  // namespace
 
 QSize MeasureDropDownItem(bool separator, QSize proposed, const DropDownItemSize& size) {
@@ -88,6 +107,10 @@ void PopupUnderButton(QMenu& menu, const Skin& skin, const SkinElement& button,
     size.width = (area.Width() - 1) - kDropDownCheckColumn;
     size.height = kDropDownItemHeight;
     Relayout(menu);
+    // Opened by a key, the menu starts on an item; by the pointer, on none. The
+    // timer fires in the menu's own loop, once it is shown.
+    if (skin.Keyboard().PressingWithoutPointer())
+        QTimer::singleShot(0, &menu, [&menu] { ActivateFirstItem(menu); });
     menu.exec(view->mapToGlobal(QPoint(area.left + 1, area.bottom)));
 }
 

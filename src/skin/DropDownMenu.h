@@ -32,7 +32,9 @@ QSize MeasureDropDownItem(bool separator, QSize proposed, const DropDownItemSize
 
 // Opens `menu` just under the element's main area, its items as wide as the
 // element allows, and returns when the menu has closed (the chosen item's click
-// handler has run). The caller resets its skins' pointer state afterwards.
+// handler has run). Opened from a key or assistive technology (a Press of the
+// skin's keyboard), its first enabled, visible item is active. The caller resets
+// its skins' pointer state afterwards.
 void PopupUnderButton(QMenu& menu, const Skin& skin, const SkinElement& button,
                       DropDownItemSize& size);
 

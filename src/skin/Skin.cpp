@@ -35,6 +35,7 @@ Skin::Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, in
     for (const ElementDefinition& element : data.definition.elements) {
         buttons_.push_back(std::make_unique<SkinElement>(element, data.normal));
     }
+    keyboard_.SetRingColor(data.definition.focusColor);
     definition_ = std::move(data.definition);
     definition_.elements.clear();  // the buttons hold them now
     const qreal ratio = owner ? owner->devicePixelRatioF() : 1.0;

@@ -1,6 +1,7 @@
 #include "skin/SkinDefinition.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 
 #include "platform/file/AtomicFile.h"
@@ -83,6 +84,18 @@ ElementParse ParseElementEntry(std::string_view value) {
     return {std::move(element), {}};
 }
 
+std::optional<SkinColor> ParseSkinColor(std::string_view value) {
+    constexpr std::size_t kDigits = 6;
+    if (value.size() == kDigits + 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
+        value.remove_prefix(2);
+    if (value.size() != kDigits) return std::nullopt;
+    SkinColor color = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, color, 16);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return color;
+}
+
 SkinDefinition ParseSkinDefinition(const IniFile& ini) {
     SkinDefinition definition;
     auto screen = [&ini](std::string_view key) {
@@ -93,6 +106,14 @@ SkinDefinition ParseSkinDefinition(const IniFile& ini) {
     definition.over = screen("Over");
     definition.down = screen("Down");
     definition.disable = screen("Disable");
+    if (const std::optional<std::string> focus = ini.Value("SCREEN", kFocusColorKey)) {
+        definition.focusColor = ParseSkinColor(*focus);
+        if (!definition.focusColor) {
+            definition.skipped.push_back({std::string(kFocusColorKey), *focus,
+                                          "not a colour: six hexadecimal digits BBGGRR expected "
+                                          "(0000FF is red); the focus ring contrasts instead"});
+        }
+    }
     for (IniEntry& entry : ini.Entries("BUTTONPOS")) {
         ElementParse parsed = ParseElementEntry(entry.value);
         if (parsed.element) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/result/Result.h"
+#include "skin/SkinTypes.h"
 
 namespace vornex {
 
@@ -26,7 +27,8 @@ struct ElementDefinition {
     std::string spokenName = {};
 };
 
-// An entry that did not become an element, and why.
+// An entry the skin ignores, and why: an element entry that makes no element,
+// or a colour that does not read as one.
 struct SkippedEntry {
     std::string key;
     std::string value;
@@ -40,6 +42,8 @@ struct SkinDefinition {
     std::string over;
     std::string down;
     std::string disable;
+    // The keyboard focus ring's colour; without one it contrasts with the picture under it.
+    std::optional<SkinColor> focusColor;
     std::vector<ElementDefinition> elements;  // in key order
     std::vector<SkippedEntry> skipped;
 };
@@ -57,6 +61,13 @@ struct ElementParse {
     std::string reason;
 };
 ElementParse ParseElementEntry(std::string_view value);
+
+// "[SCREEN] FocusColor=BBGGRR": six hexadecimal digits of a 0x00BBGGRR colour,
+// as the palette file writes colours, optionally after "0x".
+inline constexpr std::string_view kFocusColorKey = "FocusColor";
+// The colour of such a value; nullopt for anything else ("#RRGGBB" included:
+// its bytes run the other way).
+std::optional<SkinColor> ParseSkinColor(std::string_view value);
 
 SkinDefinition ParseSkinDefinition(const IniFile& ini);
 // A definition is a few kilobytes; anything this large is not one.

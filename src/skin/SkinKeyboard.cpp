@@ -47,6 +47,26 @@ bool IsArrow(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
+// Sets `flag` for a handler's run and restores it afterwards, unless the
+// handler destroyed the keyboard that holds it.
+class FlagWhileHandling {
+  public:
+    FlagWhileHandling(bool& flag, std::weak_ptr<int> alive)
+        : flag_(flag), before_(flag), alive_(std::move(alive)) {
+        flag_ = true;
+    }
+    ~FlagWhileHandling() {
+        if (!alive_.expired()) flag_ = before_;
+    }
+    FlagWhileHandling(const FlagWhileHandling&) = delete;
+    FlagWhileHandling& operator=(const FlagWhileHandling&) = delete;
+
+  private:
+    bool& flag_;
+    bool before_;
+    std::weak_ptr<int> alive_;
+};
+
 }  // namespace
 
 int PageStep(int min, int max) {
@@ -107,6 +127,11 @@ void SkinKeyboard::AddControl(const SkinElement& place, QWidget& control) {
     control.installEventFilter(controlTabs_.get());  // installed once however often placed
 }
 
+bool SkinKeyboard::HasControl(const QWidget& control) const {
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [&](const Control& c) { return c.widget == &control; });
+}
+
 std::vector<SkinKeyboard::Stop> SkinKeyboard::Stops() const {
     std::vector<Stop> order;
     for (const auto& button : skin_.Buttons())
@@ -153,7 +178,6 @@ SkinElement* SkinKeyboard::Focused() const {
 }
 
 void SkinKeyboard::SetFocus(SkinElement* button) {
-    if (!button) focusedControl_ = nullptr;
     if (focused_ == button) return;
     focused_ = button;
     ShowRingChange();
@@ -164,12 +188,16 @@ bool SkinKeyboard::PastBreak(const SkinRect& area) const {
     return tabBreak_ >= 0 && area.top >= tabBreak_;
 }
 
+const SkinKeyboard::Control* SkinKeyboard::FocusedControl() const {
+    const auto at = std::find_if(controls_.begin(), controls_.end(),
+                                 [](const Control& c) { return c.widget && c.widget->hasFocus(); });
+    return at != controls_.end() ? &*at : nullptr;
+}
+
 bool SkinKeyboard::FocusPastBreak() const {
+    if (const Control* control = FocusedControl()) return PastBreak(control->area);
     if (const SkinElement* focused = Focused()) return PastBreak(focused->MainArea.rect);
-    const auto at = std::find_if(controls_.begin(), controls_.end(), [&](const Control& c) {
-        return c.widget && c.widget == focusedControl_;
-    });
-    return at != controls_.end() && PastBreak(at->area);
+    return false;
 }
 
 bool SkinKeyboard::EnterSide(bool pastBreak, bool forward) {
@@ -182,11 +210,12 @@ bool SkinKeyboard::EnterSide(bool pastBreak, bool forward) {
 
 std::vector<SkinKeyboard::Stop>::const_iterator SkinKeyboard::CurrentStop(
     const std::vector<Stop>& stops) const {
-    const QWidget* control =
-        focusedControl_ && focusedControl_->hasFocus() ? focusedControl_.data() : nullptr;
+    // A placed widget with the Qt focus is where Tab goes on from, whoever
+    // gave it the focus (its dialog as it opens, a click).
+    const Control* control = FocusedControl();
     const SkinElement* element = control ? nullptr : Focused();
     return std::find_if(stops.begin(), stops.end(), [&](const Stop& stop) {
-        return control ? stop.control == control : element && stop.element == element;
+        return control ? stop.control == control->widget : element && stop.element == element;
     });
 }
 
@@ -195,14 +224,12 @@ std::vector<SkinKeyboard::Stop>::const_iterator SkinKeyboard::CurrentStop(
 void SkinKeyboard::FocusStop(const Stop& stop, bool forward) {
     if (stop.control) {
         SetFocus(nullptr);
-        focusedControl_ = stop.control;
         stop.control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
     }
-    const bool fromControl = focusedControl_ && focusedControl_->hasFocus();
-    focusedControl_ = nullptr;
     SetFocus(stop.element);
-    if (SkinView* view = skin_.View(); view && fromControl) view->setFocus(Qt::OtherFocusReason);
+    if (SkinView* view = skin_.View(); view && !view->hasFocus())
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 bool SkinKeyboard::MoveFocus(bool forward) {
@@ -233,6 +260,10 @@ QRect SkinKeyboard::RingRect() const {
     if (!ringShown_ || !button) return {};
     const SkinRect& rect = button->MainArea.rect;
     return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+QColor SkinKeyboard::RingColor(const QImage& picture, const QRect& ring) const {
+    return ringColor_ ? ToQColor(*ringColor_) : RingColorOver(picture, ring);
 }
 
 void SkinKeyboard::ShowRingChange() {
@@ -268,6 +299,7 @@ bool SkinKeyboard::KeyPress(int key) {
 
 bool SkinKeyboard::Press(SkinElement& button) {
     if (button.Kind() == ButtonKind::Spin || button.Kind() == ButtonKind::Slider) return false;
+    const FlagWhileHandling pressing(pressingWithoutPointer_, alive_);
     if (button.Kind() == ButtonKind::Toggle) {
         // A checked radio button stays as it is, as on a click.
         if (button.Group() >= 0 && button.Checked) return true;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "skin/SkinElement.h"
@@ -32,6 +33,7 @@ class SkinKeyboard {
     // element's place in the Tab order while it is shown and enabled; Tab in
     // it comes back to the skin.
     void AddControl(const SkinElement& place, QWidget& control);
+    [[nodiscard]] bool HasControl(const QWidget& control) const;
     // Focuses the next (or previous) element or placed widget; false when
     // there is none in that direction, so the focus leaves the skin. With no
     // focus it starts at the first (or last) one.
@@ -61,6 +63,9 @@ class SkinKeyboard {
     // handler destroyed the skin.
     bool Press(SkinElement& button);
     bool SetValue(SkinElement& button, int value);
+    // True while the handler of a Press runs: a key or assistive technology,
+    // not the pointer, acts on the element (a menu it opens starts on an item).
+    [[nodiscard]] bool PressingWithoutPointer() const { return pressingWithoutPointer_; }
     [[nodiscard]] Skin& OwnerSkin() const { return skin_; }
 
     // Keys show the ring; the pointer hides it again.
@@ -68,6 +73,10 @@ class SkinKeyboard {
     [[nodiscard]] bool RingShown() const { return ringShown_; }
     // Where the ring goes, empty while none is shown.
     [[nodiscard]] QRect RingRect() const;
+    // The colour the skin names for the ring; none leaves it to RingColorOver.
+    void SetRingColor(std::optional<SkinColor> color) { ringColor_ = color; }
+    // The ring's colour along `ring` of `picture` (in the picture's pixels).
+    [[nodiscard]] QColor RingColor(const QImage& picture, const QRect& ring) const;
 
   private:
     // One place Tab visits: an element or a placed widget.
@@ -83,6 +92,8 @@ class SkinKeyboard {
     friend class ControlTabs;
 
     [[nodiscard]] std::vector<Stop> Stops() const;
+    // The placed widget that has the Qt focus, or null.
+    [[nodiscard]] const Control* FocusedControl() const;
     // The stop that has the focus now, or end().
     [[nodiscard]] std::vector<Stop>::const_iterator CurrentStop(
         const std::vector<Stop>& stops) const;
@@ -101,11 +112,12 @@ class SkinKeyboard {
 
     Skin& skin_;
     SkinElement* focused_ = nullptr;
-    QPointer<QWidget> focusedControl_;  // the placed widget Tab last moved to
     std::vector<Control> controls_;
     std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none
     bool ringShown_ = false;
+    bool pressingWithoutPointer_ = false;
+    std::optional<SkinColor> ringColor_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin
 };
 

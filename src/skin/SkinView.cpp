@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cstring>
 
 #include "skin/PictureScale.h"
@@ -77,8 +78,8 @@ void SkinView::PaintRing(QPainter& painter) {
     if (ring.isEmpty()) return;
     constexpr int kWidth = 2;
     const QRect inner = ring.adjusted(0, 0, -kWidth, -kWidth);
-    QPen pen(RingColorOver(picture_, ScaledRect(ring.adjusted(1, 1, -1, -1), ScaleOf(picture_))),
-             kWidth);
+    const QRect under = ScaledRect(ring.adjusted(1, 1, -1, -1), ScaleOf(picture_));
+    QPen pen(keyboard_->RingColor(picture_, under), kWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
@@ -120,6 +121,31 @@ void SkinView::keyPressEvent(QKeyEvent* event) {
     update();
     // The keyboard may destroy the skin; the view itself is deleted later.
     if (!keyboard_->KeyPress(event->key())) event->ignore();
+}
+
+bool SkinView::WindowHoldsOnlyThisSkin(bool next) const {
+    // The view has no meta-object of its own for findChildren to tell it by.
+    const QList<QWidget*> widgets = window()->findChildren<QWidget*>();
+    const bool alone = std::none_of(widgets.begin(), widgets.end(), [this](const QWidget* w) {
+        const auto* view = dynamic_cast<const SkinView*>(w);
+        return view && view != this && view->keyboard_ && view->isVisible();
+    });
+    if (!alone) return false;
+    for (QWidget* w = next ? nextInFocusChain() : previousInFocusChain(); w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        const bool takesTab = w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+        if (takesTab && w->window() == window() && !keyboard_->HasControl(*w)) return false;
+    }
+    return true;
+}
+
+bool SkinView::focusNextPrevChild(bool next) {
+    if (keyboard_ && WindowHoldsOnlyThisSkin(next) && keyboard_->EnterSide(false, next)) {
+        keyboard_->SetRingShown(true);
+        update();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void SkinView::focusInEvent(QFocusEvent* event) {

@@ -46,6 +46,9 @@ class SkinView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Past the last stop of the only skin of its window (a dialog), Tab comes
+    // round to its first stop; otherwise the focus moves on as Qt chains it.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     friend class test::SkinProbe;
@@ -53,6 +56,9 @@ class SkinView : public QWidget {
     void Forward(QMouseEvent* event);
     // Tab and Shift+Tab move within the skin until its last element.
     bool MoveFocusWithin(bool forward);
+    // Whether Tab past this skin would only reach the skin again: no other
+    // skin in the window, and nothing but the skin's placed widgets to focus.
+    [[nodiscard]] bool WindowHoldsOnlyThisSkin(bool next) const;
     void PaintRing(QPainter& painter);
 
     SkinPointer* pointer_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +102,135 @@ TEST_F(DropDownMenuTest, ResettingAfterTheMenuLeavesNoHoverLook) {
     skin->ResetPointer();
     EXPECT_FALSE(skin->FindButton("Wide")->MainArea.Hover);
     EXPECT_EQ(test::SkinProbe::Shown(*skin->View()).pixelColor(20, 20), test::kNormalColor);
+}
+
+// A shown, active window whose menu button drops `menu` under it as a page
+// does; while the menu is open the test looks at it and types `keysInMenu`.
+class MenuOpeningTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        skin = fixture.Create([this](Skin* owner, SkinElement* button) {
+            PopupUnderButton(menu, *owner, *button, size);
+        });
+        ASSERT_TRUE(skin);
+        skin->SetButtonRoles(std::array<std::string_view, 1>{"Menu"}, ElementRole::MenuButton);
+        fixture.owner->setGeometry(100, 100, 200, 100);
+        fixture.owner->show();
+        fixture.owner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fixture.owner.get()));
+        // Looked at from the menu's own loop, after everything its opening queued.
+        QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                         [this] { QTimer::singleShot(0, &menu, [this] { WhileOpen(); }); });
+    }
+
+    // Items as written: "-" a separator, "~" hidden, "!" disabled, ">" with a sub-menu.
+    void Fill(const std::vector<std::string>& items) {
+        menu.clear();
+        for (const std::string& item : items) {
+            if (item == "-") {
+                menu.addSeparator();
+                continue;
+            }
+            const bool marked = std::string_view("~!>").find(item[0]) != std::string_view::npos;
+            const QString text = QString::fromStdString(item.substr(marked ? 1 : 0));
+            QAction* action = nullptr;
+            if (item[0] == '>') {
+                auto* sub = new QMenu(text, &menu);
+                sub->addAction("Inner");
+                action = menu.addMenu(sub);
+            } else {
+                action = menu.addAction(text);
+            }
+            action->setVisible(item[0] != '~');
+            action->setEnabled(item[0] != '!');
+        }
+        PrepareDropDownMenu(menu, size,
+                            [this](QAction* a) { chosen.push_back(a->text().toStdString()); });
+    }
+
+    void WhileOpen() {
+        active = menu.activeAction() ? menu.activeAction()->text().toStdString() : "(none)";
+        subMenuShown = false;
+        for (const QAction* action : menu.actions())
+            subMenuShown = subMenuShown || (action->menu() && action->menu()->isVisible());
+        for (const int key : keysInMenu)
+            QTest::keyClick(&menu, static_cast<Qt::Key>(key));
+        if (menu.isVisible()) menu.close();
+    }
+
+    void OpenByKey(Qt::Key key) {
+        skin->View()->setFocus(Qt::OtherFocusReason);
+        skin->Keyboard().SetFocus(skin->FindButton("Menu"));
+        QTest::keyClick(skin->View(), key);
+    }
+    void OpenByAssistiveTechnology() {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(skin->View());
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->childCount(), 1);
+        view->child(0)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QCoreApplication::processEvents();  // the action presses from the event loop
+    }
+    void OpenByClick() { QTest::mouseClick(skin->View(), Qt::LeftButton, {}, QPoint(30, 20)); }
+
+    // Opens the menu the given way, with a fallback that closes it should the
+    // looking never happen.
+    void Open(const std::string& how) {
+        active = "(not opened)";
+        chosen.clear();
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        fallback.callOnTimeout([this] { menu.close(); });
+        fallback.start(2000);
+        if (how == "space") OpenByKey(Qt::Key_Space);
+        if (how == "return") OpenByKey(Qt::Key_Return);
+        if (how == "down") OpenByKey(Qt::Key_Down);
+        if (how == "assistive") OpenByAssistiveTechnology();
+        if (how == "click") OpenByClick();
+    }
+
+    SkinFixture fixture{{"Menu,10,10,60,20"}};
+    std::unique_ptr<Skin> skin;
+    QMenu menu;
+    DropDownItemSize size;
+    std::vector<int> keysInMenu;
+    std::string active;
+    bool subMenuShown = false;
+    std::vector<std::string> chosen;
+};
+
+TEST_F(MenuOpeningTest, AKeyOrAssistiveTechnologyStartsOnTheFirstChoosableItem) {
+    struct Case {
+        std::vector<std::string> items;
+        std::vector<int> keys;
+        const char* active;
+        const char* chosen;
+    } const cases[] = {
+        {{"~Hidden", "!Off", "-", "First", "Second"}, {Qt::Key_Return}, "First", "First"},
+        {{"-", "First", "!Off", "Third"}, {Qt::Key_Down, Qt::Key_Return}, "First", "Third"},
+        // A sub-menu stays closed, so Down moves on in this menu at once.
+        {{">More", "After"}, {Qt::Key_Down, Qt::Key_Return}, "More", "After"},
+    };
+    for (const std::string how : {"space", "return", "down", "assistive"}) {
+        for (const Case& c : cases) {
+            Fill(c.items);
+            keysInMenu = c.keys;
+            Open(how);
+            EXPECT_EQ(active, c.active) << how << " " << c.items[0];
+            EXPECT_FALSE(subMenuShown) << how << " " << c.items[0];
+            EXPECT_EQ(chosen, std::vector<std::string>{c.chosen}) << how << " " << c.items[0];
+        }
+    }
+}
+
+TEST_F(MenuOpeningTest, ThePointerOpensItWithNoItemActive) {
+    Fill({"!Off", "First", "Second"});
+    Open("click");
+    EXPECT_EQ(active, "(none)");
+    Open("return");  // a key in between leaves nothing behind for the next click
+    ASSERT_EQ(active, "First");
+    Open("click");
+    EXPECT_EQ(active, "(none)");
+    EXPECT_TRUE(chosen.empty());
 }
 
 }  // namespace

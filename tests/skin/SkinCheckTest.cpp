@@ -44,6 +44,26 @@ TEST(CheckSkin, ListsEveryProblemOfAHostileSkin) {
     EXPECT_FALSE(Mentions(report.problems, "scroll_arrow"));
 }
 
+TEST(CheckSkin, ReportsAFocusColourThatIsNoColour) {
+    struct Case {
+        const char* line;
+        bool reported;
+    } const cases[] = {
+        {"FocusColor=0000FF", false},
+        {"FocusColor=#FF0000", true},
+        {"FocusColor=blue", true},
+    };
+    for (const Case& c : cases) {
+        test::SkinFixture fixture({"A,10,10,20,20"});
+        test::WriteDefinition(fixture.folder, "s.ini", test::StateScreen() + c.line,
+                              {"A,10,10,20,20"});
+        const SkinCheckReport report = CheckSkin(fixture.folder.path(), "s.ini");
+        EXPECT_TRUE(report.creatable) << c.line;
+        EXPECT_EQ(Mentions(report.problems, "'FocusColor'"), c.reported) << c.line;
+        EXPECT_EQ(report.problems.size(), c.reported ? 1u : 0u) << c.line;
+    }
+}
+
 TEST(CheckSkin, SaysWhyASkinCannotBeCreated) {
     TempFolder folder;
     folder.Write("broken.jpg", "no jpeg");

@@ -97,6 +97,56 @@ TEST(SkinDefinition, ReadsScreenAndElementsInKeyOrder) {
     EXPECT_EQ(definition.skipped[0].key, "bad");
 }
 
+TEST(SkinColorValue, ReadsSixHexDigitsAsBlueGreenRed) {
+    struct Case {
+        const char* value;
+        std::optional<SkinColor> color;
+    } const cases[] = {
+        {"0000FF", MakeSkinColor(255, 0, 0)},
+        {"1cC020", MakeSkinColor(0x20, 0xC0, 0x1C)},
+        {"0x204060", MakeSkinColor(0x60, 0x40, 0x20)},
+        {"0X000000", SkinColor{0}},  // black is a colour, not "none"
+        {"", std::nullopt},
+        {"FFF", std::nullopt},
+        {"00000FF", std::nullopt},
+        {"0x00BBGGRR", std::nullopt},
+        {"0x0000FF00", std::nullopt},  // eight digits: a colour holds six
+        {"#0000FF", std::nullopt},     // the other byte order; refused rather than misread
+        {"-00001", std::nullopt},
+        {"+00001", std::nullopt},
+        {"00 0FF", std::nullopt},
+        {"0000FFh", std::nullopt},
+        {"red", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseSkinColor(c.value), c.color) << c.value;
+}
+
+TEST(SkinDefinition, TakesTheFocusColourOnlyWhenItReadsAsOne) {
+    struct Case {
+        const char* screen;
+        std::optional<SkinColor> color;
+        bool skipped;
+    } const cases[] = {
+        {"Normal=n.bmp", std::nullopt, false},
+        {"Normal=n.bmp\nfocuscolor = 0000FF", MakeSkinColor(255, 0, 0), false},
+        {"FocusColor=\"20C01C\"", MakeSkinColor(0x1C, 0xC0, 0x20), false},
+        {"FocusColor=blue", std::nullopt, true},
+        {"FocusColor=", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        const IniFile ini = IniFile::Parse("[SCREEN]\n" + std::string(c.screen) +
+                                           "\n[BUTTONPOS]\nb=OK,1,1,5,5\n[Other]\nFocusColor=FF\n");
+        const SkinDefinition definition = ParseSkinDefinition(ini);
+        EXPECT_EQ(definition.focusColor, c.color) << c.screen;
+        EXPECT_EQ(definition.elements.size(), 1u) << c.screen;
+        ASSERT_EQ(definition.skipped.size(), c.skipped ? 1u : 0u) << c.screen;
+        if (c.skipped) {
+            EXPECT_EQ(definition.skipped[0].key, kFocusColorKey) << c.screen;
+        }
+    }
+}
+
 TEST(SkinDefinition, LoadsFilesOfSensibleSizeOnly) {
     test::TempFolder folder;
     const std::string text = "[BUTTONPOS]\nb=OK,1,1,5,5\n";

@@ -293,5 +293,52 @@ TEST_F(KeyEventTest, RingAppearsOnlyOnceAKeyIsUsedAndThePointerHidesIt) {
     EXPECT_EQ(Grab(), composition);
 }
 
+// The ring over element A of a one-element skin whose Normal picture is `background`
+// and whose screen section adds `screenLine`, after a Tab into the shown window.
+QImage RingedSkin(QColor background, const std::string& screenLine) {
+    SkinFixture fixture({"A,10,10,40,20"}, 100, 50);
+    test::WritePicture(fixture.folder, "normal.bmp", test::Solid(100, 50, background));
+    test::WriteDefinition(fixture.folder, "skin.ini", test::StateScreen() + screenLine,
+                          {"A,10,10,40,20"});
+    const std::unique_ptr<Skin> skin = fixture.Create();
+    if (!skin) return {};
+    fixture.owner->resize(100, 50);
+    fixture.owner->show();
+    fixture.owner->activateWindow();
+    if (!QTest::qWaitForWindowActive(fixture.owner.get())) return {};
+    skin->View()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(skin->View(), Qt::Key_Tab);
+    if (skin->Keyboard().RingRect().isEmpty()) return {};
+    return skin->View()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+TEST(SkinRingColourTest, TakesTheSkinsFocusColourElseContrasts) {
+    const QColor light = test::kNormalColor;
+    const QColor dark(20, 24, 30);
+    const QColor named(0x20, 0xC0, 0x1C);
+    struct Case {
+        QColor background;
+        const char* line;
+        QColor ring;
+    } const cases[] = {
+        {light, "", Qt::black},
+        {dark, "", Qt::white},
+        {light, "FocusColor=1CC020", named},
+        {dark, "FocusColor=0x1cc020", named},
+        {dark, "FocusColor=000000", Qt::black},
+        {dark, "FocusColor=#20C01C", Qt::white},  // malformed: the contrast rule holds
+        {light, "FocusColor=", Qt::black},
+        {dark, "FocusColor=1CC02", Qt::white},
+    };
+    for (const Case& c : cases) {
+        const QImage shown = RingedSkin(c.background, c.line);
+        ASSERT_FALSE(shown.isNull()) << c.line;
+        // Along A's left and top edges, and A's inside untouched.
+        EXPECT_EQ(shown.pixelColor(11, 20), c.ring) << c.line;
+        EXPECT_EQ(shown.pixelColor(30, 11), c.ring) << c.line;
+        EXPECT_EQ(shown.pixelColor(30, 20), c.background) << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace vornex

@@ -215,36 +215,96 @@ TEST_F(ButtonsPageTest, HotKeyCtrlAltA) {
     EXPECT_FALSE(captureAtClose);
 }
 
-// From the keyboard alone: Tab into the skin, Space on a modifier, then Escape
-// cancels; Tab to OK and Enter keeps the modifier.
+// From the keyboard alone, with the scan codes a keyboard sends. The key box
+// has the focus as the dialog opens: a key typed there is the key, Shift+Tab
+// walks back to the modifiers without making Shift the key, Tab leaves it,
+// Enter is OK and Escape is Cancel.
 TEST_F(ButtonsPageTest, HotKeyDialogFromTheKeyboard) {
     const ButtonAssignment before = Button(1);
     const auto keysOnly = [](bool ok) {
         return [ok](HotKeyEditor& editor) {
             Skin& skin = *editor.ShownSkin();
-            skin.View()->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(skin.View()->hasFocus());
-            while (skin.Keyboard().Focused() &&
-                   skin.Keyboard().Focused()->Name != hot_key::kShift) {
-                QTest::keyClick(skin.View(), Qt::Key_Tab);
-            }
-            QTest::keyClick(skin.View(), Qt::Key_Space);
+            auto& keyBox = test::ControlOf<QLineEdit>(editor, "KeyBox");
+            ASSERT_TRUE(keyBox.hasFocus());
+            test::TypeKey(test::kInputA, Qt::Key_A);
+            ASSERT_TRUE(test::TabToElement(skin, hot_key::kShift, false));
+            EXPECT_EQ(keyBox.text(), "A");
+            test::TypeKey(test::kInputSpace, Qt::Key_Space);
             EXPECT_TRUE(skin.IsButtonChecked(hot_key::kShift));
             if (!ok) {
-                QTest::keyClick(skin.View(), Qt::Key_Escape);
+                test::TypeKey(test::kInputEscape, Qt::Key_Escape);
                 return;
             }
-            while (skin.Keyboard().Focused() && skin.Keyboard().Focused()->Name != hot_key::kOk)
-                QTest::keyClick(skin.View(), Qt::Key_Tab);
-            QTest::keyClick(skin.View(), Qt::Key_Return);
+            // Forward through the key box, which keeps its key.
+            ASSERT_TRUE(test::TabToElement(skin, hot_key::kOk));
+            EXPECT_EQ(keyBox.text(), "A");
+            test::TypeKey(test::kInputEnter, Qt::Key_Return);
         };
     };
     Assign<HotKeyEditor>(1, {"HotKey"}, keysOnly(false));
     EXPECT_EQ(EventsOf(Button(1)), EventsOf(before));
     EXPECT_EQ(Label(names::kButton[1]), "Right Click");
     Assign<HotKeyEditor>(1, {"HotKey"}, keysOnly(true));
-    EXPECT_EQ(EventsOf(Button(1)), (std::vector<Event>{{129, true}, {129, false}}));
-    EXPECT_EQ(Label(names::kButton[1]), "Shift");
+    EXPECT_EQ(EventsOf(Button(1)),
+              (std::vector<Event>{{129, true}, {1, true}, {1, false}, {129, false}}));
+    EXPECT_EQ(Label(names::kButton[1]), "Shift+A");
+}
+
+// Escape, Enter and Tab typed into a key box the dialog gave the focus work
+// the dialog; the pointer clicking into the box makes them keys like any other.
+TEST_F(ButtonsPageTest, KeysTheKeyBoxLeavesToItsDialogUnlessClicked) {
+    struct Case {
+        unsigned input;
+        int qtKey;
+        bool clicked;
+        const char* label;  // the button's label after the dialog
+    };
+    const Case cases[] = {
+        {test::kInputEscape, Qt::Key_Escape, false, "Right Click"},  // cancelled
+        {test::kInputEscape, Qt::Key_Escape, true, "Esc"},
+        {test::kInputEnter, Qt::Key_Return, false, "Right Click"},  // OK without a key
+        {test::kInputEnter, Qt::Key_Return, true, "Enter"},
+        {test::kInputTab, Qt::Key_Tab, true, "TAB"},
+    };
+    const ButtonAssignment before = Button(1);
+    for (const Case& c : cases) {
+        Assign<HotKeyEditor>(1, {"HotKey"}, [&](HotKeyEditor& editor) {
+            test::UserClick(*editor.ShownSkin(), hot_key::kNone);
+            auto& keyBox = test::ControlOf<QLineEdit>(editor, "KeyBox");
+            keyBox.setFocus();
+            if (c.clicked) QTest::mouseClick(&keyBox, Qt::LeftButton);
+            test::TypeKey(c.input, c.qtKey);
+            if (QApplication::activeModalWidget() == &editor)
+                test::UserClick(*editor.ShownSkin(), hot_key::kOk);
+        });
+        EXPECT_EQ(Label(names::kButton[1]), c.label) << c.label << " clicked " << c.clicked;
+        Button(1) = before;
+        Buttons().Refresh();
+    }
+}
+
+// Tab in each assignment dialog, from the focus it opens with: every box and
+// element that acts, in reading order, the boxes by the names the skin gives.
+TEST_F(ButtonsPageTest, EveryAssignmentDialogTabsThroughItsBoxesByName) {
+    std::vector<std::string> hotKey, fireKey, fireClick;
+    Assign<HotKeyEditor>(1, {"HotKey"}, [&](HotKeyEditor& editor) {
+        hotKey = test::TabCycle(*editor.ShownSkin());
+        editor.reject();
+    });
+    Assign<FireKeyEditor>(1, {"KeyboardRepeat"}, [&](FireKeyEditor& editor) {
+        fireKey = test::TabCycle(*editor.ShownSkin());
+        editor.reject();
+    });
+    Assign<FireClickEditor>(1, {"MouseBtnRepeat"}, [&](FireClickEditor& editor) {
+        fireClick = test::TabCycle(*editor.ShownSkin());
+        editor.reject();
+    });
+    // The key boxes have the focus as their dialogs open, the fire click
+    // dialog's first box too; Tab comes round to them.
+    EXPECT_EQ(hotKey, (std::vector<std::string>{"OK", "Cancel", "Exit", "Ctrl", "Shift", "Alt",
+                                                "Win+", "None"}));
+    EXPECT_EQ(fireKey, (std::vector<std::string>{"[Speed]", "[Times]", "OK", "Cancel", "Exit"}));
+    EXPECT_EQ(fireClick, (std::vector<std::string>{"[Times]", "OK", "Cancel", "Exit", "btn"}));
 }
 
 TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "UiFixture.h"
 #include "platform/keyboard/NativeKeys.h"
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinMessage.h"
 #include "skin/SkinView.h"
 
@@ -68,18 +70,79 @@ Awaited ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect) {
                      "a popup menu");
 }
 
-void SendKey(unsigned inputCode, bool press, int qtKey) {
+namespace {
+
+QWidget* KeyTarget() {
     QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    ASSERT_NE(target, nullptr);
-    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier,
-                    inputCode + kXkbKeycodeOffset, 0, 0);
-    QApplication::sendEvent(target, &event);
+    return target ? target : QApplication::activeWindow();
 }
 
+void SendKeyTo(QWidget& target, unsigned inputCode, bool press, int qtKey,
+               Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, modifiers,
+                    inputCode + kXkbKeycodeOffset, 0, 0);
+    QApplication::sendEvent(&target, &event);
+}
+
+}  // namespace
+
+void SendKey(unsigned inputCode, bool press, int qtKey, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = KeyTarget();
+    ASSERT_NE(target, nullptr);
+    SendKeyTo(*target, inputCode, press, qtKey, modifiers);
+}
+
+// A key that closed its window is released wherever the focus went, or nowhere.
 void TypeKey(unsigned inputCode, int qtKey) {
     SendKey(inputCode, true, qtKey);
-    SendKey(inputCode, false, qtKey);
+    if (QWidget* target = KeyTarget()) SendKeyTo(*target, inputCode, false, qtKey, {});
+}
+
+void TypeTab(bool forward) {
+    if (forward) {
+        TypeKey(kInputTab, Qt::Key_Tab);
+        return;
+    }
+    SendKey(kInputLeftShift, true, Qt::Key_Shift);
+    SendKey(kInputTab, true, Qt::Key_Backtab, Qt::ShiftModifier);
+    SendKey(kInputTab, false, Qt::Key_Backtab, Qt::ShiftModifier);
+    SendKey(kInputLeftShift, false, Qt::Key_Shift, Qt::ShiftModifier);
+}
+
+bool TabToElement(Skin& skin, std::string_view name, bool forward) {
+    const auto there = [&] {
+        const SkinElement* focused = skin.Keyboard().Focused();
+        return focused && focused->Name == name && skin.View()->hasFocus();
+    };
+    // Every stop of the skin plus the placed controls, and one to enter it.
+    const std::size_t most = skin.Buttons().size() + 8;
+    for (std::size_t i = 0; i < most && !there(); ++i)
+        TypeTab(forward);
+    return there();
+}
+
+std::string FocusedStop(Skin& skin) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return "(none)";
+    if (focus == skin.View()) {
+        const SkinElement* element = skin.Keyboard().Focused();
+        return element ? element->Name : std::string("(view)");
+    }
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(focus);
+    return "[" + (spoken ? spoken->text(QAccessible::Name).toStdString() : "?") + "]";
+}
+
+std::vector<std::string> TabCycle(Skin& skin) {
+    const std::string start = FocusedStop(skin);
+    std::vector<std::string> stops;
+    for (std::size_t i = 0; i < skin.Buttons().size() + 8; ++i) {
+        TypeTab();
+        const std::string stop = FocusedStop(skin);
+        if (stop == start) return stops;
+        stops.push_back(stop);
+    }
+    ADD_FAILURE() << "Tab never came back to " << start;
+    return stops;
 }
 
 void UserClick(Skin& skin, std::string_view name) {

@@ -37,9 +37,21 @@ Awaited ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect = {
 
 // A key event with the native scan code of Linux input key `inputCode`, sent
 // to the focused widget (or the active window).
-void SendKey(unsigned inputCode, bool press, int qtKey = 0);
+void SendKey(unsigned inputCode, bool press, int qtKey = 0,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Press, then release.
 void TypeKey(unsigned inputCode, int qtKey = 0);
+// Tab, or Shift+Tab with the Shift key going down first and up last, as a
+// keyboard sends them.
+void TypeTab(bool forward = true);
+// Tabs (forward or back) until element `name` of `skin` has the keyboard
+// focus; false when a whole round of stops passed without it.
+bool TabToElement(Skin& skin, std::string_view name, bool forward = true);
+// What has the keyboard focus: an element of `skin` by its name, any other
+// widget by its accessible name in brackets.
+std::string FocusedStop(Skin& skin);
+// The stops Tab visits from the focus now, until it comes back there.
+std::vector<std::string> TabCycle(Skin& skin);
 
 // A user's click on an element: the pointer comes from outside the element
 // first, as it always does on a screen.
@@ -73,5 +85,10 @@ inline constexpr unsigned kInputRightCtrl = 97;
 inline constexpr unsigned kInputKeypadEnter = 96;
 inline constexpr unsigned kInputKeypad7 = 71;
 inline constexpr unsigned kInputF13 = 183;
+inline constexpr unsigned kInputEscape = 1;
+inline constexpr unsigned kInputTab = 15;
+inline constexpr unsigned kInputEnter = 28;
+inline constexpr unsigned kInputLeftShift = 42;
+inline constexpr unsigned kInputSpace = 57;
 
 }  // namespace vornex::test

@@ -15,7 +15,10 @@
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
 #include "platform/keyboard/NativeKeys.h"
+#include "profiles/KeyCodes.h"
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
+#include "skin/SkinView.h"
 #include "support/MacroManagerProbe.h"
 #include "ui/macros/KeyBox.h"
 #include "ui/macros/MacroManagerDialog.h"
@@ -176,6 +179,44 @@ TEST_F(MacroRecordingTest, AHeldKeyRecordsOnePressAndOneRelease) {
             EXPECT_TRUE(test::MacroManagerProbe(editor).Recording());
             EXPECT_EQ(editor.Rows().Count(), static_cast<int>(c.rows.size()));
             Click(editor, manager::kRecord);
+            EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), c.rows);
+        }
+    });
+}
+
+// Started by Space on the focused Record button, a recording keeps neither
+// that Space's release nor the Escape that ends it; started by a click, it
+// records Escape as any key and goes on.
+TEST_F(MacroRecordingTest, ARecordingStartedFromTheKeyboardEndsAtEscape) {
+    using test::kInputA;
+    using test::kInputEscape;
+    struct Case {
+        bool byKeyboard;
+        std::vector<Event> rows;
+        bool recordingAfterEscape;
+    };
+    const int escape = KeyOfVirtualKey(kVkEscape, false).index;
+    const Case cases[] = {
+        {true, {{1, true}, {1, false}}, false},
+        {false, {{1, true}, {1, false}, {escape, true}, {escape, false}}, true},
+    };
+    WriteLibrary({u"M0"});
+    OpenManager([&](MacroManager& editor) {
+        Skin& skin = *editor.ShownSkin();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.byKeyboard ? "keyboard" : "pointer");
+            if (c.byKeyboard) {
+                skin.View()->setFocus();
+                skin.Keyboard().SetFocus(skin.FindButton(manager::kRecord));
+                test::TypeKey(test::kInputSpace, Qt::Key_Space);
+            } else {
+                Click(editor, manager::kRecord);
+            }
+            ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
+            Send(Held(kInputA, Qt::Key_A, 0));
+            Send(Held(kInputEscape, Qt::Key_Escape, 0));
+            EXPECT_EQ(test::MacroManagerProbe(editor).Recording(), c.recordingAfterEscape);
+            if (c.recordingAfterEscape) Click(editor, manager::kRecord);
             EXPECT_EQ(EventsOf(Macros().Library().Slot(0)), c.rows);
         }
     });

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "EditorDriving.h"
 #include "UiFixture.h"
 #include "skin/Skin.h"
 #include "support/ProfileEditorProbe.h"
@@ -112,6 +113,20 @@ TEST_F(ProfileEditorTest, CancelAndExitKeepTheProfile) {
         });
         EXPECT_EQ(std::memcmp(&before, &Selected(), sizeof(ProfileRecord)), 0) << close;
     }
+}
+
+// From the name box it opens on, Tab visits the game box, Browse and the
+// buttons, and comes round; both boxes carry the names the skin gives them.
+TEST_F(ProfileEditorTest, TabGoesRoundTheBoxesAndButtons) {
+    std::vector<std::string> stops;
+    Run(skinnames::main_skin::kEdit, [&](ProfileEditor& form) {
+        Skin& skin = *test::ProfileEditorProbe(form).DialogSkin();
+        EXPECT_EQ(test::FocusedStop(skin), "[Profile name]");
+        stops = test::TabCycle(skin);
+        form.reject();
+    });
+    EXPECT_EQ(stops,
+              (std::vector<std::string>{"[Game program]", "browser1", "OK", "Cancel", "Exit"}));
 }
 
 // Typed into the name box, Enter is OK and Escape is Cancel.

@@ -1,6 +1,7 @@
 #include "ui/macros/KeyBox.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 
 #include "ui/macros/AssignmentCaption.h"
 #include "ui/shared/PlaceControl.h"
@@ -12,8 +13,9 @@ KeyBox::KeyBox(QWidget& dialog, AppCore& core)
       recorder_(core, {.wanted = [this] { return Typing(); },
                        .typed =
                            [this](const VirtualKeyRow& key, bool press) {
-                               if (press && Typing()) Show(key.index);
-                           }}) {
+                               if (Typing()) Typed(key, press);
+                           },
+                       .passes = [this](unsigned vk) { return LeftToDialog(vk); }}) {
     setObjectName(QStringLiteral("KeyBox"));
     hide();
     setReadOnly(true);
@@ -28,6 +30,47 @@ void KeyBox::Place(Skin& skin, std::string_view element) {
 void KeyBox::showEvent(QShowEvent* event) {
     QLineEdit::showEvent(event);
     setFocus();
+}
+
+void KeyBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    clicked_ = event->reason() == Qt::MouseFocusReason;
+    heldModifiers_.reset();
+}
+
+void KeyBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    clicked_ = true;  // a box that had the focus already gets no focus event
+}
+
+void KeyBox::Typed(const VirtualKeyRow& key, bool press) {
+    const bool modifier = IsModifierKey(key.index);
+    if (modifier) heldModifiers_.set(static_cast<std::size_t>(key.index - kKeyLeftCtrl), press);
+    if (!press) return;
+    if (modifier && !modifierShown_) beforeModifier_ = key_;
+    modifierShown_ = modifier;
+    Show(key.index);
+}
+
+bool KeyBox::HeldBesidesShift() const {
+    for (int index = kKeyLeftCtrl; index <= kKeyRightWin; ++index) {
+        const bool shift = index == kKeyLeftShift || index == kKeyLeftShift + 1;
+        if (!shift && heldModifiers_.test(static_cast<std::size_t>(index - kKeyLeftCtrl)))
+            return true;
+    }
+    return false;
+}
+
+// Ctrl, Alt or Win held with Tab makes a key to record, not a move.
+bool KeyBox::LeftToDialog(unsigned vk) {
+    if (clicked_ || !Typing()) return false;
+    const bool tab = vk == kVkTab && !HeldBesidesShift();
+    if (!tab && vk != kVkReturn && vk != kVkEscape) return false;
+    // The Shift of Shift+Tab was shown as it went down: the box shows again
+    // what it showed before.
+    if (tab && modifierShown_) Show(beforeModifier_);
+    modifierShown_ = false;
+    return true;
 }
 
 void KeyBox::Show(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <bitset>
 #include <string_view>
 
 #include "ui/macros/KeyRecorder.h"
@@ -10,7 +11,10 @@ namespace vornex {
 class Skin;
 
 // The read-only box of the hot-key and fire-key editors: it shows the key
-// typed while it has the focus, and has the focus as its dialog shows.
+// typed while it has the focus, and has the focus as its dialog shows. A box
+// the pointer clicked into records every key; one the focus reached otherwise
+// (the dialog opening, Tab) leaves Tab, Shift+Tab, Enter and Escape to the
+// dialog, so that a keyboard user can move on, confirm and cancel.
 class KeyBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -25,11 +29,22 @@ class KeyBox : public QLineEdit {
   protected:
     // Focus asked for while the dialog is hidden goes nowhere.
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     [[nodiscard]] bool Typing() const;
+    void Typed(const VirtualKeyRow& key, bool press);
+    [[nodiscard]] bool LeftToDialog(unsigned vk);
+    [[nodiscard]] bool HeldBesidesShift() const;
 
     int key_ = 0;
+    bool clicked_ = false;
+    // The key shown before the modifier typed last replaced it: Shift+Tab
+    // brings it back.
+    int beforeModifier_ = 0;
+    bool modifierShown_ = false;
+    std::bitset<kKeyRightWin - kKeyLeftCtrl + 1> heldModifiers_;
     KeyRecorder recorder_;
 };
 

@@ -15,6 +15,7 @@ KeyRecorder::KeyRecorder(AppCore& core, Hooks hooks)
 }
 
 bool KeyRecorder::KeyTyped(unsigned vk, std::uint8_t flags) {
+    if (hooks_.passes && hooks_.passes(vk)) return false;
     // A key typed while wanted never reaches a control, the last one included.
     const bool taken = hooks_.wanted();
     flags &= kKeyFlagExtended | kKeyFlagUp;

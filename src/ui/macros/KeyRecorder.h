@@ -18,6 +18,9 @@ class KeyRecorder {
     struct Hooks {
         std::function<bool()> wanted;  // whether keys typed now are the editor's
         std::function<void(const VirtualKeyRow& key, bool press)> typed;
+        // Keys left to the window (neither recorded nor taken), by virtual
+        // key; none when empty.
+        std::function<bool(unsigned vk)> passes = {};
     };
 
     KeyRecorder(AppCore& core, Hooks hooks);

@@ -34,12 +34,9 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// `spoken` is what a screen reader calls the widget: the words the skin
-// paints beside it.
 template <typename Widget>
-Widget* Named(Widget* widget, const char* name, const QString& spoken) {
+Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(spoken);
     widget->hide();
     return widget;
 }
@@ -51,11 +48,11 @@ MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place 
       core_(services.core),
       messageBox_(services.messageBox),
       embedded_(place == Place::Page),
-      macroList_(Named(new QListWidget(&host), "MacroList", tr("Macros"))),
-      sequence_(Named(new SequenceListWidget(&host), "KeySequence", tr("Key sequence"))),
-      name_(Named(new QLineEdit(&host), "MacroName", tr("Macro name"))),
-      times_(Named(new NumberBox(&host, 3), "MacroTimes", tr("Repeat times"))),
-      fixedDelay_(Named(new NumberBox(&host, 4), "MacroFixedDelay", tr("Fixed delay in ms"))),
+      macroList_(Named(new QListWidget(&host), "MacroList")),
+      sequence_(Named(new SequenceListWidget(&host), "KeySequence")),
+      name_(Named(new QLineEdit(&host), "MacroName")),
+      times_(Named(new NumberBox(&host, 3), "MacroTimes")),
+      fixedDelay_(Named(new NumberBox(&host, 4), "MacroFixedDelay")),
       controls_{macroList_, sequence_, name_, times_, fixedDelay_},
       rows_(*sequence_),
       sequenceMenu_(rows_, {.recording = [this] { return recording_; },
@@ -142,10 +139,7 @@ void MacroManager::SetUpSkin() {
 }
 
 void MacroManager::PlaceOn(std::string_view element, QWidget* control) {
-    if (!PlaceControl(skin_, element, control, kElementColor, kElementColor)) return;
-    // The widget stands in for the element it hides in the Tab order.
-    if (const SkinElement* place = skin_->FindButton(element))
-        skin_->Keyboard().AddControl(*place, *control);
+    PlaceControl(skin_, element, control, kElementColor, kElementColor);
 }
 
 void MacroManager::Leave() {
@@ -400,6 +394,8 @@ void MacroManager::SetRecording(bool on, bool act) {
             macros.WorkingRecord().action = StockMacroRecord().action;
             rows_.RebuildSequenceRows(macros.WorkingRecord().action.events);
         }
+        escapeStops_ = skin_->Keyboard().PressingWithoutPointer();
+        pressedWhileRecording_.reset();
         SetEnabled(false, false);
         keys_.SetCapture(true);
         return;
@@ -413,6 +409,14 @@ void MacroManager::SetRecording(bool on, bool act) {
 // A key typed while recording becomes a row, at the end or where the menu said.
 void MacroManager::KeyTyped(const VirtualKeyRow& key, bool press) {
     if (!recording_) return;
+    if (escapeStops_ && key.index == KeyOfVirtualKey(kVkEscape, false).index) {
+        SetRecording(false, true);
+        return;
+    }
+    // The release of a key held as the recording began (the Space or Enter
+    // that started it) has no press to go with.
+    if (press) pressedWhileRecording_.set(key.index);
+    if (!press && !pressedWhileRecording_.test(key.index)) return;
     const SequenceEntry entry{key.name, SequenceDataWord(key.index, press),
                               press ? SequenceState::KeyPress : SequenceState::KeyRelease};
     const int at = insertPosition_;

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QObject>
 #include <QPointer>
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -97,6 +98,10 @@ class MacroManager : public QObject {
     bool embedded_;
     Skin* skin_ = nullptr;
     bool recording_ = false;
+    // A recording started from the keyboard ends at Escape; one started by
+    // the pointer records Escape as any key and ends at Stop.
+    bool escapeStops_ = false;
+    std::bitset<kKeyIndexCount> pressedWhileRecording_;
     int insertPosition_ = -1;
 
     QListWidget* macroList_;

@@ -1,5 +1,6 @@
 #include "ui/macros/SequenceRows.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -14,6 +15,22 @@ constexpr int kStateRole = Qt::UserRole + 1;
 
 QString CaptionText(std::string_view caption) {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+// What the row's state picture shows, in words for a screen reader.
+QString SpokenRow(const SequenceEntry& entry) {
+    const QString caption = CaptionText(entry.caption);
+    switch (entry.state) {
+        case SequenceState::KeyPress:
+            return QCoreApplication::translate("SequenceRows", "%1 key down").arg(caption);
+        case SequenceState::KeyRelease:
+            return QCoreApplication::translate("SequenceRows", "%1 key up").arg(caption);
+        case SequenceState::MousePress:
+            return QCoreApplication::translate("SequenceRows", "%1 button down").arg(caption);
+        case SequenceState::MouseRelease:
+            return QCoreApplication::translate("SequenceRows", "%1 button up").arg(caption);
+    }
+    return caption;
 }
 
 }  // namespace
@@ -53,6 +70,7 @@ SequenceRows::SequenceRows(SequenceListWidget& list) : list_(list) {}
 
 void SequenceRows::FillItem(QListWidgetItem& item, const SequenceEntry& entry) const {
     item.setText(CaptionText(entry.caption));
+    item.setData(Qt::AccessibleTextRole, SpokenRow(entry));
     item.setData(kDataWordRole, entry.dataWord);
     const int state = static_cast<int>(entry.state);
     item.setData(kStateRole, state);

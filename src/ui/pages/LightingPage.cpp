@@ -5,7 +5,6 @@
 #include "core/AppCore.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
-#include "skin/SkinKeyboard.h"
 #include "ui/shared/ModelPictures.h"
 #include "ui/shared/PlaceControl.h"
 #include "ui/shared/WindowServices.h"
@@ -106,13 +105,8 @@ void LightingPage::Refresh() {
 }
 
 void LightingPage::Shown() {
-    using Part = std::pair<std::string_view, QWidget*>;
-    for (const auto& [element, control] :
-         {Part{names::kColorField, picker_->Field()}, Part{names::kColorBar, picker_->Bar()}}) {
-        // The picker's parts stand in for the elements they hide in the Tab order.
-        if (PlaceControlSampled(skin_, element, control, 0, 0))
-            skin_->Keyboard().AddControl(*skin_->FindButton(element), *control);
-    }
+    PlaceControlSampled(skin_, names::kColorField, picker_->Field(), 0, 0);
+    PlaceControlSampled(skin_, names::kColorBar, picker_->Bar(), 0, 0);
 }
 
 void LightingPage::Leave() {

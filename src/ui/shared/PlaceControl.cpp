@@ -8,6 +8,8 @@
 
 #include "skin/PictureScale.h"
 #include "skin/Skin.h"
+#include "skin/SkinAccessible.h"
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinView.h"
 
 namespace vornex {
@@ -71,6 +73,10 @@ bool PlaceControl(Skin* skin, std::string_view name, QWidget* control, int textC
     }
     control->setGeometry(rect);
     SetColors(control, text, back);
+    // The control stands in for the element it hides: in the Tab order and by
+    // the name the skin gives the element.
+    control->setAccessibleName(SpokenNameOf(*button));
+    skin->Keyboard().AddControl(*button, *control);
     control->show();
     control->raise();
     return true;

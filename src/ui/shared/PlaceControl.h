@@ -16,7 +16,8 @@ inline constexpr int kElementColor = -1;
 // Lays `control` (a child of the skin's owner) over the element `name`: the
 // element's main area, its font size, text colour and back colour (-1 takes the
 // element's own). Edit boxes are centred vertically at the height of one line.
-// The element is hidden without a repaint. Without the skin or the element the
+// The element is hidden without a repaint; the control takes its place in the
+// skin's Tab order and its spoken name. Without the skin or the element the
 // control is hidden and the answer is false.
 bool PlaceControl(Skin* skin, std::string_view name, QWidget* control, int textColor,
                   int backColor);

@@ -19,7 +19,6 @@ constexpr int kPageStep = 32;
 ColorBar::ColorBar(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(tr("Colour: brightness"));
 }
 
 // The shaded strip, clear of the arrows at the right and of their tips at the

@@ -20,7 +20,6 @@ ColorField::ColorField(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
-    setAccessibleName(tr("Colour: hue and saturation"));
 }
 
 void ColorField::SetHueSaturation(int hue, int saturation) {
