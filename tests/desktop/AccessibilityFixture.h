@@ -58,25 +58,34 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The skinned dialogs and message boxes bear the main window's title; the macro
-// manager has its own.
 inline constexpr char kMainTitle[] = "VORNEX Wireless Trackball Mouse";
-inline constexpr char kManagerTitle[] = "Macro Manager";
+
+inline std::vector<std::string> Joined(std::vector<std::string> first,
+                                       const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 // Keys from the Buttons page to the dialog of an assignment menu item: Tab to
 // the mouse button's element, Down opens its menu, Down walks to each item of
-// `path` and Right opens a sub-menu, Enter chooses.
+// `path` and Right opens a sub-menu, Enter chooses. The client then follows the
+// new window, whatever its title.
 inline std::vector<std::string> OpenFromAssignmentMenu(int button,
-                                                       const std::vector<std::string>& path,
-                                                       const std::string& title = kMainTitle) {
+                                                       const std::vector<std::string>& path) {
     std::vector<std::string> keys = {"activate", "tabto", "Mouse button " + std::to_string(button),
                                      "key",      "Down",  "menu"};
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (i > 0) keys.insert(keys.end(), {"key", "Right"});
         keys.insert(keys.end(), {"menuto", path[i]});
     }
-    keys.insert(keys.end(), {"key", "Return", "window", title});
+    keys.insert(keys.end(), {"key", "Return", "dialog"});
     return keys;
+}
+
+// The function a Buttons page element shows, as a screen reader reads it after the name.
+inline std::string LabelOf(const std::vector<Line>& lines, int button) {
+    const Line* line = Find(lines, "Mouse button " + std::to_string(button), "push button");
+    return line ? line->description : "(no element)";
 }
 
 class AccessibilityTest : public ::testing::Test {

@@ -15,21 +15,21 @@ namespace {
 using test::AccessibilityTest;
 using test::Find;
 using test::HasState;
-using test::kMainTitle;
+using test::Joined;
+using test::LabelOf;
 using test::Line;
 using test::OpenFromAssignmentMenu;
 using test::ReadFile;
 
-std::vector<std::string> Joined(std::vector<std::string> first,
-                                const std::vector<std::string>& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
-
-// The function a Buttons page element shows, as a screen reader reads it after the name.
-std::string LabelOf(const std::vector<Line>& lines, int button) {
-    const Line* line = Find(lines, "Mouse button " + std::to_string(button), "push button");
-    return line ? line->description : "(no element)";
+// The rows of the Key sequence list, which its items follow in the dump.
+std::vector<std::string> RowsOf(const std::vector<Line>& lines) {
+    std::vector<std::string> rows;
+    auto row = std::find_if(lines.begin(), lines.end(),
+                            [](const Line& line) { return line.name == "Key sequence"; });
+    if (row != lines.end())
+        for (++row; row != lines.end() && row->role == "list item"; ++row)
+            rows.push_back(row->name);
+    return rows;
 }
 
 // The "out" reports written after the first `skip` characters of the trace.
@@ -47,16 +47,40 @@ bool HoldsInOrder(const std::vector<std::string>& reports, const std::vector<std
 
 using AccessibilityKeysTest = AccessibilityTest;
 
+struct MenuCase {
+    std::string label;
+    std::vector<std::string> open;
+    std::string element;  // a menu button
+    std::string first;    // its menu's first item
+};
+
+void PrintTo(const MenuCase& menu, std::ostream* out) {
+    *out << menu.label;
+}
+
+class KeyboardMenuTest : public AccessibilityTest,
+                         public ::testing::WithParamInterface<MenuCase> {};
+
 // Down, Space and Enter all open a menu button's menu; a keyboard user then
 // starts on its first item, as a screen reader announces it.
-TEST_F(AccessibilityKeysTest, AMenuOpenedWithTheKeyboardStartsOnItsFirstItem) {
-    for (const char* opener : {"Down", "space", "Return"}) {
-        const auto probe = desktop.Probe({"activate", "tabto", "Mouse button 2", "key", opener,
-                                          "menu", "focused", "key", "Escape"});
-        ASSERT_EQ(probe.exitCode, 0) << opener << ": " << probe.out;
-        EXPECT_EQ(probe.out, "menu item\tMacro\t\n") << opener;
-    }
+TEST_P(KeyboardMenuTest, AMenuOpenedWithTheKeyboardStartsOnItsFirstItem) {
+    const MenuCase& menu = GetParam();
+    std::vector<std::string> commands = menu.open;
+    for (const char* opener : {"Down", "space", "Return"})
+        commands = Joined(
+            commands, {"tabto", menu.element, "key", opener, "menu", "focused", "key", "Escape"});
+    const auto probe = desktop.Probe(commands);
+    ASSERT_EQ(probe.exitCode, 0) << probe.out;
+    const std::string item = "menu item\t" + menu.first + "\t\n";
+    EXPECT_EQ(probe.out, item + item + item) << "after Down, Space and Enter";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, KeyboardMenuTest,
+    ::testing::Values(MenuCase{"ButtonsPage", {"activate"}, "Mouse button 2", "Macro"},
+                      MenuCase{"FireClickDialog", OpenFromAssignmentMenu(2, {"Mouse click"}),
+                               "Button", "LB"}),
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(AccessibilityKeysTest, EscapeInTheHotKeyDialogCancelsIt) {
     const auto profile = desktop.ProgramFolder() / "config" / "Default1.pro";
@@ -76,9 +100,9 @@ TEST_F(AccessibilityKeysTest, EscapeInTheHotKeyDialogCancelsIt) {
     EXPECT_EQ(ReadFile(profile), stored);
 }
 
-// The key that started the recording, pressed on the Record element again,
-// stops it and is no part of the macro.
-constexpr char kStopRecording[] = "space";
+// A recording started from the keyboard ends at Escape, which is no row, nor
+// is the release of the Space that started it.
+constexpr char kStopRecording[] = "Escape";
 
 TEST_F(AccessibilityKeysTest, AMacroIsRecordedNamedAndAssignedWithKeysAlone) {
     // A macro needs a name before it records.
@@ -89,13 +113,8 @@ TEST_F(AccessibilityKeysTest, AMacroIsRecordedNamedAndAssignedWithKeysAlone) {
     const Line* record = Find(recorded, "Record", "check box");
     ASSERT_NE(record, nullptr);
     ASSERT_FALSE(HasState(*record, "checked")) << "still recording after " << kStopRecording;
-    std::vector<std::string> rows;  // the list's items follow it
-    auto row = std::find_if(recorded.begin(), recorded.end(),
-                            [](const Line& line) { return line.name == "Key sequence"; });
-    if (row != recorded.end())
-        for (++row; row != recorded.end() && row->role == "list item"; ++row)
-            rows.push_back(row->name);
-    EXPECT_EQ(rows, (std::vector<std::string>{"A", "A", "B", "B", "C", "C"}));
+    EXPECT_EQ(RowsOf(recorded), (std::vector<std::string>{"A key down", "A key up", "B key down",
+                                                          "B key up", "C key down", "C key up"}));
 
     Run({"tabto", "Save", "key", "space"});
     const auto library = desktop.ProgramFolder() / "config" / "macro.ted";
@@ -107,8 +126,8 @@ TEST_F(AccessibilityKeysTest, AMacroIsRecordedNamedAndAssignedWithKeysAlone) {
     const std::size_t before = desktop.TraceText().size();
     Run(Joined(Joined({"key", "ctrl+shift+Tab", "key", "ctrl+shift+Tab"},
                       OpenFromAssignmentMenu(2, {"Macro", "Select"})),
-               {"tabto", "Macro", "key", "Down", "menu", "menuto", "Keys", "key", "Return", "key",
-                "Return", "gone", "tabto", "Apply", "key", "Return"}));
+               {"tabto", "Macro", "key", "Down", "menu", "menuto", "Keys", "key", "Return", "tabto",
+                "OK", "key", "Return", "gone", "tabto", "Apply", "key", "Return"}));
     // Button 2 (slot 1): six events, presses at 0, 2 and 4, then the key
     // positions of A, B and C, each down and up; the last chunk zero-filled.
     const std::vector<std::string> stream = {"out 05 51 00 01 06 A3 15", "out 05 51 04 00 00 00 00",
@@ -119,6 +138,100 @@ TEST_F(AccessibilityKeysTest, AMacroIsRecordedNamedAndAssignedWithKeysAlone) {
         << desktop.TraceText().substr(before);
     EXPECT_EQ(LabelOf(Dump(), 2), "Keys");
 }
+
+// The pointer starts this recording, so Escape is a key like any other and the
+// pointer stops it.
+TEST_F(AccessibilityKeysTest, ARecordingStartedByThePointerRecordsEscape) {
+    Run({"activate", "key", "ctrl+Tab", "key", "ctrl+Tab", "tabto", "New", "key", "space", "type",
+         "Keys", "key", "Return", "click", "Record", "key", "a", "key", "Escape"});
+    const Line* record = Find(Dump(), "Record", "check box");
+    ASSERT_NE(record, nullptr);
+    const bool recording = HasState(*record, "checked");
+    EXPECT_TRUE(recording) << "Escape ended a recording the pointer started";
+    if (recording) Run({"click", "Record"});
+    EXPECT_EQ(RowsOf(Dump()),
+              (std::vector<std::string>{"A key down", "A key up", "Esc key down", "Esc key up"}));
+}
+
+TEST_F(AccessibilityKeysTest, AMessageBoxStartsOnItsDefaultButton) {
+    const std::size_t before = desktop.TraceText().size();
+    // Enter presses it: the profile is reset and written into the mouse.
+    const auto probe = desktop.Probe({"activate", "tabto", "Reset", "key", "space", "dialog",
+                                      "focused", "key", "Return", "gone"});
+    EXPECT_EQ(probe.out, "push button\tReset\t\n");
+    EXPECT_EQ(probe.exitCode, 0) << "Enter did not close the box: " << probe.out;
+    EXPECT_TRUE(
+        test::PollUntil([&] { return !ReportsAfter(desktop.TraceText(), before).empty(); }, 10000))
+        << "nothing written into the mouse";
+}
+
+// Both key boxes, hot key and fire key, each on its own dialog.
+class KeyBoxTest : public AccessibilityTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    std::vector<std::string> Open() const { return OpenFromAssignmentMenu(3, {GetParam()}); }
+};
+
+// Reached by the keyboard, the box takes a key but leaves Tab, Shift+Tab and
+// Escape to the dialog, so a keyboard user can leave it.
+TEST_P(KeyBoxTest, ABoxReachedByTheKeyboardLeavesTabAndEscapeToTheDialog) {
+    const std::string label = LabelOf(Dump(), 3);
+    const auto probe = desktop.Probe(
+        Joined(Open(), {"key", "k", "key", "Tab", "focused", "key", "shift+Tab", "focused", "text",
+                        "Key", "key", "Escape", "gone", "focused"}));
+    ASSERT_EQ(probe.exitCode, 0) << probe.out;
+    const std::vector<Line> focus = test::Lines(probe.out);
+    ASSERT_EQ(focus.size(), 4U) << probe.out;
+    EXPECT_NE(focus[0].name, "Key") << "Tab stayed in the box: " << probe.out;
+    EXPECT_EQ(focus[1].name, "Key") << "Shift+Tab went elsewhere: " << probe.out;
+    EXPECT_EQ(focus[2].role, "K") << "the key the box took";
+    EXPECT_EQ(focus[3].name, "Mouse button 3") << "Escape did not cancel: " << probe.out;
+    EXPECT_EQ(LabelOf(Dump(), 3), label);
+}
+
+TEST_P(KeyBoxTest, ABoxClickedIntoRecordsEveryKey) {
+    const std::string label = LabelOf(Dump(), 3);
+    const auto probe = desktop.Probe(
+        Joined(Open(), {"click", "Key", "key", "Tab", "text", "Key", "key", "Escape", "text", "Key",
+                        "key", "Return", "text", "Key", "focused", "click", "Cancel", "gone"}));
+    ASSERT_EQ(probe.exitCode, 0) << probe.out;
+    EXPECT_EQ(probe.out, "TAB\nEsc\nEnter\ntext\tKey\t\n");
+    EXPECT_EQ(LabelOf(Dump(), 3), label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, KeyBoxTest, ::testing::Values("Hot key", "Keyboard keys"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "Hot key" ? "HotKey" : "FireKey";
+                         });
+
+struct EnterCase {
+    std::string label;
+    const char* dialog;
+    std::vector<std::string> keys;  // from the dialog's opening to the element Enter is pressed on
+    std::string assigned;           // the button's label then
+};
+
+void PrintTo(const EnterCase& enter, std::ostream* out) {
+    *out << enter.label;
+}
+
+class EnterTest : public AccessibilityTest, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter on a box or a check box presses OK; only menu buttons open their menu.
+TEST_P(EnterTest, EnterOnABoxOrACheckBoxIsOk) {
+    const EnterCase& enter = GetParam();
+    Run(Joined(Joined(OpenFromAssignmentMenu(3, {enter.dialog}), enter.keys),
+               {"key", "Return", "gone"}));
+    EXPECT_EQ(LabelOf(Dump(), 3), enter.assigned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, EnterTest,
+    ::testing::Values(
+        EnterCase{"HotKeyBox", "Hot key", {"key", "k"}, "K"},
+        EnterCase{
+            "HotKeyCheckBox", "Hot key", {"key", "k", "tabto", "Shift", "key", "space"}, "Shift+K"},
+        EnterCase{"FireKeySpeed", "Keyboard keys", {"key", "k", "tabto", "Speed"}, "K"}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace vornex

@@ -2,6 +2,7 @@
 // screen reader and gives it a role that says what it does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@ namespace {
 using test::AccessibilityTest;
 using test::HasState;
 using test::kMainTitle;
-using test::kManagerTitle;
 using test::Line;
 using test::OpenFromAssignmentMenu;
 
@@ -26,57 +26,40 @@ struct Element {
 struct WindowCase {
     std::string label;  // the test's name
     std::vector<std::string> open;
-    std::string title;    // the window's title once open
-    std::string heading;  // the text the window's top shows; "" for none
+    std::string title;  // a dialog's is the heading painted at its top
     std::vector<Element> expected;
+    // Qt widgets placed on skin elements: one element each, as the widget, not
+    // the skin element it covers as well.
+    std::vector<std::string> placed;
+    std::string reads;    // the start of a text the window shows; "" for none
     std::string covered;  // an element of another page, which must not show; "" for none
 };
 
-std::vector<std::string> Page(int tabs) {
+std::vector<std::string> Page(int tabs, const std::vector<std::string>& then = {}) {
     std::vector<std::string> keys = {"activate"};
     for (int i = 0; i < tabs; ++i)
         keys.insert(keys.end(), {"key", "ctrl+Tab"});
+    keys.insert(keys.end(), then.begin(), then.end());
     return keys;
 }
 
-std::vector<std::string> ByKeys(std::vector<std::string> keys, const std::string& title) {
+std::vector<std::string> ByKeys(std::vector<std::string> keys) {
     keys.insert(keys.begin(), "activate");
-    keys.insert(keys.end(), {"window", title});
+    keys.push_back("dialog");
     return keys;
 }
+
+const std::vector<std::string> kNewMacro = {"tabto", "New",       "key", "space",
+                                            "type",  "Macro one", "key", "Return"};
 
 // The select-macro dialog offers the macros saved: one is recorded on the Macro
 // page first, ended by the recording's limit of events.
 std::vector<std::string> WithAMacro(const std::vector<std::string>& then) {
-    std::vector<std::string> keys = {"activate",
-                                     "key",
-                                     "ctrl+Tab",
-                                     "key",
-                                     "ctrl+Tab",
-                                     "tabto",
-                                     "New",
-                                     "key",
-                                     "space",
-                                     "type",
-                                     "Macro one",
-                                     "key",
-                                     "Return",
-                                     "tabto",
-                                     "Record",
-                                     "key",
-                                     "space",
-                                     "type",
-                                     std::string(20, 'a'),
-                                     "tabto",
-                                     "Save",
-                                     "key",
-                                     "space",
-                                     "key",
-                                     "ctrl+shift+Tab",
-                                     "key",
-                                     "ctrl+shift+Tab"};
-    keys.insert(keys.end(), then.begin(), then.end());
-    return keys;
+    return test::Joined(
+        Page(2, test::Joined(kNewMacro, {"tabto", "Record", "key", "space", "type",
+                                         std::string(20, 'a'), "tabto", "Save", "key", "space",
+                                         "key", "ctrl+shift+Tab", "key", "ctrl+shift+Tab"})),
+        then);
 }
 
 void PrintTo(const WindowCase& window, std::ostream* out) {
@@ -91,58 +74,65 @@ const WindowCase kWindows[] = {
     {"ButtonsPage",
      Page(0),
      kMainTitle,
-     "",
      {{"radio button", "Profile 1"},
       {"page tab", "Buttons"},
       {"push button", "Mouse button 1"},
       {"push button", "Mouse button 7"},
       {"push button", "Reset"},
       {"push button", "Apply"}},
+     {},
+     "",
      "Level 1 on"},
     {"SensitivityPage",
      Page(1),
      kMainTitle,
-     "",
      {{"slider", "Level 1 DPI setting"},
       {"radio button", "Report rate 1000 Hz"},
       {"check box", "Enhance pointer precision"},
       {"spin button", "Pointer speed"}},
+     {},
+     "",
      "Mouse button 1"},
     {"MacroPage",
-     Page(2),
+     Page(2, kNewMacro),
      kMainTitle,
-     "",
      {{"push button", "Macro"},
       {"push button", "New"},
       {"list", "Key sequence"},
       {"check box", "Record"},
+      {"text", "Fixed delay in ms"},
+      {"text", "Repeat times"},
       {"push button", "Save"},
       {"push button", "Revert"}},
+     {"Key sequence", "Fixed delay in ms", "Repeat times"},
+     "",
      "Level 1 on"},
     {"ModeSettingsPage",
      Page(3),
      kMainTitle,
-     "",
      {{"radio button", "Level 1"},
       {"radio button", "Custom"},
       {"push button", "Add to my colours"}},
+     {"Colour: hue and saturation", "Colour: brightness"},
+     "",
      "Mouse button 1"},
-    {"HelpPage", Page(4), kMainTitle, "", {{"push button", "Online support"}}, "Level 1 on"},
+    {"HelpPage", Page(4), kMainTitle, {{"push button", "Online support"}}, {}, "", "Level 1 on"},
     {"ProfileEditor",
-     ByKeys({"tabto", "Edit", "key", "space"}, kMainTitle),
-     kMainTitle,
+     ByKeys({"tabto", "Edit", "key", "space"}),
      "Profile",
-     {{"text", "Name"}, {"text", "Game program"}, {"push button", "Browse"}, kOk, kCancel},
+     {{"text", "Profile name"}, {"text", "Game program"}, {"push button", "Browse"}, kOk, kCancel},
+     {"Profile name", "Game program"},
+     "",
      ""},
     {"ResetBox",
-     ByKeys({"tabto", "Reset", "key", "space"}, kMainTitle),
-     kMainTitle,
+     ByKeys({"tabto", "Reset", "key", "space"}),
      "Reset profile",
      {{"push button", "Reset"}, kCancel, kClose},
+     {},
+     "The selected profile goes back to its factory settings",
      ""},
     {"HotKeyDialog",
      OpenFromAssignmentMenu(2, {"Hot key"}),
-     kMainTitle,
      "Hot key",
      {{"check box", "Ctrl"},
       {"check box", "Shift"},
@@ -152,32 +142,36 @@ const WindowCase kWindows[] = {
       {"text", "Key"},
       kOk,
       kCancel},
+     {"Key"},
+     "",
      ""},
     {"FireKeyDialog",
      OpenFromAssignmentMenu(2, {"Keyboard keys"}),
-     kMainTitle,
      "Fire button: key",
      {{"text", "Key"}, {"text", "Speed"}, {"text", "Times"}, kOk, kCancel},
+     {"Key", "Speed", "Times"},
+     "",
      ""},
     {"FireClickDialog",
      OpenFromAssignmentMenu(2, {"Mouse click"}),
-     kMainTitle,
      "Fire button: click",
      {{"push button", "Button"}, {"text", "Speed"}, {"text", "Times"}, kOk, kCancel},
+     {"Speed", "Times"},
+     "",
      ""},
     {"SelectMacroDialog",
      WithAMacro(OpenFromAssignmentMenu(2, {"Macro", "Select"})),
-     kMainTitle,
      "Play a macro",
      {{"push button", "Macro"},
       {"radio button", "The set number of times"},
       {"radio button", "Until the button is released"},
       kOk,
       kCancel},
+     {},
+     "",
      ""},
     {"MacroManager",
-     OpenFromAssignmentMenu(2, {"Macro", "Macro Manager"}, kManagerTitle),
-     kManagerTitle,
+     OpenFromAssignmentMenu(2, {"Macro", "Macro Manager"}),
      "Macro Manager",
      {{"list", "Macros"},
       {"push button", "Macro"},
@@ -187,6 +181,8 @@ const WindowCase kWindows[] = {
       {"text", "Repeat times"},
       kOk,
       kCancel},
+     {"Macros", "Key sequence", "Repeat times", "Fixed delay in ms"},
+     "",
      ""},
 };
 
@@ -213,11 +209,13 @@ class WindowNamesTest : public AccessibilityTest,
 
 TEST_P(WindowNamesTest, EveryElementShownHasANameAndARole) {
     const WindowCase& window = GetParam();
-    const std::vector<Line> all = Dump(window.open);
-    ASSERT_FALSE(HasFailure()) << "the window did not open with keys";
+    const auto probe = desktop.Probe(test::Joined(window.open, {"title", "dump"}));
+    ASSERT_EQ(probe.exitCode, 0) << "the window did not open with keys: " << probe.out;
+    const std::string title = probe.out.substr(0, probe.out.find('\n'));
+    EXPECT_EQ(title, window.title) << "the window's title, as a screen reader first reads it";
     std::vector<Line> shown;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(shown),
-                 [](const Line& line) { return HasState(line, "showing"); });
+    for (const Line& line : test::Lines(probe.out.substr(title.size() + 1)))
+        if (HasState(line, "showing")) shown.push_back(line);
 
     for (const Element& e : window.expected) {
         EXPECT_TRUE(
@@ -225,13 +223,23 @@ TEST_P(WindowNamesTest, EveryElementShownHasANameAndARole) {
                         [&](const Line& l) { return l.role == e.role && l.name == e.name; }))
             << "no " << e.role << " called '" << e.name << "'";
     }
-    if (!window.heading.empty()) {
-        const bool read = window.title == window.heading ||
-                          std::any_of(shown.begin(), shown.end(), [&](const Line& l) {
-                              return l.name == window.heading || l.description == window.heading;
-                          });
-        EXPECT_TRUE(read) << "the heading '" << window.heading
-                          << "' is neither the window's title nor an element";
+    for (const std::string& name : window.placed) {
+        int count = 0;
+        std::string twins;
+        for (const Line& line : shown)
+            if (line.name == name) {
+                ++count;
+                twins += "\n  " + line.role + " " + line.states;
+            }
+        EXPECT_EQ(count, 1) << "'" << name << "' shows as:" << twins;
+    }
+    if (!window.reads.empty()) {
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const Line& l) {
+                                    return l.name.starts_with(window.reads) ||
+                                           l.description.starts_with(window.reads);
+                                }))
+            << "no element reads '" << window.reads << "...'";
     }
     if (!window.covered.empty()) {
         for (const Line& line : shown)

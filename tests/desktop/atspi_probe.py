@@ -14,6 +14,11 @@ Usage: atspi_probe.py WINDOW-TITLE COMMAND...
   type TEXT          types TEXT (xdotool)
   window TITLE       waits for a new top-level window TITLE to show (a dialog, a
                      message box; the newest if several) and acts on it from then on
+  dialog             waits for a new top-level window of any title to show and acts
+                     on it from then on, as `window` does
+  title              prints the title of the window acted on
+  text NAME          prints the text of the element called NAME
+  click NAME         clicks the middle of the element called NAME with the pointer
   gone               waits until that window closes and acts on the one before again
   menu               waits for a drop-down menu to show
   menuto NAME        presses Down in the open menu until its item NAME has the focus
@@ -82,8 +87,9 @@ def wait_for(find, seconds):
         time.sleep(0.05)
 
 
+# Every window shown when `title` is None.
 def windows_called(title):
-    return [w for w in top_levels() if w.name == title and showing(w)]
+    return [w for w in top_levels() if (title is None or w.name == title) and showing(w)]
 
 
 def still_shows(window):
@@ -190,6 +196,7 @@ def main(arguments):
         sys.stderr.write("no window called %r\n" % title)
         return 2
     before = []  # the windows acted on before, and their titles
+    first_shown = [w.path for w in windows_called(None)]  # `dialog` waits for another
     commands = arguments[1:]
     while commands:
         command = commands.pop(0)
@@ -216,17 +223,29 @@ def main(arguments):
             time.sleep(0.2)
         elif command == "tabto":
             tab_to(window, commands.pop(0), title)
+        elif command == "text":
+            text = named(window, commands.pop(0)).queryText()
+            print(text.getText(0, text.characterCount))
+        elif command == "click":
+            extents = named(window, commands.pop(0)).queryComponent().getExtents(
+                pyatspi.DESKTOP_COORDS)
+            xdotool("mousemove", "--sync", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2), "click", "1")
         elif command == "value":
             print(int(named(window, commands.pop(0)).queryValue().currentValue))
-        elif command == "window":
-            wanted = commands.pop(0)
+        elif command in ("window", "dialog"):
+            wanted = commands.pop(0) if command == "window" else None
             known = [w.path for w, _ in before] + [window.path]
+            if wanted is None:
+                known += first_shown
             new = wait_for(lambda: [w for w in windows_called(wanted) if w.path not in known], 15)
             if not new:
-                sys.stderr.write("no new window called %r showed\n" % wanted)
+                sys.stderr.write("no new window called %r showed\n" % (wanted or "anything"))
                 return 2
             before.append((window, title))
-            window, title = new[-1], wanted
+            window, title = new[-1], new[-1].name
+        elif command == "title":
+            print(window.name)
         elif command == "gone":
             if not before or not wait_for(lambda: not still_shows(window), 10):
                 sys.stderr.write("window %r did not close\n" % title)
