@@ -11,6 +11,7 @@
 #include "skin/MaskRegion.h"
 #include "skin/PictureScale.h"
 #include "skin/RatioWatch.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinView.h"
 
 namespace vornex {
@@ -73,6 +74,22 @@ SkinView* Skin::View() const {
     return view_.data();
 }
 
+// Task switchers and screen readers name a window by its title: the skin's
+// own, else its parent's. A title the program gave stays; one a skin gave goes
+// with the next skin the window shows (a message box shows many).
+void Skin::NameWindow() {
+    static constexpr char kTitleFromSkin[] = "titleFromSkin";
+    if (!owner_->isWindow()) return;
+    if (!owner_->windowTitle().isEmpty() && !owner_->property(kTitleFromSkin).toBool()) return;
+    QString title = SpokenText(QString::fromStdString(definition_.title));
+    if (title.isEmpty() && owner_->parentWidget())
+        title = owner_->parentWidget()->window()->windowTitle();
+    if (title.isEmpty()) return;
+    owner_->setWindowTitle(title);
+    owner_->setAccessibleDescription(SpokenText(QString::fromStdString(definition_.description)));
+    owner_->setProperty(kTitleFromSkin, true);
+}
+
 void Skin::PlaceWindow(int left, int top, int right, int bottom, SkinColor transparent) {
     if (!owner_ || !view_) return;
     if (right - left > 0 && bottom - top > 0) {
@@ -81,11 +98,7 @@ void Skin::PlaceWindow(int left, int top, int right, int bottom, SkinColor trans
         owner_->move(left + ((right - left) - size.width()) / 2,
                      top + ((bottom - top) - size.height()) / 2);
     }
-    // Task switchers and screen readers name a window by its title.
-    const QWidget* parent = owner_->parentWidget();
-    if (owner_->isWindow() && owner_->windowTitle().isEmpty() && parent) {
-        owner_->setWindowTitle(parent->window()->windowTitle());
-    }
+    NameWindow();
     const std::optional<QRegion> region = MaskRegionFromFile(maskFile_, transparent);
     if (region && owner_->isWindow() &&
         MaskNeedsTranslucentSurface(QGuiApplication::platformName())) {

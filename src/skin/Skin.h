@@ -132,6 +132,8 @@ class Skin {
     friend class SkinKeyboard;
     friend class test::SkinProbe;
 
+    void NameWindow();
+
     // One SetButtonPictures call, made again after the pictures come back.
     struct PictureEdit {
         std::filesystem::path folder;

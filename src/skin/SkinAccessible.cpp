@@ -30,6 +30,7 @@ bool Acts(const SkinElement& element) {
 QAccessible::Role RoleOf(const SkinElement& element) {
     if (element.Role == ElementRole::PageTab) return QAccessible::PageTab;
     if (element.Role == ElementRole::MenuButton) return QAccessible::ButtonMenu;
+    if (element.Role == ElementRole::RadioButton) return QAccessible::RadioButton;
     switch (element.Kind()) {
         case ButtonKind::Toggle:
             return element.Group() >= 0 ? QAccessible::RadioButton : QAccessible::CheckBox;
@@ -241,6 +242,10 @@ QAccessibleInterface* CreateForView(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+QString SpokenText(const QString& text) {
+    return Translated(text);
+}
 
 QString SpokenNameOf(const SkinElement& element) {
     if (!element.SpokenName.isEmpty()) return Translated(element.SpokenName);

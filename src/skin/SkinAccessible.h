@@ -42,6 +42,9 @@ class SkinViewAccessible : public QAccessibleWidget {
 // the element's name in the file, each through the interface language.
 [[nodiscard]] QString SpokenNameOf(const SkinElement& element);
 
+// `text`, written in a skin, in the interface language where the translator knows it.
+[[nodiscard]] QString SpokenText(const QString& text);
+
 // Turns names written in the skins into the interface language; a text it does
 // not know comes back unchanged. Set once by the program; none keeps the skins' words.
 void SetSpokenNameTranslator(std::function<QString(const QString&)> translate);

@@ -106,6 +106,8 @@ SkinDefinition ParseSkinDefinition(const IniFile& ini) {
     definition.over = screen("Over");
     definition.down = screen("Down");
     definition.disable = screen("Disable");
+    definition.title = screen("Title");
+    definition.description = screen("Description");
     if (const std::optional<std::string> focus = ini.Value("SCREEN", kFocusColorKey)) {
         definition.focusColor = ParseSkinColor(*focus);
         if (!definition.focusColor) {

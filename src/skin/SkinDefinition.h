@@ -42,6 +42,10 @@ struct SkinDefinition {
     std::string over;
     std::string down;
     std::string disable;
+    // What a window drawn by the skin is called and says, for task switchers
+    // and screen readers (the words painted into its pictures); may be empty.
+    std::string title;
+    std::string description;
     // The keyboard focus ring's colour; without one it contrasts with the picture under it.
     std::optional<SkinColor> focusColor;
     std::vector<ElementDefinition> elements;  // in key order

@@ -57,7 +57,9 @@ enum class ThumbPart { Skipped, Included };
 
 // What assistive technology is told an element is, where its kind does not say.
 // A menu button opens a drop-down when pressed, and with the Down key.
-enum class ElementRole { FromKind, PageTab, MenuButton };
+// How an element reads to assistive technology where its kind does not say
+// it (a toggle whose group the program keeps reads as a radio button).
+enum class ElementRole { FromKind, PageTab, MenuButton, RadioButton };
 
 // In the order of ButtonKind.
 using ElementParts = std::variant<PushParts, ToggleParts, SwatchParts, SpinParts, SliderParts>;

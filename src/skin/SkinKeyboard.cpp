@@ -100,6 +100,8 @@ class ControlTabs : public QObject {
 
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            keyboard_.ShowRingChange();
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
@@ -256,8 +258,17 @@ void SkinKeyboard::TabFromControl(bool forward) {
 }
 
 QRect SkinKeyboard::RingRect() const {
+    if (!ringShown_) return {};
+    // A placed box draws no focus of its own: the ring goes round it.
+    const Control* control = FocusedControl();
+    const SkinView* view = skin_.View();
+    if (control && view) {
+        const QWidget& widget = *control->widget;
+        const QPoint corner = view->mapFromGlobal(widget.mapToGlobal(QPoint(0, 0)));
+        return QRect(corner, widget.size()).adjusted(-3, -3, 3, 3);
+    }
     const SkinElement* button = Focused();
-    if (!ringShown_ || !button) return {};
+    if (!button) return {};
     const SkinRect& rect = button->MainArea.rect;
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }

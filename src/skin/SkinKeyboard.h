@@ -71,8 +71,10 @@ class SkinKeyboard {
     // Keys show the ring; the pointer hides it again.
     void SetRingShown(bool shown) { ringShown_ = shown; }
     [[nodiscard]] bool RingShown() const { return ringShown_; }
-    // Where the ring goes, empty while none is shown.
+    // Where the ring goes, empty while none is shown: round the focused
+    // element, or round a placed widget that has the focus.
     [[nodiscard]] QRect RingRect() const;
+    [[nodiscard]] bool PlacedWidgetHasFocus() const { return FocusedControl() != nullptr; }
     // The colour the skin names for the ring; none leaves it to RingColorOver.
     void SetRingColor(std::optional<SkinColor> color) { ringColor_ = color; }
     // The ring's colour along `ring` of `picture` (in the picture's pixels).

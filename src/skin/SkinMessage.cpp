@@ -5,6 +5,8 @@
 #include <QScreen>
 
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
+#include "skin/SkinView.h"
 
 namespace vornex {
 namespace {
@@ -55,6 +57,20 @@ void SkinMessageBox::OnElement(const std::string& name) {
     }
 }
 
+namespace {
+
+// The box opens with its OK button focused, as a platform box does, so the
+// first key acts on it and a screen reader starts there.
+void FocusDefaultButton(Skin& skin) {
+    SkinElement* ok = skin.FindButton("BUTTON_OK");
+    SkinView* view = skin.View();
+    if (!ok || !view) return;
+    skin.Keyboard().SetFocus(ok);
+    view->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
 int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName) {
     int result = kMessageCancelled;
     // One box at a time: a second request while one is open is refused, not
@@ -74,6 +90,7 @@ int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName) {
         const QRect bounds = CentringBounds(form.mainWindow_.data());
         form.messageSkin_->PlaceWindow(bounds.left(), bounds.top(), bounds.left() + bounds.width(),
                                        bounds.top() + bounds.height(), kWhite);
+        FocusDefaultButton(*form.messageSkin_);
         result = form.exec() == kMessageConfirmed ? kMessageConfirmed : kMessageCancelled;
     }
     form.messageSkin_.reset();

@@ -83,7 +83,11 @@ void Skin::SetTextFonts(std::string_view name, const QString& text, const FontCh
     ApplyFont(button->NormalFont, fonts.normal);
     ApplyFont(button->OverFont, fonts.over);
     ApplyFont(button->DownFont, fonts.down);
-    if (options.disable) button->Enabled = false;
+    // A text that takes no input is no control: no Tab stop, read as a label.
+    if (options.disable) {
+        button->Enabled = false;
+        button->TakesFocus = false;
+    }
     button->Wrap = options.wrap;
     if (!options.textRect.IsEmpty()) button->TextRect = options.textRect;
     button->FitHotArea = options.fitHotArea;

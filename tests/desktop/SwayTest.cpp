@@ -139,7 +139,8 @@ TEST_F(SwayDemoTest, ApplySendsTheProfileToTheMouse) {
         << DownloadLines(trace) << " lines after " << arrival;
 }
 
-// A skinned box over the window: at its corners the window beneath shows through.
+// A skinned box over the window, called by its own title: at its corners the
+// window beneath shows through.
 TEST_F(SwayDemoTest, ASkinnedBoxFloatsWithClearCorners) {
     const QImage beneath = sway.Screenshot("beneath");
     ASSERT_FALSE(beneath.isNull()) << "grim took no picture";
@@ -148,7 +149,7 @@ TEST_F(SwayDemoTest, ASkinnedBoxFloatsWithClearCorners) {
     ASSERT_TRUE(PollUntil(
         [&] {
             for (const SwaySession::Window& window : sway.Windows()) {
-                if (window.name == kTitle && window.rect.size() != kSkinSize) box = window;
+                if (window.name == "Reset profile") box = window;
             }
             return box.has_value();
         },

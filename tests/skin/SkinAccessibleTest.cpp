@@ -10,6 +10,7 @@
 #include "SkinFixture.h"
 #include "skin/SkinAccessible.h"
 #include "skin/SkinView.h"
+#include "support/TempFolder.h"
 
 namespace vornex {
 namespace {
@@ -23,7 +24,8 @@ class SkinAccessibleTest : public ::testing::Test {
                    "R1,10,40,40,20,0,0,Report rate 125 Hz", "R2,60,40,40,20,0,0,Report rate 250 Hz",
                    "Spin,10,70,60,20,0,0,Pointer speed", "Slide,10,100,200,20,0,0,Level 2 DPI",
                    "Tab,150,10,40,20,0,0,Sensitivity", "Label,220,10,60,20", "Place,220,40,60,20",
-                   "Level,220,70,60,20,0,0,Battery", "Menu,220,100,60,20,0,0,Mouse button 1"},
+                   "Level,220,70,60,20,0,0,Battery", "Menu,220,100,60,20,0,0,Mouse button 1",
+                   "Own,150,40,40,20,0,0,Fixed delay"},
                   300, 200) {}
 
     void SetUp() override {
@@ -37,6 +39,8 @@ class SkinAccessibleTest : public ::testing::Test {
         skin->InitSlider("Level", {.minimum = 0, .maximum = 100, .position = 40});
         skin->SetButtonRoles(std::array<std::string_view, 1>{"Tab"}, ElementRole::PageTab);
         skin->SetButtonRoles(std::array<std::string_view, 1>{"Menu"}, ElementRole::MenuButton);
+        skin->MakeToggle("Own", -1);  // one of a set the program keeps itself
+        skin->SetButtonRoles(std::array<std::string_view, 1>{"Own"}, ElementRole::RadioButton);
         skin->SetButtonText("Label", QStringLiteral("Written by the program"));
         for (std::string_view label : {"Label", "Place", "Level"})
             skin->SetButtonTakesFocus(label, false);
@@ -75,6 +79,7 @@ TEST_F(SkinAccessibleTest, EveryElementHasARoleAndTheNameTheSkinGivesIt) {
         {"Written by the program", QAccessible::StaticText},
         {"Battery", QAccessible::ProgressBar},
         {"Mouse button 1", QAccessible::ButtonMenu},
+        {"Fixed delay", QAccessible::RadioButton},
     };
     // The unnamed place that takes no input is left out.
     EXPECT_EQ(view->childCount(), static_cast<int>(std::size(cases)));
@@ -251,6 +256,52 @@ TEST_F(SkinAccessibleTest, ElementsOfADestroyedSkinAreNoLongerValid) {
     EXPECT_EQ(view->childCount(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+// A window drawn by a skin takes the skin's title and text, in the interface
+// language; a skin without a title leaves the parent's; a title the program
+// gave stays; a window showing one skin after another follows each.
+TEST(SkinWindowNameTest, TheWindowIsCalledWhatItsSkinSays) {
+    struct Case {
+        const char* screen;  // lines added to the skin's SCREEN section
+        const char* programTitle;
+        const char* title;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"Title=Reset profile\nDescription=Back to the factory settings.\n", "",
+         "Profil zurucksetzen", "Back to the factory settings."},
+        {"", "", "Main", ""},
+        {"Title=Reset profile\n", "Macro Manager", "Macro Manager", ""},
+    };
+    SetSpokenNameTranslator([](const QString& text) {
+        return text == "Reset profile" ? QStringLiteral("Profil zurucksetzen") : text;
+    });
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        test::WriteStatePictures(folder, 100, 50);
+        test::WriteDefinition(folder, "skin.ini", test::StateScreen() + c.screen,
+                              {"BUTTON_OK,10,10,40,20"});
+        QWidget parent;
+        parent.setWindowTitle(QStringLiteral("Main"));
+        QWidget box(&parent, Qt::Dialog);
+        box.setWindowTitle(QString::fromUtf8(c.programTitle));
+        auto skin = test::Made(CreateSkin(folder.path(), "skin.ini", &box, nullptr, 0, 0));
+        ASSERT_TRUE(skin);
+        skin->PlaceWindow(0, 0, 100, 50, 0);
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.title)) << c.screen;
+        EXPECT_EQ(box.accessibleDescription(), QString::fromUtf8(c.description)) << c.screen;
+        if (*c.programTitle) continue;
+        // The next skin of the same box names it anew.
+        test::WriteDefinition(folder, "next.ini", test::StateScreen() + "Title=Delete macro\n",
+                              {"BUTTON_OK,10,10,40,20"});
+        skin = test::Made(CreateSkin(folder.path(), "next.ini", &box, nullptr, 0, 0));
+        ASSERT_TRUE(skin);
+        skin->PlaceWindow(0, 0, 100, 50, 0);
+        EXPECT_EQ(box.windowTitle(), "Delete macro") << c.screen;
+        EXPECT_EQ(box.accessibleDescription(), "") << c.screen;
+    }
+    SetSpokenNameTranslator(nullptr);
 }
 
 }  // namespace

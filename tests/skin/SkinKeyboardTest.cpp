@@ -293,6 +293,27 @@ TEST_F(KeyEventTest, RingAppearsOnlyOnceAKeyIsUsedAndThePointerHidesIt) {
     EXPECT_EQ(Grab(), composition);
 }
 
+// A placed box draws no focus of its own: Tab into it puts the ring round it,
+// and the ring goes when the focus leaves it.
+TEST_F(KeyEventTest, TheRingGoesRoundAPlacedBoxWithTheFocus) {
+    auto* box = new QLineEdit(fixture.owner.get());
+    box->setGeometry(110, 12, 40, 16);
+    box->show();
+    skin->SetButtonVisible("B", false);  // the box stands in for B
+    Keys().AddControl(*skin->FindButton("B"), *box);
+    skin->View()->setFocus(Qt::OtherFocusReason);
+    Keys().SetFocus(skin->FindButton("A"));
+    QTest::keyClick(skin->View(), Qt::Key_Tab);
+    ASSERT_EQ(Focus(), box);
+    EXPECT_EQ(Keys().RingRect(), QRect(107, 9, 46, 22));
+    QApplication::processEvents();
+    const QImage ringed = Grab();
+    EXPECT_EQ(ringed.pixelColor(107, 20), QColor(Qt::black));
+    QTest::keyClick(Focus(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedName(), "A");
+    EXPECT_EQ(Keys().RingRect(), QRect(10, 10, 40, 20));
+}
+
 // The ring over element A of a one-element skin whose Normal picture is `background`
 // and whose screen section adds `screenLine`, after a Tab into the shown window.
 QImage RingedSkin(QColor background, const std::string& screenLine) {

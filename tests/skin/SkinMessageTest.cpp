@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "SkinFixture.h"
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinMessage.h"
 #include "skin/SkinView.h"
 #include "support/SkinProbe.h"
@@ -93,6 +95,29 @@ TEST_F(SkinMessageTest, EnterConfirmsAndEscapeCancels) {
         });
         EXPECT_EQ(ShowSkinMessage(form, "skin.ini"), result) << key;
         EXPECT_TRUE(closedByKey) << key;
+    }
+}
+
+// The box opens on OK: Space presses it, Tab moves on to Cancel.
+TEST_F(SkinMessageTest, OpensWithOkFocused) {
+    const std::pair<Qt::Key, int> cases[] = {{Qt::Key_Space, kMessageConfirmed},
+                                             {Qt::Key_Tab, kMessageCancelled}};
+    for (const auto& [key, result] : cases) {
+        std::string focused;
+        QTimer::singleShot(0, &form, [this, key = key, &focused] {
+            if (!QTest::qWaitForWindowActive(&form)) {
+                form.reject();
+                return;
+            }
+            Skin& skin = *test::SkinProbe::MessageSkin(form);
+            const SkinElement* element = skin.Keyboard().Focused();
+            focused = element && skin.View()->hasFocus() ? element->Name : "";
+            QTest::keyClick(QApplication::focusWidget(), key);
+            if (key == Qt::Key_Tab) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            if (form.isVisible()) form.done(-5);
+        });
+        EXPECT_EQ(ShowSkinMessage(form, "skin.ini"), result) << key;
+        EXPECT_EQ(focused, "BUTTON_OK") << key;
     }
 }
 

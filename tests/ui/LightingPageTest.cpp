@@ -2,6 +2,7 @@
 // of the real skin and by the colour picker's own pointer and key events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTest>
 #include <array>
@@ -152,6 +153,27 @@ TEST_F(LightingPageTest, BarAndKeysPickToo) {
     EXPECT_LT(field->Saturation(), 255);
     EXPECT_EQ(Level(0).customColor.Get(), Picker().Color());
     EXPECT_EQ(SwatchColor(names::kCurrentColor), Picker().Color());
+}
+
+// A screen reader hears the picker's parts as colour choosers, by the names
+// the skin gives their places, with the colour they hold now.
+TEST_F(LightingPageTest, ThePickersPartsReadAsColourChoosers) {
+    ui.ClickPage(kLightingPage, names::kDpiLevel[0]);
+    ColorField* field = Picker().Field();
+    ColorBar* bar = Picker().Bar();
+    bar->SetValue(200);
+    const std::pair<QWidget*, QString> parts[] = {
+        {field, QStringLiteral("hue %1, saturation %2").arg(field->Hue()).arg(field->Saturation())},
+        {bar, QStringLiteral("brightness 200")}};
+    const QString names[] = {QStringLiteral("Colour: hue and saturation"),
+                             QStringLiteral("Colour: brightness")};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        QAccessibleInterface* part = QAccessible::queryAccessibleInterface(parts[i].first);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->role(), QAccessible::ColorChooser);
+        EXPECT_EQ(part->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(part->text(QAccessible::Value), parts[i].second);
+    }
 }
 
 // Selector 0 cannot turn negative: the custom colour is kept and painted, the

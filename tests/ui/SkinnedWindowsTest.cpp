@@ -103,27 +103,28 @@ TEST_F(SkinnedWindowsTest, TheMainWindowIsCentredOnThePointersScreen) {
     EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
 }
 
-// Every modal skinned window: fixed at its skin's size, above the main window, named.
+// Every modal skinned window: fixed at its skin's size, above the main window,
+// called by its own title.
 TEST_F(SkinnedWindowsTest, DialogsAndBoxesHaveTheirSkinsSizeAParentAndATitle) {
     struct Case {
         std::string what;
         std::function<void()> open;
-        QString title;  // empty: the product's title, as the main window has
+        QString title;  // the heading its skin paints, or the program's own title
     };
     const Case cases[] = {
-        {"the reset question", [this] { ui.ClickMain(names::kReset); }, {}},
-        {"the profile editor", [this] { ui.ClickMain(names::kCreate); }, {}},
-        {"the hot key editor", [this] { ChooseOnButton({"HotKey"}); }, {}},
-        {"the key repeat editor", [this] { ChooseOnButton({"KeyboardRepeat"}); }, {}},
-        {"the click repeat editor", [this] { ChooseOnButton({"MouseBtnRepeat"}); }, {}},
+        {"the reset question", [this] { ui.ClickMain(names::kReset); }, "Reset profile"},
+        {"the profile editor", [this] { ui.ClickMain(names::kCreate); }, "Profile"},
+        {"the hot key editor", [this] { ChooseOnButton({"HotKey"}); }, "Hot key"},
+        {"the key repeat editor", [this] { ChooseOnButton({"KeyboardRepeat"}); },
+         "Fire button: key"},
+        {"the click repeat editor", [this] { ChooseOnButton({"MouseBtnRepeat"}); },
+         "Fire button: click"},
         {"the macro manager",
          [this] {
              ChooseOnButton({"Macro", "MacroManagement"});
          },
          QStringLiteral("Macro Manager")},
     };
-    const QString productTitle = ui.Window().windowTitle();
-    ASSERT_FALSE(productTitle.isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Seen seen = OpenAndLook(c.open, c.what);
@@ -131,7 +132,7 @@ TEST_F(SkinnedWindowsTest, DialogsAndBoxesHaveTheirSkinsSizeAParentAndATitle) {
         EXPECT_EQ(seen.size, seen.skin);
         EXPECT_EQ(seen.minimum, seen.skin);
         EXPECT_EQ(seen.maximum, seen.skin);
-        EXPECT_EQ(seen.title, c.title.isEmpty() ? productTitle : c.title);
+        EXPECT_EQ(seen.title, c.title);
         EXPECT_EQ(seen.parent, &ui.Window());
         EXPECT_EQ(seen.transientParent, ui.Window().windowHandle());
     }

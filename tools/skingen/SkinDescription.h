@@ -92,6 +92,9 @@ struct SkinDescription {
     bool window = true;  // a window of its own: mask with rounded corners
     std::vector<Decoration> decorations = {};
     std::vector<Element> elements = {};
+    // The window's title and what it says (a message box's text), for screen readers.
+    QString title = {};
+    QString description = {};
 };
 
 }  // namespace vornex::skingen

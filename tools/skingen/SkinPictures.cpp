@@ -102,6 +102,10 @@ QString SkinDefinitionText(const SkinDescription& skin) {
     text += QStringLiteral("Over=%1\n").arg(PictureFileName(skin, "over"));
     text += QStringLiteral("Down=%1\n").arg(PictureFileName(skin, "down"));
     text += QStringLiteral("Disable=%1\n").arg(PictureFileName(skin, "disable"));
+    // Line breaks would end the entry.
+    if (!skin.title.isEmpty()) text += QStringLiteral("Title=%1\n").arg(skin.title.simplified());
+    if (!skin.description.isEmpty())
+        text += QStringLiteral("Description=%1\n").arg(skin.description.simplified());
     text += QStringLiteral("\n[BUTTONPOS]\n");
     int key = 1;
     for (const Element& e : skin.elements) {

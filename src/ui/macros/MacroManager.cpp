@@ -116,7 +116,9 @@ void MacroManager::SetUpSkin() {
     Skin& skin = *skin_;
     skin.MakeToggle(editor::kDelayOnOff, -1);
     skin.MakeToggle(editor::kLoopOnOff, -1);
+    // One of three, but with rules of its own rather than a group's.
     skin.MakeToggles(editor::kDelayGroup, -1);
+    skin.SetButtonRoles(editor::kDelayGroup, ElementRole::RadioButton);
     skin.MakeToggle(editor::kRecord, -1);
     skin.SetButtonRoles(std::array{editor::kSelect}, ElementRole::MenuButton);
     skin.SetButtonChecked(editor::kLoopOnOff, true);

@@ -129,7 +129,6 @@ void SensitivityPage::Prepare(Skin& skin) {
     note.disable = true;
     skin.SetTextFont(names::kPointerNote, QString(),
                      FontChoice{.Size = 8, .Color = static_cast<int>(kNoteColor)}, note);
-    skin.SetButtonTakesFocus(names::kPointerNote, false);
 }
 
 void SensitivityPage::Refresh() {

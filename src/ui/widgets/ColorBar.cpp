@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "skin/SkinTypes.h"
+#include "ui/widgets/ColorAccessible.h"
 #include "ui/widgets/PickerColorSpace.h"
 
 namespace vornex {
@@ -17,6 +18,7 @@ constexpr int kPageStep = 32;
 }  // namespace
 
 ColorBar::ColorBar(QWidget* parent) : QWidget(parent) {
+    InstallColorAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

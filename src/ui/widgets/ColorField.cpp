@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "skin/SkinTypes.h"
+#include "ui/widgets/ColorAccessible.h"
 #include "ui/widgets/PickerColorSpace.h"
 
 namespace vornex {
@@ -17,6 +18,7 @@ constexpr int kGap = 2;  // clear pixels around the centre
 }  // namespace
 
 ColorField::ColorField(QWidget* parent) : QWidget(parent) {
+    InstallColorAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);

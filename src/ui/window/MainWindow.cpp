@@ -128,8 +128,6 @@ void MainWindow::PrepareMainSkin() {
     skin.SetButtonRoles(skinnames::kPageTabs, ElementRole::PageTab);
     for (std::string_view label : names::kProfileName)
         skin.SetButtonTakesFocus(label, false);
-    skin.SetButtonTakesFocus(names::kSoftwareVersion, false);
-    skin.SetButtonTakesFocus(names::kBattery, false);
     const FontChoice small{
         .Size = 8, .Color = static_cast<int>(kWhite), .Style = FontStyle::Regular};
     skin.SetTextFont(names::kSoftwareVersion, ProgramVersionText(), small, LabelOptions());
@@ -169,8 +167,14 @@ void MainWindow::SelectPage(int index) {
     mainSkin_->SetButtonChecked(skinnames::kPageTabs[index], true);
     currentPage_ = index;
     if (onScreen_) HoldPicturesOfCurrentPage();
+    if (SkinView* view = page->View()) view->show();
     page->BringToFront();
     FocusFollowsPage(previous);
+    // The pages under it are hidden, not only covered, so that screen readers
+    // never reach them; once the focus has left them.
+    for (const auto& skin : pageSkins_) {
+        if (SkinView* view = skin && skin.get() != page ? skin->View() : nullptr) view->hide();
+    }
     pages_[index]->Shown();
 }
 

@@ -16,6 +16,7 @@ std::vector<SkinDescription> AllSkins() {
 void AddWindowChrome(SkinDescription& skin, const QString& title, std::string_view closeName) {
     const int width = skin.size.width();
     skin.decorations.insert(skin.decorations.begin(), {Deco::Title, {0, 0, width, 46}, title});
+    skin.title = title;
     skin.elements.push_back({closeName, {width - 42, 9, 30, 28}, Look::Close});
 }
 

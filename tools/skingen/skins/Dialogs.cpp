@@ -19,22 +19,14 @@ SkinDescription ProfileEditorSkin() {
     AddWindowChrome(skin, QStringLiteral("Profile"), dialog::kExit);
     skin.decorations.push_back({Deco::Text, {20, 58, 200, 20}, QStringLiteral("Name")});
     skin.decorations.push_back({Deco::Text, {20, 116, 300, 20}, QStringLiteral("Game program")});
-    skin.elements.push_back({profile_dialog::kProfileName,
-                             {20, 80, 420, 30},
-                             Look::Field,
-                             {},
-                             0,
-                             0,
-                             {},
-                             QStringLiteral("Profile name")});
-    skin.elements.push_back({profile_dialog::kGamePath,
-                             {20, 138, 326, 30},
-                             Look::Field,
-                             {},
-                             0,
-                             0,
-                             {},
-                             QStringLiteral("Game program")});
+    skin.elements.push_back({.name = profile_dialog::kProfileName,
+                             .rect = {20, 80, 420, 30},
+                             .look = Look::Field,
+                             .spoken = QStringLiteral("Profile name")});
+    skin.elements.push_back({.name = profile_dialog::kGamePath,
+                             .rect = {20, 138, 326, 30},
+                             .look = Look::Field,
+                             .spoken = QStringLiteral("Game program")});
     skin.elements.push_back(
         {profile_dialog::kBrowse, {352, 138, 88, 30}, Look::Button, QStringLiteral("Browse")});
     AddConfirmButtons(skin, dialog::kOk, QStringLiteral("OK"), dialog::kCancel,
@@ -57,14 +49,10 @@ SkinDescription HotKeySkin() {
         {hot_key_dialog::kAlt, {196, 84, 76, 24}, Look::Check, QStringLiteral("Alt")},
         {hot_key_dialog::kWin, {276, 84, 76, 24}, Look::Check, QStringLiteral("Win")},
         {hot_key_dialog::kNone, {20, 110, 200, 24}, Look::Check, QStringLiteral("No modifier")},
-        {hot_key_dialog::kKey,
-         {20, 164, 400, 30},
-         Look::Field,
-         {},
-         0,
-         0,
-         {},
-         QStringLiteral("Key")},
+        {.name = hot_key_dialog::kKey,
+         .rect = {20, 164, 400, 30},
+         .look = Look::Field,
+         .spoken = QStringLiteral("Key")},
     };
     skin.elements.insert(skin.elements.end(), elements.begin(), elements.end());
     AddConfirmButtons(skin, dialog::kOk, QStringLiteral("OK"), dialog::kCancel,
@@ -88,23 +76,15 @@ SkinDescription FireSkin(std::string_view file, std::string_view stem, const QSt
     };
     skin.decorations.insert(skin.decorations.end(), decorations.begin(), decorations.end());
     const std::vector<Element> elements = {
-        {fire_dialog::kWhat, {120, 62, 300, 30}, btnLook, {}, 0, 0, {}, what},
-        {fire_dialog::kSpeed,
-         {120, 104, 88, 30},
-         Look::Field,
-         {},
-         0,
-         0,
-         {},
-         QStringLiteral("Speed")},
-        {fire_dialog::kTimes,
-         {120, 146, 88, 30},
-         Look::Field,
-         {},
-         0,
-         0,
-         {},
-         QStringLiteral("Times")},
+        {.name = fire_dialog::kWhat, .rect = {120, 62, 300, 30}, .look = btnLook, .spoken = what},
+        {.name = fire_dialog::kSpeed,
+         .rect = {120, 104, 88, 30},
+         .look = Look::Field,
+         .spoken = QStringLiteral("Speed")},
+        {.name = fire_dialog::kTimes,
+         .rect = {120, 146, 88, 30},
+         .look = Look::Field,
+         .spoken = QStringLiteral("Times")},
     };
     skin.elements.insert(skin.elements.end(), elements.begin(), elements.end());
     AddConfirmButtons(skin, dialog::kOk, QStringLiteral("OK"), dialog::kCancel,
@@ -131,14 +111,10 @@ SkinDescription SelectMacroSkin() {
     skin.decorations.push_back({Deco::Text, {20, 62, 90, 30}, QStringLiteral("Macro")});
     skin.decorations.push_back({Deco::Heading, {20, 108, 200, 20}, QStringLiteral("Repeat")});
     const std::vector<Element> elements = {
-        {select_macro_dialog::kMacro,
-         {110, 62, 310, 30},
-         Look::DropDown,
-         {},
-         0,
-         0,
-         {},
-         QStringLiteral("Macro")},
+        {.name = select_macro_dialog::kMacro,
+         .rect = {110, 62, 310, 30},
+         .look = Look::DropDown,
+         .spoken = QStringLiteral("Macro")},
         {select_macro_dialog::kRepeat[0],
          {20, 132, 400, 22},
          Look::Radio,

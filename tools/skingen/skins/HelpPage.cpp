@@ -27,8 +27,14 @@ SkinDescription HelpPageSkin() {
     };
     skin.elements = {
         {kMouseImage, {QPoint(16, 14), kMousePictureSize}, Look::Picture},
-        {kSoftwareVersion, {416, 166, 200, 20}, Look::Caption},
-        {kFirmwareVersion, {416, 190, 200, 20}, Look::Caption},
+        {.name = kSoftwareVersion,
+         .rect = {416, 166, 200, 20},
+         .look = Look::Caption,
+         .spoken = QStringLiteral("Software version")},
+        {.name = kFirmwareVersion,
+         .rect = {416, 190, 200, 20},
+         .look = Look::Caption,
+         .spoken = QStringLiteral("Firmware version")},
         {kWebImage, {QPoint(272, 226), kWebPictureSize}, Look::Picture},
         {kOnline, {272, 302, 136, 24}, Look::Link, QStringLiteral("Online support")},
         {kWebsite, {416, 302, 136, 24}, Look::Link, QStringLiteral("Website")},

@@ -2,6 +2,8 @@
 // standard grid, the picker or the user's own colours.
 #include "ui/skinnames/LightingPage.h"
 
+#include <algorithm>
+
 #include "Skins.h"
 #include "profiles/StandardColors.h"
 
@@ -13,6 +15,34 @@ QColor GridColor(int cell) {
     const std::uint32_t bgr = StandardColorTable[static_cast<std::size_t>(cell)];
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// A screen reader's words for a grid cell: the hue in plain words (the grid
+// has no names of its own) and the cell's number, which tells alike ones apart.
+QString SpokenColor(const QColor& color, int number) {
+    const int lightness = color.lightness();
+    QString words;
+    if (color.hslSaturation() < 48) {
+        words = lightness < 64    ? QStringLiteral("Black")
+                : lightness > 200 ? QStringLiteral("White")
+                                  : QStringLiteral("Grey");
+    } else {
+        struct Hue {
+            int upTo;
+            const char* name;
+        };
+        constexpr Hue kHues[] = {{15, "red"},     {45, "orange"}, {70, "yellow"},
+                                 {165, "green"},  {200, "cyan"},  {255, "blue"},
+                                 {290, "purple"}, {335, "pink"},  {360, "red"}};
+        const int hue = color.hslHue();
+        const auto* at = std::find_if(std::begin(kHues), std::end(kHues),
+                                      [hue](const Hue& h) { return hue <= h.upTo; });
+        words = QString::fromLatin1(at->name);
+        if (lightness < 96) words.prepend(QStringLiteral("dark "));
+        if (lightness > 180) words.prepend(QStringLiteral("light "));
+        words[0] = words[0].toUpper();
+    }
+    return QStringLiteral("%1, colour %2").arg(words).arg(number);
 }
 
 }  // namespace
@@ -38,7 +68,10 @@ SkinDescription LightingPageSkin() {
         const int y = 46 + i * 44;
         skin.elements.push_back(
             {kDpiLevel[i], {16, y, 92, 26}, Look::Radio, QStringLiteral("Level %1").arg(i + 1)});
-        skin.elements.push_back({kDpiColor[i], {112, y, 56, 26}, Look::Swatch});
+        skin.elements.push_back({.name = kDpiColor[i],
+                                 .rect = {112, y, 56, 26},
+                                 .look = Look::Swatch,
+                                 .spoken = QStringLiteral("Level %1 colour").arg(i + 1)});
     }
     skin.elements.push_back(
         {kStandardColor, {196, 16, 118, 22}, Look::Radio, QStringLiteral("Standard")});
@@ -47,41 +80,42 @@ SkinDescription LightingPageSkin() {
     for (int cell = 0; cell < kStandardColorCount; ++cell) {
         const int r = cell / kColorGridColumns;
         const int c = cell % kColorGridColumns;
-        skin.elements.push_back({kGridCell[static_cast<std::size_t>(cell)],
-                                 {196 + c * 33, 50 + r * 33, 32, 32},
-                                 Look::ColorCell,
-                                 {},
-                                 0,
-                                 0,
-                                 GridColor(cell)});
+        skin.elements.push_back({.name = kGridCell[static_cast<std::size_t>(cell)],
+                                 .rect = {196 + c * 33, 50 + r * 33, 32, 32},
+                                 .look = Look::ColorCell,
+                                 .color = GridColor(cell),
+                                 .spoken = SpokenColor(GridColor(cell), cell + 1)});
     }
     for (int i = 0; i < 9; ++i) {
-        skin.elements.push_back(
-            {kUserColor[static_cast<std::size_t>(i)], {196 + i * 26, 252, 24, 26}, Look::Swatch});
+        skin.elements.push_back({.name = kUserColor[static_cast<std::size_t>(i)],
+                                 .rect = {196 + i * 26, 252, 24, 26},
+                                 .look = Look::Swatch,
+                                 .spoken = QStringLiteral("My colour %1").arg(i + 1)});
     }
     const std::vector<Element> rest = {
         {kAppendToUser, {196, 290, 232, 32}, Look::Button, QStringLiteral("Add to my colours")},
-        {kColorField,
-         {460, 44, 128, 128},
-         Look::Marker,
-         {},
-         0,
-         0,
-         {},
-         QStringLiteral("Colour: hue and saturation")},
-        {kColorBar,
-         {598, 44, 22, 128},
-         Look::Marker,
-         {},
-         0,
-         0,
-         {},
-         QStringLiteral("Colour: brightness")},
+        {.name = kColorField,
+         .rect = {460, 44, 128, 128},
+         .look = Look::Marker,
+         .spoken = QStringLiteral("Colour: hue and saturation")},
+        {.name = kColorBar,
+         .rect = {598, 44, 22, 128},
+         .look = Look::Marker,
+         .spoken = QStringLiteral("Colour: brightness")},
         {kCurrentColor, {460, 184, 160, 34}, Look::Swatch},
         {kRgbCaption, {460, 226, 160, 20}, Look::Caption, QStringLiteral("Red, green, blue")},
-        {kRed, {474, 250, 38, 24}, Look::Value},
-        {kGreen, {532, 250, 38, 24}, Look::Value},
-        {kBlue, {588, 250, 32, 24}, Look::Value},
+        {.name = kRed,
+         .rect = {474, 250, 38, 24},
+         .look = Look::Value,
+         .spoken = QStringLiteral("Red")},
+        {.name = kGreen,
+         .rect = {532, 250, 38, 24},
+         .look = Look::Value,
+         .spoken = QStringLiteral("Green")},
+        {.name = kBlue,
+         .rect = {588, 250, 32, 24},
+         .look = Look::Value,
+         .spoken = QStringLiteral("Blue")},
     };
     skin.elements.insert(skin.elements.end(), rest.begin(), rest.end());
     return skin;

@@ -23,6 +23,7 @@ SkinDescription MessageBoxSkin(const Message& m) {
     AddWindowChrome(skin, m.title, message_box::kExit);
     skin.decorations.push_back({m.warning ? Deco::WarnIcon : Deco::InfoIcon, {22, 64, 40, 40}});
     skin.decorations.push_back({Deco::Body, {78, 64, 300, 70}, m.text});
+    skin.description = m.text;
     if (m.canCancel) {
         AddConfirmButtons(skin, message_box::kOk, m.okLabel, message_box::kCancel,
                           QStringLiteral("Cancel"));
