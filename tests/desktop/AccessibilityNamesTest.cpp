@@ -211,10 +211,12 @@ TEST_P(WindowNamesTest, EveryElementShownHasANameAndARole) {
     const WindowCase& window = GetParam();
     const auto probe = desktop.Probe(test::Joined(window.open, {"title", "dump"}));
     ASSERT_EQ(probe.exitCode, 0) << "the window did not open with keys: " << probe.out;
-    const std::string title = probe.out.substr(0, probe.out.find('\n'));
+    const std::string first = probe.out.substr(0, probe.out.find('\n'));
+    const std::string title = first.substr(0, first.find('\t'));
+    const std::string description = first.substr(title.size() + 1);  // a message box's text
     EXPECT_EQ(title, window.title) << "the window's title, as a screen reader first reads it";
     std::vector<Line> shown;
-    for (const Line& line : test::Lines(probe.out.substr(title.size() + 1)))
+    for (const Line& line : test::Lines(probe.out.substr(first.size() + 1)))
         if (HasState(line, "showing")) shown.push_back(line);
 
     for (const Element& e : window.expected) {
@@ -234,12 +236,12 @@ TEST_P(WindowNamesTest, EveryElementShownHasANameAndARole) {
         EXPECT_EQ(count, 1) << "'" << name << "' shows as:" << twins;
     }
     if (!window.reads.empty()) {
-        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
-                                [&](const Line& l) {
-                                    return l.name.starts_with(window.reads) ||
-                                           l.description.starts_with(window.reads);
-                                }))
-            << "no element reads '" << window.reads << "...'";
+        const bool read =
+            description.starts_with(window.reads) ||
+            std::any_of(shown.begin(), shown.end(), [&](const Line& l) {
+                return l.name.starts_with(window.reads) || l.description.starts_with(window.reads);
+            });
+        EXPECT_TRUE(read) << "neither the window nor an element reads '" << window.reads << "...'";
     }
     if (!window.covered.empty()) {
         for (const Line& line : shown)

@@ -16,7 +16,7 @@ Usage: atspi_probe.py WINDOW-TITLE COMMAND...
                      message box; the newest if several) and acts on it from then on
   dialog             waits for a new top-level window of any title to show and acts
                      on it from then on, as `window` does
-  title              prints the title of the window acted on
+  title              prints the title of the window acted on<TAB>its description
   text NAME          prints the text of the element called NAME
   click NAME         clicks the middle of the element called NAME with the pointer
   gone               waits until that window closes and acts on the one before again
@@ -245,7 +245,7 @@ def main(arguments):
             before.append((window, title))
             window, title = new[-1], new[-1].name
         elif command == "title":
-            print(window.name)
+            print("%s\t%s" % (window.name, window.description))
         elif command == "gone":
             if not before or not wait_for(lambda: not still_shows(window), 10):
                 sys.stderr.write("window %r did not close\n" % title)
