@@ -86,6 +86,10 @@ void ActivateFirstItem(QMenu& menu) {
 
 }  // namespace
 
+void ActivateFirstItemOnceShown(QMenu& menu) {
+    QTimer::singleShot(0, &menu, [&menu] { ActivateFirstItem(menu); });
+}
+
 QSize MeasureDropDownItem(bool separator, QSize proposed, const DropDownItemSize& size) {
     return {size.width, separator ? proposed.height() : size.height};
 }
@@ -109,8 +113,7 @@ void PopupUnderButton(QMenu& menu, const Skin& skin, const SkinElement& button,
     Relayout(menu);
     // Opened by a key, the menu starts on an item; by the pointer, on none. The
     // timer fires in the menu's own loop, once it is shown.
-    if (skin.Keyboard().PressingWithoutPointer())
-        QTimer::singleShot(0, &menu, [&menu] { ActivateFirstItem(menu); });
+    if (skin.Keyboard().PressingWithoutPointer()) ActivateFirstItemOnceShown(menu);
     menu.exec(view->mapToGlobal(QPoint(area.left + 1, area.bottom)));
 }
 

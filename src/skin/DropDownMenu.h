@@ -38,4 +38,8 @@ QSize MeasureDropDownItem(bool separator, QSize proposed, const DropDownItemSize
 void PopupUnderButton(QMenu& menu, const Skin& skin, const SkinElement& button,
                       DropDownItemSize& size);
 
+// Makes the first enabled, visible item of `menu` active once the menu shows,
+// as for a menu the keyboard opened; call it just before opening the menu.
+void ActivateFirstItemOnceShown(QMenu& menu);
+
 }  // namespace vornex

@@ -290,6 +290,8 @@ bool SkinKeyboard::KeyPress(int key) {
                 const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
                 return WalkGroup(*button, back ? -1 : 1);
             }
+            if (enterConfirmsWindow_ && (key == Qt::Key_Return || key == Qt::Key_Enter))
+                return false;
             [[fallthrough]];
         case ButtonKind::Push:
         case ButtonKind::Swatch:

@@ -68,6 +68,10 @@ class SkinKeyboard {
     [[nodiscard]] bool PressingWithoutPointer() const { return pressingWithoutPointer_; }
     [[nodiscard]] Skin& OwnerSkin() const { return skin_; }
 
+    // In a window whose Enter is OK (a dialog), Enter on a check box or radio
+    // button is left to the window; elsewhere it toggles as Space does.
+    void SetEnterConfirmsWindow(bool confirms) { enterConfirmsWindow_ = confirms; }
+
     // Keys show the ring; the pointer hides it again.
     void SetRingShown(bool shown) { ringShown_ = shown; }
     [[nodiscard]] bool RingShown() const { return ringShown_; }
@@ -118,6 +122,7 @@ class SkinKeyboard {
     std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none
     bool ringShown_ = false;
+    bool enterConfirmsWindow_ = false;
     bool pressingWithoutPointer_ = false;
     std::optional<SkinColor> ringColor_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // handlers may destroy the skin

@@ -154,8 +154,10 @@ void SkinView::focusInEvent(QFocusEvent* event) {
     const bool fromTab = event->reason() == Qt::TabFocusReason;
     const bool fromBacktab = event->reason() == Qt::BacktabFocusReason;
     // No ring from the focus alone: a window that activates hands its first
-    // view the focus as a Tab would, and a pointer user must see no ring.
-    if (fromTab || fromBacktab) {
+    // view the focus as a Tab would, and a pointer user must see no ring. A
+    // dialog that shows tells its focus widget of a Tab it never had (the view
+    // has no focus then): the element it was to open on keeps the focus.
+    if ((fromTab || fromBacktab) && hasFocus()) {
         keyboard_->SetFocus(nullptr);
         // A skin with nothing to focus passes the focus on.
         if (!keyboard_->MoveFocus(fromTab)) focusNextPrevChild(fromTab);

@@ -113,6 +113,15 @@ TEST_F(PressTest, SpaceAndEnterActAsAClick) {
     EXPECT_TRUE(Keys().KeyPress(Qt::Key_Return));
     EXPECT_EQ(skin->IsButtonChecked("Check"), before);
     EXPECT_EQ(events.back(), "Check");
+    // In a dialog Enter is OK: the check box leaves it to the window.
+    Keys().SetEnterConfirmsWindow(true);
+    EXPECT_FALSE(Keys().KeyPress(Qt::Key_Return));
+    EXPECT_EQ(skin->IsButtonChecked("Check"), before);
+    EXPECT_TRUE(Keys().KeyPress(Qt::Key_Space));
+    EXPECT_NE(skin->IsButtonChecked("Check"), before);
+    FocusOn("Push");
+    EXPECT_TRUE(Keys().KeyPress(Qt::Key_Return));  // a button still takes it
+    Keys().SetEnterConfirmsWindow(false);
 
     events.clear();
     FocusOn("R1");  // already checked: a click would do nothing either

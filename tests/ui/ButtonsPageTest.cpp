@@ -299,12 +299,13 @@ TEST_F(ButtonsPageTest, EveryAssignmentDialogTabsThroughItsBoxesByName) {
         fireClick = test::TabCycle(*editor.ShownSkin());
         editor.reject();
     });
-    // The key boxes have the focus as their dialogs open, the fire click
-    // dialog's first box too; Tab comes round to them.
+    // The key boxes have the focus as their dialogs open; the fire click
+    // dialog opens on its first element below the title bar. Tab comes round.
     EXPECT_EQ(hotKey, (std::vector<std::string>{"OK", "Cancel", "Exit", "Ctrl", "Shift", "Alt",
-                                                "Win+", "None"}));
+                                                 "Win+", "None"}));
     EXPECT_EQ(fireKey, (std::vector<std::string>{"[Speed]", "[Times]", "OK", "Cancel", "Exit"}));
-    EXPECT_EQ(fireClick, (std::vector<std::string>{"[Times]", "OK", "Cancel", "Exit", "btn"}));
+    EXPECT_EQ(fireClick,
+              (std::vector<std::string>{"[Speed]", "[Times]", "OK", "Cancel", "Exit"}));
 }
 
 TEST_F(ButtonsPageTest, HotKeyWithoutModifiersAndModifiersWithoutKey) {

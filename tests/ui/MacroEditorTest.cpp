@@ -243,6 +243,39 @@ TEST_F(MacroEditorTest, MouseClickInsertsPressAndReleaseBeforeTheRow) {
     });
 }
 
+// Shift+F10 on the key-sequence list opens the selected row's menu on its
+// first item; a recording started from it ends at Escape, which it keeps out.
+TEST_F(MacroEditorTest, TheRowMenuOpensFromTheKeyboard) {
+    WriteLibrary(1);  // A press, A release
+    OpenManager([](MacroManager& editor) {
+        QListWidget& list = editor.Rows().List();
+        list.setCurrentRow(0);
+        list.setFocus();
+        QString first;
+        const test::Awaited opened = test::WhenFound(
+            [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu && menu->activeAction() ? menu : nullptr;
+            },
+            [&first](QWidget* found) {
+                auto* menu = static_cast<QMenu*>(found);
+                first = menu->activeAction()->objectName();
+                QTest::keyClick(menu, Qt::Key_Return);
+            },
+            "the row menu with an item active");
+        QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(opened.Found());
+        EXPECT_EQ(first, "StartRecordBefore");
+        ASSERT_TRUE(test::MacroManagerProbe(editor).Recording());
+        test::Activate(test::ModalEditor());  // the menu has closed
+        test::TypeKey(test::kInputB, Qt::Key_B);
+        test::TypeKey(test::kInputEscape, Qt::Key_Escape);
+        EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
+        EXPECT_EQ(RowsOf(editor),
+                  (std::vector<Event>{{2, true}, {2, false}, {1, true}, {1, false}}));
+    });
+}
+
 TEST_F(MacroEditorTest, ThirtyNineRowsOfferOnlyDelete) {
     WriteLibrary(1);
     OpenManager([](MacroManager& editor) {

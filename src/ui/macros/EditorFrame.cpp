@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
+#include "skin/SkinView.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/DialogButtons.h"
 
@@ -58,6 +60,7 @@ bool EditorFrame::Open(std::string_view skinFile) {
         [this](Skin* s, SkinElement* b) { ElementClicked(*s, *b); }, 0, 0);
     if (!skin) return false;
     skin_ = std::move(skin).Value();
+    skin_->Keyboard().SetEnterConfirmsWindow(true);
     const QWidget& mainForm = *dialog_.parentWidget();
     QFont font = dialog_.font();
     font.setFamily(mainForm.font().family());
@@ -74,9 +77,24 @@ int EditorFrame::Edit(std::string_view skinFile, ButtonAssignment& record,
     if (!Open(skinFile)) return kEditorCancel;
     const ButtonAssignment copy = record;  // the record may be the working record itself
     working = copy;
-    if (!show() || dialog_.exec() != kEditorOk) return kEditorCancel;
+    if (!show()) return kEditorCancel;
+    FocusFirstElement();
+    if (dialog_.exec() != kEditorOk) return kEditorCancel;
     record = working;
     return kEditorOk;
+}
+
+// The dialog opens on its first element below the title bar; a box that
+// takes the focus as it shows (a key box) has it instead.
+void EditorFrame::FocusFirstElement() {
+    SkinView* view = skin_->View();
+    if (!view) return;
+    for (SkinElement* element : skin_->Keyboard().TabOrder()) {
+        if (element->Name == skinnames::dialog::kExit) continue;
+        skin_->Keyboard().SetFocus(element);
+        view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void EditorFrame::ElementClicked(Skin& skin, SkinElement& button) {

@@ -46,6 +46,7 @@ class EditorFrame {
     void ElementClicked(Skin& skin, SkinElement& button);
     // Enter that no control of the dialog took presses the skin's OK.
     bool EnterPressesOk();
+    void FocusFirstElement();
 
     QDialog& dialog_;
     std::filesystem::path skinsFolder_;

@@ -57,9 +57,9 @@ MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place 
       rows_(*sequence_),
       sequenceMenu_(rows_, {.recording = [this] { return recording_; },
                             .recordAt =
-                                [this](int position) {
+                                [this](int position, bool byKey) {
                                     insertPosition_ = position;
-                                    SetRecording(true, true);
+                                    SetRecording(true, true, byKey);
                                 },
                             .edited = [this] { Commit(false); }}),
       popup_([this](const QAction& item) { MacroChosen(item); }),
@@ -78,6 +78,7 @@ MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place 
     sequence_->onMouseDown = [this](SequenceListWidget&, Qt::MouseButton button, QPoint at) {
         sequenceMenu_.MouseDown(button, at);
     };
+    sequence_->onMenuKey = [this](QPoint at) { sequenceMenu_.MenuKey(at); };
     times_->SetRange(1, 255);
     fixedDelay_->SetRange(1, 1000);
     connect(fixedDelay_, &NumberBox::valueEdited, this, [this](int value) {
@@ -131,6 +132,8 @@ void MacroManager::SetUpSkin() {
     PlaceOn(editor::kKeySequence, sequence_);
     if (embedded_) {
         skin.SetButtonEnabled(editor::kTimes, false);
+        // The page sets no repeats: its times field is only shown, a label.
+        skin.SetButtonTakesFocus(editor::kTimes, false);
     } else {
         PlaceOn(editor::kTimes, times_);
     }
@@ -384,7 +387,7 @@ void MacroManager::StartRecordClicked() {
     SetRecording(!recording_, true);
 }
 
-void MacroManager::SetRecording(bool on, bool act) {
+void MacroManager::SetRecording(bool on, bool act, bool byKey) {
     if (!skin_) return;
     recording_ = on;
     skin_->SetButtonChecked(editor::kRecord, on);
@@ -396,7 +399,7 @@ void MacroManager::SetRecording(bool on, bool act) {
             macros.WorkingRecord().action = StockMacroRecord().action;
             rows_.RebuildSequenceRows(macros.WorkingRecord().action.events);
         }
-        escapeStops_ = skin_->Keyboard().PressingWithoutPointer();
+        escapeStops_ = byKey || skin_->Keyboard().PressingWithoutPointer();
         pressedWhileRecording_.reset();
         SetEnabled(false, false);
         keys_.SetCapture(true);

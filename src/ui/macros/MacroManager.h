@@ -56,7 +56,8 @@ class MacroManager : public QObject {
     void Close();
     // The Macro page is left: recording ends as Stop does, the controls hide.
     void Leave();
-    void SetRecording(bool on, bool act);
+    // `byKey`: started from a menu the keyboard opened (Escape then ends it).
+    void SetRecording(bool on, bool act, bool byKey = false);
 
     [[nodiscard]] Skin* ShownSkin() const { return skin_; }
     [[nodiscard]] MacroModel& Macros() const;

@@ -5,6 +5,7 @@
 #include <QAction>
 
 #include "macros/SequenceEntry.h"
+#include "skin/DropDownMenu.h"
 #include "ui/macros/SequenceRows.h"
 
 namespace vornex {
@@ -58,8 +59,16 @@ SequenceMenu::SequenceMenu(SequenceRows& rows, Hooks hooks)
 }
 
 void SequenceMenu::MouseDown(Qt::MouseButton button, QPoint globalPos) {
+    if (button == Qt::RightButton) Open(globalPos, false);
+}
+
+void SequenceMenu::MenuKey(QPoint globalPos) {
+    Open(globalPos, true);
+}
+
+void SequenceMenu::Open(QPoint globalPos, bool byKey) {
     const int row = rows_.Selected();
-    if (button != Qt::RightButton || hooks_.recording() || !rows_.IsRow(row)) return;
+    if (hooks_.recording() || !rows_.IsRow(row)) return;
     const bool canInsert = rows_.Count() < kMaxSequenceRows - 1;
     for (QAction* item : menu_.actions()) {
         const QString name = item->objectName();
@@ -69,6 +78,8 @@ void SequenceMenu::MouseDown(Qt::MouseButton button, QPoint globalPos) {
             item->setVisible(canInsert);
         }
     }
+    openedByKey_ = byKey;
+    if (byKey) ActivateFirstItemOnceShown(menu_);
     menu_.exec(globalPos);
 }
 
@@ -84,7 +95,7 @@ void SequenceMenu::ItemClicked(const QAction* item) {
             break;
         case RowAction::RecordBefore:
         case RowAction::RecordAfter:
-            hooks_.recordAt(action == RowAction::RecordBefore ? row : row + 1);
+            hooks_.recordAt(action == RowAction::RecordBefore ? row : row + 1, openedByKey_);
             break;
         case RowAction::MouseDown:
         case RowAction::MouseUp:

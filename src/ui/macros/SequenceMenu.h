@@ -17,22 +17,28 @@ class SequenceMenu {
   public:
     struct Hooks {
         std::function<bool()> recording;
-        std::function<void(int position)> recordAt;  // the row the recording inserts at
-        std::function<void()> edited;                // the rows are to be stored
+        // The row the recording inserts at; whether the menu was opened by a key.
+        std::function<void(int position, bool byKey)> recordAt;
+        std::function<void()> edited;  // the rows are to be stored
     };
 
     SequenceMenu(SequenceRows& rows, Hooks hooks);
 
     // A mouse press on the list, after its row has been selected.
     void MouseDown(Qt::MouseButton button, QPoint globalPos);
+    // The menu key (or Shift+F10) on the list: the menu of the selected row,
+    // starting on its first item.
+    void MenuKey(QPoint globalPos);
     void Close() { menu_.close(); }
 
   private:
+    void Open(QPoint globalPos, bool byKey);
     void ItemClicked(const QAction* item);
 
     SequenceRows& rows_;
     Hooks hooks_;
     QMenu menu_;
+    bool openedByKey_ = false;
 };
 
 }  // namespace vornex

@@ -1,7 +1,9 @@
 #include "ui/macros/SequenceRows.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
@@ -52,6 +54,25 @@ SequenceListWidget::SequenceListWidget(QWidget* parent) : QListWidget(parent) {
 void SequenceListWidget::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     if (onMouseDown) onMouseDown(*this, event->button(), event->globalPosition().toPoint());
+}
+
+void SequenceListWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        MenuKey();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+// The pointer's right click comes as a mouse press; only the keyboard's here.
+void SequenceListWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) MenuKey();
+}
+
+void SequenceListWidget::MenuKey() {
+    const QListWidgetItem* item = currentItem();
+    if (!item || !onMenuKey) return;
+    onMenuKey(viewport()->mapToGlobal(visualItemRect(item).bottomLeft()));
 }
 
 StatePictures LoadStatePictures(const std::filesystem::path& stripFile) {

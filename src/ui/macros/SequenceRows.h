@@ -22,9 +22,16 @@ class SequenceListWidget : public QListWidget {
 
     std::function<void(SequenceListWidget& list, Qt::MouseButton button, QPoint globalPos)>
         onMouseDown;
+    // The menu key or Shift+F10, with the point under the current row.
+    std::function<void(QPoint globalPos)> onMenuKey;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void MenuKey();
 };
 
 // The state pictures 0..4 of the rows, from a strip of five 16-pixel squares.
