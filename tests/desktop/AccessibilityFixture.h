@@ -50,6 +50,9 @@ inline const Line* Find(const std::vector<Line>& lines, const std::string& name,
         if (line.name == name && (role.empty() || line.role == role)) return &line;
     return nullptr;
 }
+// A line found in a dump that is not kept would dangle.
+const Line* Find(std::vector<Line>&& lines, const std::string& name,
+                 const std::string& role = "") = delete;
 
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -124,10 +124,14 @@ TEST_F(AccessibilityKeysTest, AMacroIsRecordedNamedAndAssignedWithKeysAlone) {
         << library;
 
     const std::size_t before = desktop.TraceText().size();
-    Run(Joined(Joined({"key", "ctrl+shift+Tab", "key", "ctrl+shift+Tab"},
+    // The dialog opens on its first element, the menu of macros, so Down opens it.
+    const auto assign = desktop.Probe(
+        Joined(Joined({"key", "ctrl+shift+Tab", "key", "ctrl+shift+Tab"},
                       OpenFromAssignmentMenu(2, {"Macro", "Select"})),
-               {"tabto", "Macro", "key", "Down", "menu", "menuto", "Keys", "key", "Return", "tabto",
-                "OK", "key", "Return", "gone", "tabto", "Apply", "key", "Return"}));
+               {"focused", "key", "Down", "menu", "menuto", "Keys", "key", "Return", "tabto", "OK",
+                "key", "Return", "gone", "tabto", "Apply", "key", "Return"}));
+    ASSERT_EQ(assign.exitCode, 0) << assign.out;
+    EXPECT_TRUE(assign.out.starts_with("push button\tMacro\t")) << "where the dialog opened";
     // Button 2 (slot 1): six events, presses at 0, 2 and 4, then the key
     // positions of A, B and C, each down and up; the last chunk zero-filled.
     const std::vector<std::string> stream = {"out 05 51 00 01 06 A3 15", "out 05 51 04 00 00 00 00",
@@ -139,12 +143,14 @@ TEST_F(AccessibilityKeysTest, AMacroIsRecordedNamedAndAssignedWithKeysAlone) {
     EXPECT_EQ(LabelOf(Dump(), 2), "Keys");
 }
 
-// The pointer starts this recording, so Escape is a key like any other and the
-// pointer stops it.
+// The pointer starts this recording (xdotool clicks; an accessibility action
+// would count as a key), so Escape is a key like any other and the pointer
+// stops it.
 TEST_F(AccessibilityKeysTest, ARecordingStartedByThePointerRecordsEscape) {
     Run({"activate", "key", "ctrl+Tab", "key", "ctrl+Tab", "tabto", "New", "key", "space", "type",
          "Keys", "key", "Return", "click", "Record", "key", "a", "key", "Escape"});
-    const Line* record = Find(Dump(), "Record", "check box");
+    const std::vector<Line> recorded = Dump();
+    const Line* record = Find(recorded, "Record", "check box");
     ASSERT_NE(record, nullptr);
     const bool recording = HasState(*record, "checked");
     EXPECT_TRUE(recording) << "Escape ended a recording the pointer started";
@@ -153,17 +159,97 @@ TEST_F(AccessibilityKeysTest, ARecordingStartedByThePointerRecordsEscape) {
               (std::vector<std::string>{"A key down", "A key up", "Esc key down", "Esc key up"}));
 }
 
-TEST_F(AccessibilityKeysTest, AMessageBoxStartsOnItsDefaultButton) {
+TEST_F(AccessibilityKeysTest, AMessageBoxStartsOnItsDefaultButtonAndEscapeCancelsIt) {
+    const std::vector<std::string> open = {"tabto", "Reset", "key", "space", "dialog", "focused"};
+    const std::size_t untouched = desktop.TraceText().size();
+    const auto cancel =
+        desktop.Probe(Joined(Joined({"activate"}, open), {"key", "Escape", "gone"}));
+    EXPECT_EQ(cancel.out, "push button\tReset\t\n");
+    ASSERT_EQ(cancel.exitCode, 0) << "Escape did not close the box: " << cancel.out;
+    EXPECT_EQ(ReportsAfter(desktop.TraceText(), untouched), std::vector<std::string>{});
+
     const std::size_t before = desktop.TraceText().size();
     // Enter presses it: the profile is reset and written into the mouse.
-    const auto probe = desktop.Probe({"activate", "tabto", "Reset", "key", "space", "dialog",
-                                      "focused", "key", "Return", "gone"});
+    const auto probe = desktop.Probe(Joined(open, {"key", "Return", "gone"}));
     EXPECT_EQ(probe.out, "push button\tReset\t\n");
     EXPECT_EQ(probe.exitCode, 0) << "Enter did not close the box: " << probe.out;
     EXPECT_TRUE(
         test::PollUntil([&] { return !ReportsAfter(desktop.TraceText(), before).empty(); }, 10000))
         << "nothing written into the mouse";
 }
+
+// Without a pointer the row menu opens from the menu key or Shift+F10, on its
+// first item; a recording started from it ends at Escape like any from keys.
+TEST_F(AccessibilityKeysTest, TheRowMenuOpensFromTheKeyboardAndItsRecordingEndsAtEscape) {
+    Run({"activate", "key",   "ctrl+Tab", "key",  "ctrl+Tab", "tabto",  "New",
+         "key",      "space", "type",     "Keys", "key",      "Return", "tabto",
+         "Record",   "key",   "space",    "type", "ab",       "key",    kStopRecording});
+    const std::vector<std::string> recorded = {"A key down", "A key up", "B key down", "B key up"};
+    ASSERT_EQ(RowsOf(Dump()), recorded);
+
+    const auto probe = desktop.Probe({"tabto", "Key sequence", "key", "Menu", "menu", "focused",
+                                      "key", "Escape", "key", "shift+F10", "menu", "focused", "key",
+                                      "Return", "type", "c", "key", kStopRecording});
+    ASSERT_EQ(probe.exitCode, 0) << probe.out;
+    const std::string first = "menu item\tStart Record before\t\n";
+    EXPECT_EQ(probe.out, first + first) << "after the menu key and Shift+F10";
+
+    const std::vector<Line> after = Dump();
+    const Line* record = Find(after, "Record", "check box");
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(HasState(*record, "checked")) << "still recording after " << kStopRecording;
+    std::vector<std::string> rows = RowsOf(after);
+    const auto c = std::find(rows.begin(), rows.end(), "C key down");
+    ASSERT_TRUE(c != rows.end() && std::next(c) != rows.end() && *std::next(c) == "C key up")
+        << "the key recorded is no pair of rows: " << ::testing::PrintToString(rows);
+    rows.erase(c, c + 2);
+    EXPECT_EQ(rows, recorded) << "the recording went in among the rows, nothing else";
+}
+
+// Outside a dialog Enter toggles a check box as Space does; nothing closes.
+TEST_F(AccessibilityKeysTest, EnterInTheMainWindowTogglesACheckBox) {
+    const std::vector<Line> before = Dump({"activate", "key", "ctrl+Tab"});
+    const Line* box = Find(before, "Level 1 on", "check box");
+    ASSERT_NE(box, nullptr);
+    const bool checked = HasState(*box, "checked");
+    const std::pair<const char*, bool> steps[] = {{"Return", !checked}, {"space", checked}};
+    for (const auto& [key, expected] : steps) {
+        const std::vector<Line> after = Dump({"tabto", "Level 1 on", "key", key});
+        const Line* toggled = Find(after, "Level 1 on", "check box");
+        ASSERT_NE(toggled, nullptr) << "the window closed after " << key;
+        EXPECT_EQ(HasState(*toggled, "checked"), expected) << key;
+    }
+}
+
+struct OpensOnCase {
+    std::string label;
+    const char* dialog;
+    std::string focused;  // role<TAB>name of the element with the focus as it shows
+};
+
+void PrintTo(const OpensOnCase& opens, std::ostream* out) {
+    *out << opens.label;
+}
+
+class DialogOpensOnTest : public AccessibilityTest,
+                          public ::testing::WithParamInterface<OpensOnCase> {};
+
+// A keyboard user starts below the title bar, not on its close cross: on the
+// key box where a dialog has one, else on the first element.
+TEST_P(DialogOpensOnTest, AnEditorOpensOnItsFirstElementOrItsKeyBox) {
+    const OpensOnCase& opens = GetParam();
+    const auto probe =
+        desktop.Probe(Joined(OpenFromAssignmentMenu(2, {opens.dialog}), {"focused"}));
+    ASSERT_EQ(probe.exitCode, 0) << probe.out;
+    EXPECT_TRUE(probe.out.starts_with(opens.focused + "\t")) << probe.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, DialogOpensOnTest,
+                         ::testing::Values(OpensOnCase{"HotKey", "Hot key", "text\tKey"},
+                                           OpensOnCase{"FireKey", "Keyboard keys", "text\tKey"},
+                                           OpensOnCase{"FireClick", "Mouse click",
+                                                       "push button\tButton"}),
+                         [](const auto& info) { return info.param.label; });
 
 // Both key boxes, hot key and fire key, each on its own dialog.
 class KeyBoxTest : public AccessibilityTest, public ::testing::WithParamInterface<const char*> {

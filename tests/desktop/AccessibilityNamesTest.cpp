@@ -21,6 +21,7 @@ using test::OpenFromAssignmentMenu;
 struct Element {
     std::string role;
     std::string name;
+    std::string absent = "";  // a state it must not have
 };
 
 struct WindowCase {
@@ -28,8 +29,8 @@ struct WindowCase {
     std::vector<std::string> open;
     std::string title;  // a dialog's is the heading painted at its top
     std::vector<Element> expected;
-    // Qt widgets placed on skin elements: one element each, as the widget, not
-    // the skin element it covers as well.
+    // Qt widgets placed on skin elements, and a label shown in a box's place:
+    // one element each, as the widget, not the skin element it covers as well.
     std::vector<std::string> placed;
     std::string reads;    // the start of a text the window shows; "" for none
     std::string covered;  // an element of another page, which must not show; "" for none
@@ -101,7 +102,7 @@ const WindowCase kWindows[] = {
       {"list", "Key sequence"},
       {"check box", "Record"},
       {"text", "Fixed delay in ms"},
-      {"text", "Repeat times"},
+      {"label", "Repeat times", "focusable"},  // repeats are set where a macro is chosen
       {"push button", "Save"},
       {"push button", "Revert"}},
      {"Key sequence", "Fixed delay in ms", "Repeat times"},
@@ -220,10 +221,13 @@ TEST_P(WindowNamesTest, EveryElementShownHasANameAndARole) {
         if (HasState(line, "showing")) shown.push_back(line);
 
     for (const Element& e : window.expected) {
-        EXPECT_TRUE(
-            std::any_of(shown.begin(), shown.end(),
-                        [&](const Line& l) { return l.role == e.role && l.name == e.name; }))
-            << "no " << e.role << " called '" << e.name << "'";
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const Line& l) {
+                                    return l.role == e.role && l.name == e.name &&
+                                           (e.absent.empty() || !HasState(l, e.absent));
+                                }))
+            << "no " << e.role << " called '" << e.name << "'"
+            << (e.absent.empty() ? "" : " that is not " + e.absent);
     }
     for (const std::string& name : window.placed) {
         int count = 0;
