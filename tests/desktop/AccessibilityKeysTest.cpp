@@ -221,36 +221,6 @@ TEST_F(AccessibilityKeysTest, EnterInTheMainWindowTogglesACheckBox) {
     }
 }
 
-struct OpensOnCase {
-    std::string label;
-    const char* dialog;
-    std::string focused;  // role<TAB>name of the element with the focus as it shows
-};
-
-void PrintTo(const OpensOnCase& opens, std::ostream* out) {
-    *out << opens.label;
-}
-
-class DialogOpensOnTest : public AccessibilityTest,
-                          public ::testing::WithParamInterface<OpensOnCase> {};
-
-// A keyboard user starts below the title bar, not on its close cross: on the
-// key box where a dialog has one, else on the first element.
-TEST_P(DialogOpensOnTest, AnEditorOpensOnItsFirstElementOrItsKeyBox) {
-    const OpensOnCase& opens = GetParam();
-    const auto probe =
-        desktop.Probe(Joined(OpenFromAssignmentMenu(2, {opens.dialog}), {"focused"}));
-    ASSERT_EQ(probe.exitCode, 0) << probe.out;
-    EXPECT_TRUE(probe.out.starts_with(opens.focused + "\t")) << probe.out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Accessibility, DialogOpensOnTest,
-                         ::testing::Values(OpensOnCase{"HotKey", "Hot key", "text\tKey"},
-                                           OpensOnCase{"FireKey", "Keyboard keys", "text\tKey"},
-                                           OpensOnCase{"FireClick", "Mouse click",
-                                                       "push button\tButton"}),
-                         [](const auto& info) { return info.param.label; });
-
 // Both key boxes, hot key and fire key, each on its own dialog.
 class KeyBoxTest : public AccessibilityTest, public ::testing::WithParamInterface<const char*> {
   protected:

@@ -34,6 +34,9 @@ struct WindowCase {
     std::vector<std::string> placed;
     std::string reads;    // the start of a text the window shows; "" for none
     std::string covered;  // an element of another page, which must not show; "" for none
+    // role<TAB>name of the element a keyboard user starts on as the window
+    // opens (below the title bar, not its close cross); "" for none to check
+    std::string opensOn = "";
 };
 
 std::vector<std::string> Page(int tabs, const std::vector<std::string>& then = {}) {
@@ -131,7 +134,8 @@ const WindowCase kWindows[] = {
      {{"push button", "Reset"}, kCancel, kClose},
      {},
      "The selected profile goes back to its factory settings",
-     ""},
+     "",
+     "push button\tReset"},
     {"HotKeyDialog",
      OpenFromAssignmentMenu(2, {"Hot key"}),
      "Hot key",
@@ -145,21 +149,24 @@ const WindowCase kWindows[] = {
       kCancel},
      {"Key"},
      "",
-     ""},
+     "",
+     "text\tKey"},
     {"FireKeyDialog",
      OpenFromAssignmentMenu(2, {"Keyboard keys"}),
      "Fire button: key",
      {{"text", "Key"}, {"text", "Speed"}, {"text", "Times"}, kOk, kCancel},
      {"Key", "Speed", "Times"},
      "",
-     ""},
+     "",
+     "text\tKey"},
     {"FireClickDialog",
      OpenFromAssignmentMenu(2, {"Mouse click"}),
      "Fire button: click",
      {{"push button", "Button"}, {"text", "Speed"}, {"text", "Times"}, kOk, kCancel},
      {"Speed", "Times"},
      "",
-     ""},
+     "",
+     "push button\tButton"},
     {"SelectMacroDialog",
      WithAMacro(OpenFromAssignmentMenu(2, {"Macro", "Select"})),
      "Play a macro",
@@ -170,7 +177,8 @@ const WindowCase kWindows[] = {
       kCancel},
      {},
      "",
-     ""},
+     "",
+     "push button\tMacro"},
     {"MacroManager",
      OpenFromAssignmentMenu(2, {"Macro", "Macro Manager"}),
      "Macro Manager",
@@ -210,14 +218,19 @@ class WindowNamesTest : public AccessibilityTest,
 
 TEST_P(WindowNamesTest, EveryElementShownHasANameAndARole) {
     const WindowCase& window = GetParam();
-    const auto probe = desktop.Probe(test::Joined(window.open, {"title", "dump"}));
+    const auto probe = desktop.Probe(test::Joined(window.open, {"focused", "title", "dump"}));
     ASSERT_EQ(probe.exitCode, 0) << "the window did not open with keys: " << probe.out;
-    const std::string first = probe.out.substr(0, probe.out.find('\n'));
+    const std::string focused = probe.out.substr(0, probe.out.find('\n'));
+    if (!window.opensOn.empty()) {
+        EXPECT_TRUE(focused.starts_with(window.opensOn + "\t")) << "it opened on: " << focused;
+    }
+    const std::string read = probe.out.substr(focused.size() + 1);
+    const std::string first = read.substr(0, read.find('\n'));
     const std::string title = first.substr(0, first.find('\t'));
     const std::string description = first.substr(title.size() + 1);  // a message box's text
     EXPECT_EQ(title, window.title) << "the window's title, as a screen reader first reads it";
     std::vector<Line> shown;
-    for (const Line& line : test::Lines(probe.out.substr(first.size() + 1)))
+    for (const Line& line : test::Lines(read.substr(first.size() + 1)))
         if (HasState(line, "showing")) shown.push_back(line);
 
     for (const Element& e : window.expected) {

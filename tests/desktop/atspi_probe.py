@@ -52,6 +52,7 @@ def top_levels():
 class Events:
     focus = None
     menu = None
+    focus_events = 0  # how many have come, so a wait can end at the next
 
     @classmethod
     def listen(cls):
@@ -64,6 +65,7 @@ class Events:
         try:
             if event.type.endswith("focused") and event.detail1:
                 cls.focus = source
+                cls.focus_events += 1
             elif event.type.endswith("showing") and source.getRole() in MENU_ROLES:
                 cls.menu = source if event.detail1 else None
                 cls.focus = None if event.detail1 else cls.focus
@@ -158,12 +160,17 @@ def focused(element):
 
 
 # Presses KEY until `reached` holds; the program answers each key from its
-# event loop, so the check is repeated for a moment after each press.
+# event loop, so after a press the check waits for the focus to move (a key
+# that moves none costs the whole wait) and then for a moment more.
 def key_until(key, reached, most):
+    if wait_for(reached, 0.15):
+        return True
     for _ in range(most):
-        if wait_for(reached, 0.15):
-            return True
+        seen = Events.focus_events
         xdotool("key", "--clearmodifiers", key)
+        wait_for(lambda: Events.focus_events != seen, 0.5)
+        if wait_for(reached, 0.05):
+            return True
     return bool(wait_for(reached, 0.5))
 
 
@@ -229,8 +236,13 @@ def main(arguments):
         elif command == "click":
             extents = named(window, commands.pop(0)).queryComponent().getExtents(
                 pyatspi.DESKTOP_COORDS)
-            xdotool("mousemove", "--sync", str(extents.x + extents.width // 2),
-                    str(extents.y + extents.height // 2), "click", "1")
+            at = [str(extents.x + extents.width // 2), str(extents.y + extents.height // 2)]
+            # A move to where the pointer already is never ends with --sync.
+            where = subprocess.run(["xdotool", "getmouselocation"], capture_output=True,
+                                   text=True, check=True).stdout.split()
+            if where[:2] != ["x:" + at[0], "y:" + at[1]]:
+                xdotool("mousemove", "--sync", *at)
+            xdotool("click", "1")
         elif command == "value":
             print(int(named(window, commands.pop(0)).queryValue().currentValue))
         elif command in ("window", "dialog"):
@@ -269,7 +281,10 @@ def main(arguments):
             sys.stderr.write("unknown command %r\n" % command)
             return 2
         sys.stdout.flush()
-        wait_for(lambda: None, 0.2)  # the program acts from its event loop
+        # The program acts from its event loop; Tab and Down walks end once
+        # the focus is where they went.
+        if command not in ("tabto", "menuto"):
+            wait_for(lambda: None, 0.2)
     return 0
 
 
