@@ -2,76 +2,20 @@
 // the accessibility bus by a real client, and acted on through it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "AccessibilityDesktop.h"
+#include "AccessibilityFixture.h"
 #include "profiles/ProfileFiles.h"
 #include "profiles/ProfileRecord.h"
 
 namespace vornex {
 namespace {
 
-using test::AccessibilityDesktop;
-
-struct Line {
-    std::string role;
-    std::string name;
-    std::string states;
-};
-
-std::vector<Line> Lines(const std::string& dump) {
-    std::vector<Line> lines;
-    std::istringstream in(dump);
-    for (std::string text; std::getline(in, text);) {
-        Line line;
-        std::istringstream fields(text);
-        std::getline(fields, line.role, '\t');
-        std::getline(fields, line.name, '\t');
-        std::getline(fields, line.states, '\t');
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-bool HasState(const Line& line, const std::string& state) {
-    std::istringstream states(line.states);
-    for (std::string one; std::getline(states, one, ',');)
-        if (one == state) return true;
-    return false;
-}
-
-class AccessibilityTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(desktop.Problem(), "");
-        ASSERT_TRUE(desktop.StartDemo()) << desktop.DemoLog();
-    }
-    std::vector<Line> Dump() {
-        const auto probe = desktop.Probe({"dump"});
-        EXPECT_EQ(probe.exitCode, 0) << probe.out;
-        return Lines(probe.out);
-    }
-    static const Line* Find(const std::vector<Line>& lines, const std::string& name) {
-        for (const Line& line : lines)
-            if (line.name == name) return &line;
-        return nullptr;
-    }
-    std::string ReadConfig() const {
-        std::ifstream in(desktop.ProgramFolder() / "config.ini");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void Run(const std::vector<std::string>& commands) {
-        const auto probe = desktop.Probe(commands);
-        ASSERT_EQ(probe.exitCode, 0) << probe.out;
-    }
-
-    AccessibilityDesktop desktop;
-};
+using test::AccessibilityTest;
+using test::HasState;
+using test::Line;
 
 struct Expected {
     const char* name;
