@@ -250,6 +250,22 @@ TEST_F(ButtonsPageTest, HotKeyDialogFromTheKeyboard) {
     EXPECT_EQ(Label(names::kButton[1]), "Shift+A");
 }
 
+// Shift typed alone is the key; the plain Tab after it moves on and keeps it,
+// unlike the Shift of a Shift+Tab.
+TEST_F(ButtonsPageTest, AShiftLetGoBeforeTabStaysTheKey) {
+    Assign<HotKeyEditor>(1, {"HotKey"}, [](HotKeyEditor& editor) {
+        test::UserClick(*editor.ShownSkin(), hot_key::kNone);
+        auto& keyBox = test::ControlOf<QLineEdit>(editor, "KeyBox");
+        keyBox.setFocus();
+        test::TypeKey(test::kInputLeftShift, Qt::Key_Shift);
+        test::TypeTab();
+        EXPECT_EQ(keyBox.text(), "L-SHIFT");
+        EXPECT_EQ(test::FocusedStop(*editor.ShownSkin()), "OK");
+        test::TypeKey(test::kInputEnter, Qt::Key_Return);
+    });
+    EXPECT_EQ(Label(names::kButton[1]), "L-SHIFT");
+}
+
 // Escape, Enter and Tab typed into a key box the dialog gave the focus work
 // the dialog; the pointer clicking into the box makes them keys like any other.
 TEST_F(ButtonsPageTest, KeysTheKeyBoxLeavesToItsDialogUnlessClicked) {

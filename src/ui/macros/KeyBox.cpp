@@ -52,23 +52,21 @@ void KeyBox::Typed(const VirtualKeyRow& key, bool press) {
     Show(key.index);
 }
 
-bool KeyBox::HeldBesidesShift() const {
-    for (int index = kKeyLeftCtrl; index <= kKeyRightWin; ++index) {
-        const bool shift = index == kKeyLeftShift || index == kKeyLeftShift + 1;
-        if (!shift && heldModifiers_.test(static_cast<std::size_t>(index - kKeyLeftCtrl)))
-            return true;
-    }
-    return false;
+bool KeyBox::Held(int index) const {
+    return heldModifiers_.test(static_cast<std::size_t>(index - kKeyLeftCtrl));
 }
 
 // Ctrl, Alt or Win held with Tab makes a key to record, not a move.
 bool KeyBox::LeftToDialog(unsigned vk) {
     if (clicked_ || !Typing()) return false;
-    const bool tab = vk == kVkTab && !HeldBesidesShift();
+    const bool shift = Held(kKeyLeftShift) || Held(kKeyLeftShift + 1);
+    const bool othersHeld = Held(kKeyLeftCtrl) || Held(kKeyLeftCtrl + 1) || Held(kKeyLeftAlt) ||
+                            Held(kKeyLeftAlt + 1) || Held(kKeyLeftWin) || Held(kKeyRightWin);
+    const bool tab = vk == kVkTab && !othersHeld;
     if (!tab && vk != kVkReturn && vk != kVkEscape) return false;
     // The Shift of Shift+Tab was shown as it went down: the box shows again
-    // what it showed before.
-    if (tab && modifierShown_) Show(beforeModifier_);
+    // what it showed before. A Shift let go before a plain Tab stays the key.
+    if (tab && shift && modifierShown_) Show(beforeModifier_);
     modifierShown_ = false;
     return true;
 }

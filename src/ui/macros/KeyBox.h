@@ -36,7 +36,7 @@ class KeyBox : public QLineEdit {
     [[nodiscard]] bool Typing() const;
     void Typed(const VirtualKeyRow& key, bool press);
     [[nodiscard]] bool LeftToDialog(unsigned vk);
-    [[nodiscard]] bool HeldBesidesShift() const;
+    [[nodiscard]] bool Held(int modifierIndex) const;
 
     int key_ = 0;
     bool clicked_ = false;
