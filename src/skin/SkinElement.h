@@ -56,9 +56,8 @@ struct SliderParts : PartedControl {
 enum class ThumbPart { Skipped, Included };
 
 // What assistive technology is told an element is, where its kind does not say.
-// A menu button opens a drop-down when pressed, and with the Down key.
-// How an element reads to assistive technology where its kind does not say
-// it (a toggle whose group the program keeps reads as a radio button).
+// A menu button opens a drop-down when pressed, and with the Down key; a
+// radio button is a toggle whose group the program keeps itself.
 enum class ElementRole { FromKind, PageTab, MenuButton, RadioButton };
 
 // In the order of ButtonKind.

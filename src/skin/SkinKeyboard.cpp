@@ -229,7 +229,11 @@ void SkinKeyboard::FocusStop(const Stop& stop, bool forward) {
         stop.control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
     }
-    SetFocus(stop.element);
+    FocusElement(*stop.element);
+}
+
+void SkinKeyboard::FocusElement(SkinElement& button) {
+    SetFocus(&button);
     if (SkinView* view = skin_.View(); view && !view->hasFocus())
         view->setFocus(Qt::OtherFocusReason);
 }
@@ -268,7 +272,7 @@ QRect SkinKeyboard::RingRect() const {
         return QRect(corner, widget.size()).adjusted(-3, -3, 3, 3);
     }
     const SkinElement* button = Focused();
-    if (!button) return {};
+    if (!button || !view || !view->hasFocus()) return {};
     const SkinRect& rect = button->MainArea.rect;
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }

@@ -39,6 +39,9 @@ class SkinKeyboard {
     // focus it starts at the first (or last) one.
     bool MoveFocus(bool forward);
     void SetFocus(SkinElement* button);  // null clears it
+    // Focuses `button` and gives the skin's view the Qt focus, taking it from
+    // a placed widget; a window not shown yet opens on it.
+    void FocusElement(SkinElement& button);
     // Splits the Tab order at `top`: the elements starting lower come after
     // whatever the owner places between (a page inside a window frame). Tab
     // then leaves the skin at the split as at the end.
@@ -76,9 +79,9 @@ class SkinKeyboard {
     void SetRingShown(bool shown) { ringShown_ = shown; }
     [[nodiscard]] bool RingShown() const { return ringShown_; }
     // Where the ring goes, empty while none is shown: round the focused
-    // element, or round a placed widget that has the focus.
+    // element while the view has the Qt focus, or round a placed widget that
+    // has it.
     [[nodiscard]] QRect RingRect() const;
-    [[nodiscard]] bool PlacedWidgetHasFocus() const { return FocusedControl() != nullptr; }
     // The colour the skin names for the ring; none leaves it to RingColorOver.
     void SetRingColor(std::optional<SkinColor> color) { ringColor_ = color; }
     // The ring's colour along `ring` of `picture` (in the picture's pixels).

@@ -6,7 +6,6 @@
 
 #include "skin/Skin.h"
 #include "skin/SkinKeyboard.h"
-#include "skin/SkinView.h"
 
 namespace vornex {
 namespace {
@@ -62,11 +61,7 @@ namespace {
 // The box opens with its OK button focused, as a platform box does, so the
 // first key acts on it and a screen reader starts there.
 void FocusDefaultButton(Skin& skin) {
-    SkinElement* ok = skin.FindButton("BUTTON_OK");
-    SkinView* view = skin.View();
-    if (!ok || !view) return;
-    skin.Keyboard().SetFocus(ok);
-    view->setFocus(Qt::OtherFocusReason);
+    if (SkinElement* ok = skin.FindButton("BUTTON_OK")) skin.Keyboard().FocusElement(*ok);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void SkinView::paintEvent(QPaintEvent* event) {
 
 // Drawn over the shown picture only: the composition never holds it.
 void SkinView::PaintRing(QPainter& painter) {
-    if (!keyboard_ || (!hasFocus() && !keyboard_->PlacedWidgetHasFocus())) return;
+    if (!keyboard_) return;
     const QRect ring = keyboard_->RingRect();
     if (ring.isEmpty()) return;
     constexpr int kWidth = 2;

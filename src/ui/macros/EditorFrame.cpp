@@ -4,7 +4,6 @@
 
 #include "skin/Skin.h"
 #include "skin/SkinKeyboard.h"
-#include "skin/SkinView.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/DialogButtons.h"
 
@@ -87,12 +86,9 @@ int EditorFrame::Edit(std::string_view skinFile, ButtonAssignment& record,
 // The dialog opens on its first element below the title bar; a box that
 // takes the focus as it shows (a key box) has it instead.
 void EditorFrame::FocusFirstElement() {
-    SkinView* view = skin_->View();
-    if (!view) return;
     for (SkinElement* element : skin_->Keyboard().TabOrder()) {
         if (element->Name == skinnames::dialog::kExit) continue;
-        skin_->Keyboard().SetFocus(element);
-        view->setFocus(Qt::OtherFocusReason);
+        skin_->Keyboard().FocusElement(*element);
         return;
     }
 }

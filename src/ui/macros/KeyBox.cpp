@@ -52,17 +52,13 @@ void KeyBox::Typed(const VirtualKeyRow& key, bool press) {
     Show(key.index);
 }
 
-bool KeyBox::Held(int index) const {
-    return heldModifiers_.test(static_cast<std::size_t>(index - kKeyLeftCtrl));
-}
-
 // Ctrl, Alt or Win held with Tab makes a key to record, not a move.
 bool KeyBox::LeftToDialog(unsigned vk) {
     if (clicked_ || !Typing()) return false;
-    const bool shift = Held(kKeyLeftShift) || Held(kKeyLeftShift + 1);
-    const bool othersHeld = Held(kKeyLeftCtrl) || Held(kKeyLeftCtrl + 1) || Held(kKeyLeftAlt) ||
-                            Held(kKeyLeftAlt + 1) || Held(kKeyLeftWin) || Held(kKeyRightWin);
-    const bool tab = vk == kVkTab && !othersHeld;
+    // Left and right Shift, as bits of the held modifiers.
+    const HeldModifiers shiftKeys(0b11u << (kKeyLeftShift - kKeyLeftCtrl));
+    const bool shift = (heldModifiers_ & shiftKeys).any();
+    const bool tab = vk == kVkTab && (heldModifiers_ & ~shiftKeys).none();
     if (!tab && vk != kVkReturn && vk != kVkEscape) return false;
     // The Shift of Shift+Tab was shown as it went down: the box shows again
     // what it showed before. A Shift let go before a plain Tab stays the key.

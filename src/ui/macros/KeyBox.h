@@ -36,7 +36,6 @@ class KeyBox : public QLineEdit {
     [[nodiscard]] bool Typing() const;
     void Typed(const VirtualKeyRow& key, bool press);
     [[nodiscard]] bool LeftToDialog(unsigned vk);
-    [[nodiscard]] bool Held(int modifierIndex) const;
 
     int key_ = 0;
     bool clicked_ = false;
@@ -44,7 +43,9 @@ class KeyBox : public QLineEdit {
     // brings it back.
     int beforeModifier_ = 0;
     bool modifierShown_ = false;
-    std::bitset<kKeyRightWin - kKeyLeftCtrl + 1> heldModifiers_;
+    // Ctrl, Shift, Alt and Win, left and right, by index from kKeyLeftCtrl.
+    using HeldModifiers = std::bitset<kKeyRightWin - kKeyLeftCtrl + 1>;
+    HeldModifiers heldModifiers_;
     KeyRecorder recorder_;
 };
 
