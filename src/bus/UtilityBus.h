@@ -6,25 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <functional>
 #include <memory>
+
+#include "bus/UtilityService.h"
 
 namespace vornex {
 
 class AppCore;
-
-// What the bus asks of the program around the core.
-struct BusActions {
-    // Brings the configuration window to the front.
-    std::function<void()> showWindow;
-    // Shows profile `index` (0..4) as the selected one, before its download.
-    std::function<void(int index)> selectProfile;
-    // Reads the profiles from their files again: empty, or why not.
-    std::function<QString()> reload;
-    // Whether game profiles are on, and turning them on or off.
-    std::function<bool()> gameProfiles;
-    std::function<void(bool on)> setGameProfiles;
-};
 
 // The object on the bus. Its scriptable properties and slots are the
 // interface; the methods refuse while a download runs or without the mouse.
@@ -70,10 +58,10 @@ class UtilityObject : public QObject, protected QDBusContext {
 
 // The utility on a bus: registers the object and its name, and announces
 // every property change. A bus that is not there is logged, never fatal.
-class UtilityBus {
+class UtilityBus final : public UtilityService {
   public:
     UtilityBus(AppCore& core, BusActions actions);
-    ~UtilityBus();
+    ~UtilityBus() override;
     UtilityBus(const UtilityBus&) = delete;
     UtilityBus& operator=(const UtilityBus&) = delete;
 
@@ -83,7 +71,7 @@ class UtilityBus {
     [[nodiscard]] bool Registered() const { return registered_; }
     // Something outside the core changed a property (game profiles): its
     // PropertiesChanged goes out.
-    void StateChanged() { AnnounceChanges(); }
+    void StateChanged() override { AnnounceChanges(); }
 
   private:
     void FollowCore();

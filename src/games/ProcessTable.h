@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace vornex {
 
-using ProcessId = long;
+using ProcessId = std::int64_t;
 
 // What the game matching reads of the system's processes, so the matching
 // can be tried on a table of made-up processes.

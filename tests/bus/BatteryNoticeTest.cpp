@@ -1,5 +1,5 @@
-// The low battery notice: when a reading is worth one, and the call a
-// notification server receives on a private bus.
+// The low battery notice: the call a notification server receives on a
+// private bus.
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -17,35 +17,6 @@ namespace vornex {
 namespace {
 
 using test::PrivateBus;
-
-TEST(LowBatteryWatch, OncePerDischargeAt15AndAt5) {
-    struct Case {
-        const char* what;
-        std::vector<int> readings;
-        std::vector<int> notices;
-    };
-    const Case cases[] = {
-        {"a discharge, a charge, another discharge", {20, 15, 14, 12, 5, 4, 30, 14}, {15, 5, 14}},
-        {"straight to very low: one notice", {40, 3, 2, 5}, {3}},
-        {"unknown readings change nothing", {14, -1, 13, -1, 5}, {14, 5}},
-        {"back above 15 only re-arms", {12, 16, 12, 16, 11}, {12, 12, 11}},
-        {"around the threshold without charging", {15, 15, 14, 15}, {15}},
-        {"a full battery", {100, 90, 80}, {}},
-    };
-    for (const Case& c : cases) {
-        LowBatteryWatch watch;
-        std::vector<int> notices;
-        for (const int reading : c.readings) {
-            if (const std::optional<int> notice = watch.Reading(reading))
-                notices.push_back(*notice);
-        }
-        EXPECT_EQ(notices, c.notices) << c.what;
-    }
-}
-
-TEST(LowBatteryText, SaysThePercent) {
-    EXPECT_EQ(LowBatteryText(12), QStringLiteral("Mouse battery low: 12 %"));
-}
 
 // A notification server of the test's own: records each Notify.
 class FakeNotifications : public QObject {

@@ -5,7 +5,7 @@
 
 #include "device/DeviceTestSupport.h"
 #include "platform/hid/InputHandoff.h"
-#include "support/ChildProcess.h"
+#include "support/PollUntil.h"
 
 namespace vornex::test {
 namespace {

@@ -4,7 +4,9 @@
 
 #include "device/DeviceTestSupport.h"
 #include "device/PointerApply.h"
+#if !defined(_WIN32)
 #include "platform/pointer/GSettingsPointerBackend.h"
+#endif
 
 namespace vornex::test {
 namespace {
@@ -60,6 +62,8 @@ TEST(PointerTest, EachSettingIsWrittenOnlyWhenValidAndDifferent) {
         EXPECT_EQ(backend.WriteCount(), c.writes) << c.name;
     }
 }
+
+#if !defined(_WIN32)  // the GNOME desktop's settings
 
 TEST(PointerTest, DesktopSpeedMapping) {
     // The two halves meet at the defaults: the profile's 10 is the desktop's 0.
@@ -131,6 +135,8 @@ TEST(PointerTest, GSettingsBackendRoundTripsInMemory) {
          {PointerSetting::Speed, PointerSetting::Acceleration, PointerSetting::DoubleClickTime})
         EXPECT_TRUE(backend.Supports(setting));
 }
+
+#endif
 
 }  // namespace
 }  // namespace vornex::test

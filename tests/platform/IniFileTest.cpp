@@ -7,7 +7,9 @@
 #include "platform/result/Result.h"
 #include "support/KillDuringSave.h"
 #include "support/TempFolder.h"
+#if !defined(_WIN32)
 #include "support/WriteLimit.h"
+#endif
 
 namespace vornex {
 namespace {
@@ -155,6 +157,8 @@ TEST(IniFile, RefusedWriteNamesTheFileAndTheReason) {
     }
 }
 
+// A write refused by a full disk; Windows has no file-size limit to stand in for one.
+#if !defined(_WIN32)
 TEST(IniFile, RefusedWriteKeepsTheOldFile) {
     TempFolder folder;
     folder.Write("config.ini", "[Setting]\nVID=1\n");
@@ -171,6 +175,7 @@ TEST(IniFile, RefusedWriteKeepsTheOldFile) {
         ++files;
     EXPECT_EQ(files, 1) << "no temporary left behind";
 }
+#endif
 
 TEST(IniFile, SaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
     TempFolder folder;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/PollUntil.h"
+
 namespace vornex::test {
 
 // A program run by a test as its own process, its standard output and error
@@ -36,8 +38,5 @@ class ChildProcess {
     std::optional<int> exitCode_;
     std::filesystem::path output_;
 };
-
-// Polls `condition` every few milliseconds until it holds or `timeoutMs` passes.
-bool PollUntil(const std::function<bool()>& condition, int timeoutMs);
 
 }  // namespace vornex::test

@@ -1,6 +1,19 @@
 #include "support/KillDuringSave.h"
 
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+
+namespace vornex::test {
+
+void KillDuringSaves(int, const std::function<void(int count)>&, const std::function<void()>&) {
+    GTEST_SKIP() << "a save killed at any point needs fork(), which Windows lacks";
+}
+
+}  // namespace vornex::test
+
+#else
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,3 +46,5 @@ void KillDuringSaves(int rounds, const std::function<void(int count)>& save,
 }
 
 }  // namespace vornex::test
+
+#endif

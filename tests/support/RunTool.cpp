@@ -1,10 +1,39 @@
 #include "support/RunTool.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#endif
+
 namespace vornex::test {
+
+#if defined(_WIN32)
+
+// cmd.exe's quotes; a Windows path holds no double quote.
+std::string ShellQuoted(const std::filesystem::path& path) {
+    return '"' + path.string() + '"';
+}
+
+ToolResult RunTool(const std::filesystem::path& program, const std::string& arguments) {
+    // cmd /c takes the outer quotes off a line that starts with one. Read as
+    // text: the tool's line ends are CR LF on Windows.
+    std::filesystem::path executable = program;
+    if (!executable.has_extension()) executable += ".exe";
+    const std::string command =
+        '"' + ShellQuoted(executable.make_preferred()) + " " + arguments + " 2>&1\"";
+    ToolResult result;
+    std::FILE* pipe = _popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        result.out.append(buffer, n);
+    }
+    result.exitCode = _pclose(pipe);
+    return result;
+}
+
+#else
 
 std::string ShellQuoted(const std::filesystem::path& path) {
     std::string quoted = "'";
@@ -31,5 +60,7 @@ ToolResult RunTool(const std::filesystem::path& program, const std::string& argu
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
+
+#endif
 
 }  // namespace vornex::test

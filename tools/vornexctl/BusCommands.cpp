@@ -8,7 +8,6 @@
 #include <QDBusVariant>
 #include <QStringList>
 #include <QVariantMap>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -89,18 +88,13 @@ int RunStatusCommand(std::span<char*> args) {
 }
 
 int RunProfileUse(std::span<char*> args) {
-    const std::string_view text = args.size() == 1 ? std::string_view(args[0]) : "";
-    unsigned number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 ||
-        number > 5) {
-        return UsageError("profile use needs a profile number 1..5", kProfileUsage);
-    }
+    const std::optional<int> index = ProfileUseIndex(args);
+    if (!index) return UsageError("profile use needs a profile number 1..5", kProfileUsage);
     int argc = 1;
     char name[] = "vornexctl";
     char* argv[] = {name, nullptr};
     const QCoreApplication app(argc, argv);
-    const std::optional<int> code = DownloadThroughUtility(static_cast<int>(number) - 1);
+    const std::optional<int> code = DownloadThroughUtility(*index);
     return code ? *code : NotRunning();
 }
 

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace vornex {
@@ -13,6 +14,17 @@ int UsageError(std::string_view problem, std::string_view usage) {
 int Failure(std::string_view problem) {
     std::fprintf(stderr, "vornexctl: %.*s\n", static_cast<int>(problem.size()), problem.data());
     return kExitFailed;
+}
+
+std::optional<int> ProfileUseIndex(std::span<char*> args) {
+    const std::string_view text = args.size() == 1 ? std::string_view(args[0]) : "";
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 ||
+        number > 5) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number) - 1;
 }
 
 }  // namespace vornex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string_view>
 
 // Before Failure() below, which hides the name of the result type's Failure.
@@ -17,5 +19,9 @@ inline constexpr int kExitUnreadable = 2;  // a checked file that cannot be read
 int UsageError(std::string_view problem, std::string_view usage);
 // Prints one line to stderr; returns kExitFailed.
 int Failure(std::string_view problem);
+
+// The profile of "profile use N" (N 1..5) as an index 0..4; nothing for
+// anything but one such number.
+[[nodiscard]] std::optional<int> ProfileUseIndex(std::span<char*> args);
 
 }  // namespace vornex

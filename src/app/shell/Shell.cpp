@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bus/UtilityBus.h"
+#include "bus/UtilityService.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
 #include "games/FrontWindowSource.h"
@@ -156,8 +156,7 @@ void Shell::OfferOnBus() {
     };
     actions.gameProfiles = [this] { return games_ && games_->Enabled(); };
     actions.setGameProfiles = [this](bool on) { SetGameProfiles(on); };
-    bus_ = std::make_unique<UtilityBus>(*core_, std::move(actions));
-    bus_->Register(QDBusConnection::sessionBus(), options_.busName);
+    bus_ = OfferUtilityService(*core_, std::move(actions), options_.busName);
 }
 
 void Shell::OfferGameProfiles() {
@@ -323,11 +322,11 @@ void Shell::OnBatteryLevel(int percent) {
     if (window_) window_->SetBatteryPercent(percent);
     if (const std::optional<int> low = lowBattery_.Reading(percent)) {
         if (!batteryNotifier_) {
-            batteryNotifier_ = std::make_unique<BatteryNotifier>(
-                QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle),
+            batteryNotifier_ = MakeBatteryNotice(
+                QString::fromUtf8(kProgramTitle),
                 QString::fromStdString((options_.programFolder / "Icon.ico").string()));
         }
-        batteryNotifier_->Notify(*low);
+        if (batteryNotifier_) batteryNotifier_->Notify(*low);
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "app/shell/StartMode.h"
 #include "app/shell/TrayIndicator.h"
-#include "bus/BatteryNotice.h"
+#include "device/LowBattery.h"
 #include "games/ProcessTable.h"
 #include "games/SettleTimer.h"
 #include "languages/InterfaceTexts.h"
@@ -16,13 +16,13 @@
 namespace vornex {
 
 class AppCore;
-class BatteryNotifier;
+class BatteryNotice;
 class FrontWindowSource;
 class GameProfiles;
 class InstanceLock;
 class InstanceServer;
 class MainWindow;
-class UtilityBus;
+class UtilityService;
 struct DownloadResult;
 
 struct ShellOptions {
@@ -97,13 +97,13 @@ class Shell {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;
-    std::unique_ptr<UtilityBus> bus_;
+    std::unique_ptr<UtilityService> bus_;
     std::unique_ptr<FrontWindowSource> frontWindow_;
     std::unique_ptr<SystemProcessTable> processes_;
     std::unique_ptr<QtSettleTimer> settleTimer_;
     std::unique_ptr<GameProfiles> games_;
     LowBatteryWatch lowBattery_;
-    std::unique_ptr<BatteryNotifier> batteryNotifier_;
+    std::unique_ptr<BatteryNotice> batteryNotifier_;
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;

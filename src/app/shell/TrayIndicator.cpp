@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "bus/BatteryNotice.h"
 #include "bus/BusNames.h"
+#include "device/LowBattery.h"
 #include "languages/InterfaceTexts.h"
 
 namespace vornex {
@@ -34,17 +34,17 @@ void NameApplication() {
 TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
     : QObject(parent),
       kind_(kind),
-      logonStart_(CurrentXdgConfigFolders(), std::string(bus::kServiceName) + ".desktop",
-                  QCoreApplication::applicationFilePath().toStdString()) {
+      logonStart_(MakeLogonSwitch(bus::kServiceName,
+                                  QCoreApplication::applicationFilePath().toStdString())) {
     NameApplication();
     config_ = menu_.addAction(QStringLiteral("Config"));
     logon_ = menu_.addAction(QStringLiteral("Start at logon"));
     logon_->setCheckable(true);
-    logon_->setChecked(logonStart_.Enabled());
+    logon_->setChecked(logonStart_->Enabled());
     connect(logon_, &QAction::triggered, this, [this](bool checked) {
-        const Status switched = logonStart_.SetEnabled(checked);
+        const Status switched = logonStart_->SetEnabled(checked);
         if (!switched) qWarning("Start at logon: %s", switched.Reason().c_str());
-        logon_->setChecked(logonStart_.Enabled());
+        logon_->setChecked(logonStart_->Enabled());
     });
     gameProfiles_ = menu_.addAction(QStringLiteral("Game profiles"));
     gameProfiles_->setCheckable(true);
@@ -67,7 +67,7 @@ TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
     connect(&menu_, &QMenu::aboutToShow, this, [this] {
         // A disabled tray shows no menu.
         if (!enabled_) QMetaObject::invokeMethod(&menu_, &QMenu::close, Qt::QueuedConnection);
-        logon_->setChecked(logonStart_.Enabled());
+        logon_->setChecked(logonStart_->Enabled());
     });
 }
 

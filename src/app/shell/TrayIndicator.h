@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/shell/TrayKind.h"
-#include "platform/autostart/LogonStart.h"
+#include "platform/autostart/LogonSwitch.h"
 
 namespace vornex {
 
@@ -87,7 +87,7 @@ class TrayIndicator : public QObject {
     QAction* exit_ = nullptr;
     QAction* logon_ = nullptr;
     QAction* gameProfiles_ = nullptr;
-    LogonStart logonStart_;
+    std::unique_ptr<LogonSwitch> logonStart_;
     QIcon online_;
     QIcon lowBattery_;
     QIcon offline_;

@@ -101,4 +101,10 @@ std::string DesktopExecArgument(const std::string& path) {
     return quote ? argument + "\"" : argument;
 }
 
+// The desktop entry "<id>.desktop" in the XDG folders of this user.
+std::unique_ptr<LogonSwitch> MakeLogonSwitch(std::string id, fs::path executable) {
+    return std::make_unique<LogonStart>(CurrentXdgConfigFolders(), std::move(id) + ".desktop",
+                                        std::move(executable));
+}
+
 }  // namespace vornex

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/autostart/LogonSwitch.h"
 #include "platform/result/Result.h"
 #include "platform/xdg/XdgConfigFolders.h"
 
@@ -15,7 +16,7 @@ namespace vornex {
 // no system entry is read (an install under another prefix), writes a user
 // entry that starts the utility in the tray. Switching twice leaves the
 // user's folder as it was.
-class LogonStart {
+class LogonStart final : public LogonSwitch {
   public:
     // `id` is the entry's file name ("io.github.vornex.utility.desktop"); `executable` is what a
     // user entry runs, with "Hide".
@@ -23,8 +24,8 @@ class LogonStart {
 
     // Whether the utility starts at this user's logon: the entry in effect
     // exists and is neither hidden nor switched off for GNOME.
-    [[nodiscard]] bool Enabled() const;
-    Status SetEnabled(bool enabled);
+    [[nodiscard]] bool Enabled() const override;
+    Status SetEnabled(bool enabled) override;
 
     // The user's entry, whether or not it exists.
     [[nodiscard]] std::filesystem::path UserEntry() const;
