@@ -19,6 +19,7 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace vornex::test {
 namespace {
@@ -303,18 +304,10 @@ struct ReceiverEmulator::Bed {
         return text;
     }
 
-    // Adds the devices of `text`; the hidraw nodes get handlers.
+    // Adds the devices of `text`; the hidraw nodes get handlers. The
+    // handlers come first: a listener may open a node as soon as it appears.
     std::vector<NodeState*> Add(const std::string& text, std::vector<std::string>& paths) {
-        GError* error = nullptr;
-        if (!umockdev_testbed_add_from_string(testbed, text.c_str(), &error)) {
-            const std::string message = error->message;
-            g_error_free(error);
-            throw std::runtime_error("umockdev: " + message);
-        }
         std::vector<NodeState*> added;
-        std::string hidName;
-        std::string hidPhys;
-        std::vector<std::uint8_t> descriptor;
         const std::vector<std::string> blocks = Blocks(text);
         // Each hidraw block is followed by its hid parent's block.
         for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -332,14 +325,22 @@ struct ReceiverEmulator::Bed {
             node->productId =
                 static_cast<std::uint16_t>(std::stoul(hidId.substr(14, 8), nullptr, 16));
             node->readsRefused = &readsRefused;
-            Attach(*node);
+            AttachHandler(*node);
             added.push_back(node.get());
             nodes.push_back(std::move(node));
         }
+        GError* error = nullptr;
+        if (!umockdev_testbed_add_from_string(testbed, text.c_str(), &error)) {
+            const std::string message = error->message;
+            g_error_free(error);
+            throw std::runtime_error("umockdev: " + message);
+        }
+        for (NodeState* node : added)
+            OpenPty(*node);
         return added;
     }
 
-    void Attach(NodeState& node) {
+    void AttachHandler(NodeState& node) {
         node.handler = umockdev_ioctl_base_new();
         g_signal_connect(node.handler, "handle-ioctl", G_CALLBACK(OnIoctl), &node);
         g_signal_connect(node.handler, "handle-read", G_CALLBACK(OnRead), &node);
@@ -352,6 +353,9 @@ struct ReceiverEmulator::Bed {
             g_error_free(error);
             throw std::runtime_error("umockdev: " + message);
         }
+    }
+
+    void OpenPty(NodeState& node) const {
         node.ptyMaster = umockdev_testbed_get_dev_fd(testbed, node.devnode.c_str());
         const std::filesystem::path slave = std::filesystem::read_symlink(RootDir() + node.devnode);
         node.ptySlave = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -483,13 +487,16 @@ void ReceiverEmulator::FailNodes() {
 void ReceiverEmulator::Unplug() {
     if (!bed_->current[kVendor]) return;
     FailNodes();
-    OnFirmware([](SimReceiver& firmware) { firmware.Unplug(); });
-    for (const std::string& path : bed_->syspaths)
-        bed_->Announce(path, "remove");
-    for (const std::string& path : bed_->syspaths)
-        umockdev_testbed_remove_device(bed_->testbed, path.c_str());
-    bed_->syspaths.clear();
+    // The plug is over before anything is announced: the firmware's own
+    // unplug, queued to this thread, runs inside an announcement and must
+    // find nothing left to remove.
+    const std::vector<std::string> syspaths = std::exchange(bed_->syspaths, {});
     std::fill(std::begin(bed_->current), std::end(bed_->current), nullptr);
+    OnFirmware([](SimReceiver& firmware) { firmware.Unplug(); });
+    for (const std::string& path : syspaths)
+        bed_->Announce(path, "remove");
+    for (const std::string& path : syspaths)
+        umockdev_testbed_remove_device(bed_->testbed, path.c_str());
 }
 
 void ReceiverEmulator::AddForeignDevice(std::uint16_t vendorId, std::uint16_t productId) {

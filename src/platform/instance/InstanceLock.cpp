@@ -105,6 +105,13 @@ QString InstanceSocketPath(const QString& folder) {
     return QDir(folder).filePath(InstanceFileStem() + QStringLiteral(".socket"));
 }
 
+QString InstanceNameSuffix(const QString& folder) {
+    const Result<QString> usual = InstanceFolder();
+    if (folder.isEmpty() || (usual && QDir::cleanPath(folder) == usual.Value())) return {};
+    return QStringLiteral(" (%1)").arg(QDir(folder).dirName());
+}
+
+#ifndef _WIN32
 InstanceLock::InstanceLock(const QString& folder) : file_(InstanceLockPath(folder)) {
     // Never stale by age: a running instance holds its lock for days.
     file_.setStaleLockTime(0);
@@ -146,5 +153,7 @@ Failure InstanceLock::FailureOf(int systemError) const {
     return Failure{"cannot take the lock file " + file_.fileName().toStdString() + ": " +
                    SystemReason(systemError)};
 }
+
+#endif
 
 }  // namespace vornex

@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "platform/result/Result.h"
 
@@ -42,8 +43,27 @@ class InstanceLock {
     // A failure (the folder refuses the file, the disk is full) names the
     // lock file and the system's reason.
     [[nodiscard]] Result<LockOutcome> TryLock();
-    [[nodiscard]] bool IsLocked() const { return file_.isLocked(); }
-    void Unlock() { file_.unlock(); }
+#ifdef _WIN32
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    [[nodiscard]] bool IsLocked() const {
+        return semaphore_ != nullptr;
+    }
+    void Unlock();
+
+  private:
+    // Windows: the named semaphore, held by the process that created it.
+    std::wstring name_;
+    void* semaphore_ = nullptr;
+};
+#else
+    [[nodiscard]] bool IsLocked() const {
+        return file_.isLocked();
+    }
+    void Unlock() {
+        file_.unlock();
+    }
 
   private:
     Result<LockOutcome> TakeOverIfStale();
@@ -51,5 +71,11 @@ class InstanceLock {
 
     QLockFile file_;
 };
+#endif
+
+// Windows: the names the instance is known by in the session. The real
+// program's are the system's own; an instance in another folder (the demo)
+// carries that folder's name after them, so the two never meet.
+QString InstanceNameSuffix(const QString& folder);
 
 }  // namespace vornex

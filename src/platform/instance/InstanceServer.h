@@ -34,13 +34,29 @@ class InstanceServer : public QObject {
     // Call while holding the InstanceLock: a socket file left by a crashed
     // instance is replaced.
     Status StartListening();
-    [[nodiscard]] bool IsListening() const { return listener_.Valid(); }
+#ifdef _WIN32
+    [[nodiscard]] bool IsListening() const {
+        return listening_;
+    }
+#else
+    [[nodiscard]] bool IsListening() const {
+        return listener_.Valid();
+    }
+#endif
 
   signals:
     void closeRequested();
     void showRequested();
 
   private:
+#ifdef _WIN32
+    // Windows: the application window and the main window a second start
+    // looks for, titled only once listening; the main window takes 1135/1137.
+    struct Windows;
+    std::unique_ptr<Windows> windows_;
+    bool listening_ = false;
+};
+#else
     struct Connection;
 
     void AcceptPending();
@@ -52,8 +68,9 @@ class InstanceServer : public QObject {
     PeerCheck acceptsPeer_;
     local_channel::Socket listener_;
     std::unique_ptr<QSocketNotifier> listenerNotifier_;
-    std::vector<std::unique_ptr<Connection>> connections_;
-    std::vector<std::unique_ptr<Connection>> retired_;
+    std::vector<std::unique_ptr<Connection> > connections_;
+    std::vector<std::unique_ptr<Connection> > retired_;
 };
+#endif
 
 }  // namespace vornex

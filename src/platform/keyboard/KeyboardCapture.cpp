@@ -53,23 +53,31 @@ KeyboardCapture::KeyboardCapture(Handlers handlers) : handlers_(std::move(handle
 }
 
 KeyboardCapture::~KeyboardCapture() {
-    if (installed_ && QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
+    if (installed_) Remove();
 }
 
 void KeyboardCapture::SetKeyboardCapture(bool on, bool remember) {
     if (handlers_.switched) handlers_.switched();
     if (remember) wanted_ = on;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
+    if (!QCoreApplication::instance()) return;
     if (on && !installed_) {
-        app->installEventFilter(this);
-        installed_ = true;
+        Install();
     } else if (!on && installed_) {
-        app->removeEventFilter(this);
-        installed_ = false;
+        Remove();
     }
 }
+
+#ifndef Q_OS_WIN
+void KeyboardCapture::Install() {
+    QCoreApplication::instance()->installEventFilter(this);
+    installed_ = true;
+}
+
+void KeyboardCapture::Remove() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    installed_ = false;
+}
+#endif
 
 void KeyboardCapture::ApplicationStateChanged(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) {

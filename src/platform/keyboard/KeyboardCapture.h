@@ -21,12 +21,12 @@ struct CapturedKey {
 [[nodiscard]] std::optional<CapturedKey> CapturedKeyOf(const QKeyEvent& event);
 
 // Keyboard capture for the whole application: an application-wide key event
-// filter that exists only while capture is on, which the program switches on
-// and off and which follows the application's activation, so that keys typed
-// into other programs are never seen. A key the handler takes reaches no widget.
-// A held key is one press and one release: its repeats (on X11 and Wayland a
-// release and a press each) never reach the handler, but are swallowed
-// whenever keys are taken.
+// filter (on Windows the system's low-level keyboard hook, whose virtual keys
+// and flags are the key table's own) that exists only while capture is on, which the program
+// switches on and off and which follows the application's activation, so that keys typed into other
+// programs are never seen. A key the handler takes reaches no widget. A held key is one press and
+// one release: its repeats (on X11 and Wayland a release and a press each) never reach the handler,
+// but are swallowed whenever keys are taken.
 class KeyboardCapture : public QObject {
   public:
     struct Handlers {
@@ -57,6 +57,16 @@ class KeyboardCapture : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The capture itself, one per system: the event filter, or on Windows
+    // the low-level keyboard hook.
+    void Install();
+    void Remove();
+#ifdef Q_OS_WIN
+    static std::intptr_t __stdcall HookProcedure(int code, std::uintptr_t message,
+                                                 std::intptr_t data);
+    std::intptr_t hook_ = 0;
+#endif
+
     Handlers handlers_;
     bool installed_ = false;
     bool wanted_ = false;

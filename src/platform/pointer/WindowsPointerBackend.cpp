@@ -15,8 +15,10 @@ std::optional<int> WindowsPointerBackend::Speed() {
     return speed;
 }
 
+// Windows takes the speed as the value of pvParam and ignores uiParam; Wine
+// reads uiParam. Both carry it, so both store the same speed.
 bool WindowsPointerBackend::SetSpeed(int speed) {
-    return SystemParametersInfoW(SPI_SETMOUSESPEED, 0,
+    return SystemParametersInfoW(SPI_SETMOUSESPEED, static_cast<UINT>(speed),
                                  reinterpret_cast<void*>(static_cast<INT_PTR>(speed)),
                                  kWriteFlags) != FALSE;
 }
