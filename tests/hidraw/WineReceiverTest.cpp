@@ -118,8 +118,8 @@ TEST(WineReceiverTest, TheTrayProgramFollowsPlugsAndAnswersASecondStart) {
         firmware.Faults().removeAtCommand = firmware.CommandCount() + 5;
     });
     emulator.Plug();
-    ASSERT_TRUE(PollUntil([&] { return emulator.Node(ReceiverEmulator::kVendor).empty(); }, 60000))
-        << tray->Output();
+    ASSERT_TRUE(RunUntil([&] { return emulator.Node(ReceiverEmulator::kVendor).empty(); }, 60000))
+        << tray->Output() << ::testing::PrintToString(emulator.Trace());
     EXPECT_EQ(OutCount(emulator.Trace()), 5u);
 
     emulator.OnFirmware([](SimReceiver& firmware) { firmware.Faults().removeAtCommand = -1; });

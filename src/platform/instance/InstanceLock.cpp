@@ -85,6 +85,12 @@ bool OwnedByThisUser(const QFileInfo& folder) {
 }
 
 Result<QString> InstanceFolder(const FolderOwnerCheck& ownedByUser) {
+#ifdef Q_OS_WIN
+    // The system's names are the session's own: no folder holds them, this
+    // one only tells the real program's instance from another.
+    Q_UNUSED(ownedByUser);
+    return QDir::cleanPath(QDir::tempPath());
+#endif
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && CheckPrivateFolder(runtime, ownedByUser)) {
         return QDir::cleanPath(runtime);
