@@ -203,11 +203,11 @@ TEST(VornexctlTest, DownloadIntoTheSimulatedReceiverPrintsTheTrace) {
     const std::filesystem::path tool = VORNEXCTL_PATH;
     ASSERT_TRUE(exists(tool));
     TempFolder folder;
-    copy_file(tool, folder / "vornexctl");
+    copy_file(tool, folder.path() / tool.filename());
     // A portable copy: the settings template beside the program keeps its files there.
     copy_file(tool.parent_path() / "config-set.ini", folder / "config-set.ini");
     QProcess process;
-    process.start(QString::fromStdString((folder / "vornexctl").string()),
+    process.start(QString::fromStdString((folder.path() / tool.filename()).string()),
                   {"download", "--sim", "--trace", "--profile", "2"});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
@@ -219,7 +219,7 @@ TEST(VornexctlTest, DownloadIntoTheSimulatedReceiverPrintsTheTrace) {
     EXPECT_TRUE(folder.Exists("config/Default5.pro"));
     EXPECT_NE(folder.Read("config.ini").find("CurrentProfile=1"), std::string::npos);
 
-    process.start(QString::fromStdString((folder / "vornexctl").string()),
+    process.start(QString::fromStdString((folder.path() / tool.filename()).string()),
                   {"download", "--sim", "--import", (folder / "config.ini").string().c_str()});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 1);
