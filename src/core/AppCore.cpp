@@ -123,6 +123,9 @@ Status AppCore::LoadProfiles() {
     const RecordsLoad load = profiles_.Load(files_, currentDpi ? *currentDpi : -1);
     for (const std::string& text : load.firstSeen)
         ReportNotTaken(text);
+    const std::string dpiFailure = currentDpi.Reason();
+    if (!dpiFailure.empty() && dpiFailure != lastDpiFailure_) ReportNotTaken(dpiFailure);
+    lastDpiFailure_ = dpiFailure;
     std::string reasons;
     for (const std::string& text : load.notTaken)
         reasons += (reasons.empty() ? "" : "; ") + text;

@@ -152,6 +152,8 @@ class AppCore : public QObject {
     DeviceLink link_;
     bool busy_ = false;
     int batteryPercent_ = -1;
+    // Why currentDpi.ini failed at the last load, so that it is told once.
+    std::string lastDpiFailure_;
 };
 
 }  // namespace vornex
