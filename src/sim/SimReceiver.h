@@ -5,6 +5,7 @@
 #include <deque>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct SimFaults {
     int echoLimit = -1;        // echo only the first N commands; -1 echoes all
     bool refuseWrite = false;  // the system refuses every output report
     int removeAtCommand = -1;  // unplugged while command N (1-based) waits
+    // The system cannot open the device, and says why.
+    std::optional<HidOpenFailure> openFailure;
 };
 
 // What a button was last programmed to do.

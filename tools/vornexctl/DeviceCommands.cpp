@@ -136,7 +136,8 @@ bool TakeReceiver(AppCore& core) {
         std::fprintf(stderr, "vornexctl: %s is the receiver but cannot be opened: %s%s%s\n",
                      device->Info().path.c_str(), reason.empty() ? "" : reason.c_str(),
                      reason.empty() ? "" : "; ",
-                     device->Info().accessible ? "" : UdevRuleHint().c_str());
+                     device->Info().accessible && !device->OpenRefused() ? ""
+                                                                         : UdevRuleHint().c_str());
     }
     return false;
 }
