@@ -105,7 +105,13 @@ bool Shell::ClaimInstance() {
     }
     if (locked.Value() == LockOutcome::kHeldByRunningInstance) {
         lock_.reset();
-        SignalRunningInstance(folder, options_.mode == StartMode::Destroy);
+        if (const Status delivered =
+                SignalRunningInstance(folder, options_.mode == StartMode::Destroy);
+            !delivered) {
+            qWarning().noquote() << "The running instance was not reached:"
+                                 << FromUtf8(delivered.Reason());
+            exitCode_ = 1;
+        }
         return false;
     }
     server_ = std::make_unique<InstanceServer>(folder);
