@@ -116,6 +116,51 @@ PictureStatus DecodeBitmap(const std::string& bytes, std::int64_t maxArea, QImag
     return PictureStatus::Loaded;
 }
 
+// PNG through Qt's reader (libpng), its size checked from the header first.
+// Every PNG colour type ends up as 24-bit RGB; transparency is dropped, as a
+// skin has no use for it.
+PictureStatus DecodePng(const std::string& bytes, std::int64_t maxArea, QImage& out) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || !SizeAcceptable(size.width(), size.height(), maxArea)) {
+        return PictureStatus::Undecodable;
+    }
+    QImage image;
+    if (!reader.read(&image) || image.size() != size) return PictureStatus::Undecodable;
+    out = image.convertToFormat(QImage::Format_RGB888);
+    return out.isNull() ? PictureStatus::Undecodable : PictureStatus::Loaded;
+}
+
+enum class PictureKind { Jpeg, Png, Bitmap };
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+// Chosen by the extension, exactly as written: ".JPG" or ".PNG" are bitmaps. A
+// ".png" that is not a PNG stays a bitmap, as every such file was read before.
+PictureKind KindOf(std::string_view extension, const std::string& bytes) {
+    if (extension == ".jpg" || extension == ".jpeg") return PictureKind::Jpeg;
+    if (extension == ".png" && bytes.starts_with(kPngSignature)) return PictureKind::Png;
+    return PictureKind::Bitmap;
+}
+
+PictureStatus Decode(PictureKind kind, const std::string& bytes, std::int64_t maxArea,
+                     QImage& out) {
+    switch (kind) {
+        case PictureKind::Jpeg:
+            return DecodeJpeg(bytes, maxArea, out);
+        case PictureKind::Png:
+            return DecodePng(bytes, maxArea, out);
+        case PictureKind::Bitmap:
+            break;
+    }
+    return DecodeBitmap(bytes, maxArea, out);
+}
+
 }  // namespace
 
 std::string_view PictureExtension(std::string_view fileName) {
@@ -139,9 +184,7 @@ PictureLoad LoadSkinPicture(const std::filesystem::path& path, std::int64_t maxA
     const std::string name = path.filename().string();
     const std::string_view extension = PictureExtension(name);
     QImage image;
-    const PictureStatus status = (extension == ".jpg" || extension == ".jpeg")
-                                     ? DecodeJpeg(*bytes, maxArea, image)
-                                     : DecodeBitmap(*bytes, maxArea, image);
+    const PictureStatus status = Decode(KindOf(extension, *bytes), *bytes, maxArea, image);
     if (status != PictureStatus::Loaded) return {{}, status};
     if (image.width() <= 0 || image.height() <= 0) return {};
     return {std::move(image), PictureStatus::Loaded};

@@ -29,9 +29,9 @@ struct PictureLoad {
     PictureStatus status = PictureStatus::Absent;
 };
 
-// ".jpg" and ".jpeg" (exactly, case-sensitive) through libjpeg; anything else as
-// a Windows bitmap. The result is always 24-bit RGB. A picture of more than
-// `maxArea` pixels is undecodable.
+// ".jpg" and ".jpeg" (exactly, case-sensitive) through libjpeg, ".png" (likewise,
+// when it holds a PNG) through libpng; anything else as a Windows bitmap. The result is always
+// 24-bit RGB. A picture of more than `maxArea` pixels is undecodable.
 PictureLoad LoadSkinPicture(const std::filesystem::path& path,
                             std::int64_t maxArea = kMaxPictureArea);
 

@@ -28,13 +28,14 @@ std::string WriteBytes(const fs::path& path, const QByteArray& bytes) {
     return {};
 }
 
-// BMP pictures are written with 24 bits per pixel, JPEG at a quality that keeps text clean.
+// PNG pictures are written at full compression (they are drawn once and read at
+// every start), BMP ones (the slider thumbs) with 24 bits per pixel.
 std::string WriteImage(const fs::path& path, const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const bool jpeg = path.extension() == ".jpg";
-    if (!image.save(&buffer, jpeg ? "JPG" : "BMP", jpeg ? 92 : -1)) {
+    const bool png = path.extension() == ".png";
+    if (!image.save(&buffer, png ? "PNG" : "BMP", png ? 0 : -1)) {
         return path.string() + ": the picture could not be encoded";
     }
     return WriteBytes(path, bytes);
