@@ -9,6 +9,7 @@
 
 #include "platform/file/AtomicFile.h"
 #include "skin/PlainBitmap.h"
+#include "skin/PngPicture.h"
 
 namespace vornex {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 // Room for an uncompressed 32-bit bitmap of the largest area, its row padding
 // and its headers.
 constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{5} * kMaxPictureArea;
-
-bool SizeAcceptable(std::int64_t width, std::int64_t height, std::int64_t maxArea) {
-    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= maxArea;
-}
 
 struct JpegError {
     jpeg_error_mgr manager;
@@ -48,7 +45,7 @@ PictureStatus DecodeJpeg(const std::string& bytes, std::int64_t maxArea, QImage&
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (!SizeAcceptable(info.image_width, info.image_height, maxArea)) {
+    if (!PictureSizeAcceptable(info.image_width, info.image_height, maxArea)) {
         jpeg_destroy_decompress(&info);
         return PictureStatus::Undecodable;
     }
@@ -91,7 +88,7 @@ bool DeclaresZeroSize(const std::string& bytes) {
 PictureStatus DecodeBitmap(const std::string& bytes, std::int64_t maxArea, QImage& out) {
     if (DeclaresZeroSize(bytes)) return PictureStatus::Absent;
     if (std::optional<QImage> plain = DecodePlainBitmap(bytes)) {
-        if (!SizeAcceptable(plain->width(), plain->height(), maxArea)) {
+        if (!PictureSizeAcceptable(plain->width(), plain->height(), maxArea)) {
             return PictureStatus::Undecodable;
         }
         out = std::move(*plain);
@@ -105,35 +102,15 @@ PictureStatus DecodeBitmap(const std::string& bytes, std::int64_t maxArea, QImag
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (size.isValid() && !SizeAcceptable(size.width(), size.height(), maxArea)) {
+    if (size.isValid() && !PictureSizeAcceptable(size.width(), size.height(), maxArea)) {
         return PictureStatus::Undecodable;
     }
     QImage image;
-    if (!reader.read(&image) || !SizeAcceptable(image.width(), image.height(), maxArea)) {
+    if (!reader.read(&image) || !PictureSizeAcceptable(image.width(), image.height(), maxArea)) {
         return PictureStatus::Undecodable;
     }
     out = image.convertToFormat(QImage::Format_RGB888);
     return PictureStatus::Loaded;
-}
-
-// PNG through Qt's reader (libpng), its size checked from the header first.
-// Every PNG colour type ends up as 24-bit RGB; transparency is dropped, as a
-// skin has no use for it.
-PictureStatus DecodePng(const std::string& bytes, std::int64_t maxArea, QImage& out) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || !SizeAcceptable(size.width(), size.height(), maxArea)) {
-        return PictureStatus::Undecodable;
-    }
-    QImage image;
-    if (!reader.read(&image) || image.size() != size) return PictureStatus::Undecodable;
-    out = image.convertToFormat(QImage::Format_RGB888);
-    return out.isNull() ? PictureStatus::Undecodable : PictureStatus::Loaded;
 }
 
 enum class PictureKind { Jpeg, Png, Bitmap };
@@ -162,6 +139,10 @@ PictureStatus Decode(PictureKind kind, const std::string& bytes, std::int64_t ma
 }
 
 }  // namespace
+
+bool PictureSizeAcceptable(std::int64_t width, std::int64_t height, std::int64_t maxArea) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= maxArea;
+}
 
 std::string_view PictureExtension(std::string_view fileName) {
     const std::size_t slash = fileName.find_last_of("/\\:");

@@ -9,6 +9,7 @@
 #include "Icons.h"
 #include "ModelPictures.h"
 #include "Painting.h"
+#include "PngFile.h"
 #include "SequenceStates.h"
 #include "SkinPictures.h"
 #include "Thumbs.h"
@@ -28,16 +29,18 @@ std::string WriteBytes(const fs::path& path, const QByteArray& bytes) {
     return {};
 }
 
-// PNG pictures are written at full compression (they are drawn once and read at
-// every start), BMP ones (the slider thumbs) with 24 bits per pixel.
+// PNG pictures are drawn once and read at every start; BMP ones (the slider
+// thumbs) have 24 bits per pixel.
 std::string WriteImage(const fs::path& path, const QImage& image) {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const bool png = path.extension() == ".png";
-    if (!image.save(&buffer, png ? "PNG" : "BMP", png ? 0 : -1)) {
-        return path.string() + ": the picture could not be encoded";
+    if (path.extension() == ".png") {
+        bytes = EncodePng(image);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "BMP")) bytes.clear();
     }
+    if (bytes.isEmpty()) return path.string() + ": the picture could not be encoded";
     return WriteBytes(path, bytes);
 }
 
