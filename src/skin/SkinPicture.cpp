@@ -158,7 +158,7 @@ PictureLoad LoadSkinPicture(const std::filesystem::path& path, std::int64_t maxA
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
     const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     if (error || fileSize > kMaxPictureFileBytes) return {{}, PictureStatus::Undecodable};
-    const Result<std::string> bytes = ReadWholeFile(path, kMaxPictureFileBytes);
+    const auto bytes = ReadWholeFile(path, kMaxPictureFileBytes);
     if (!bytes) return {{}, PictureStatus::Undecodable};
     if (bytes->empty()) return {};  // an empty file is no picture
 
