@@ -2,6 +2,11 @@
 # they ship to share/vornex/ (found from bin/ as ../share/vornex), the desktop
 # integration to where the desktop looks for it. The autostart entry goes to
 # /etc/xdg/autostart for any prefix under /usr, where every desktop reads it.
+# Windows has a program folder of its own (VornexWindowsInstall).
+if(WIN32)
+    include(VornexWindowsInstall)
+    return()
+endif()
 include(GNUInstallDirs)
 
 option(VORNEX_INSTALL_DEMO "Install vornex-demo with the program" OFF)

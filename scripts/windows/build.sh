@@ -23,6 +23,6 @@ unset PKG_CONFIG_PATH
 cmake -S . -B build-windows -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$prefix" -DVORNEX_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine64 || echo /usr/lib/wine/wine64)" \
     -DVORNEX_HOST_SKINGEN="$root/build-windows/host/tools/skingen/skingen" "$@" >/dev/null
 cmake --build build-windows --parallel "$jobs"
-cmake --build build-windows --target windows_installer

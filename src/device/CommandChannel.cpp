@@ -9,9 +9,13 @@ namespace {
 
 constexpr std::uint8_t kReportId = 5;
 
-// Blocks in the event loop until something happens; never spins.
+// Blocks in the event loop until something happens; never spins. Windows'
+// event dispatcher returns on the message that announces posted events (a
+// timer's, the input hand-off's) without sending them, and its next call
+// sends them and then waits again: they are sent here instead.
 void WaitForEvents() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace

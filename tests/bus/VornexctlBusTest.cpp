@@ -1,11 +1,13 @@
 // vornexctl status and profile use against vornex-demo on a private bus.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "DemoOnBus.h"
 #include "PrivateBus.h"
 #include "support/ChildProcess.h"
 #include "support/DemoHome.h"
@@ -15,71 +17,18 @@
 namespace vornex {
 namespace {
 
+using test::ButtonCommandsIn;
 using test::ChildProcess;
 using test::CopiedProgramFolder;
+using test::DemoOnBus;
 using test::PollUntil;
 using test::PrivateBus;
 using test::PrivateRuntimeFolder;
 using test::RunTool;
 using test::TempFolder;
 using test::ToolResult;
-
-ToolResult Vornexctl(const PrivateBus& privateBus, const std::string& arguments) {
-    return RunTool("/usr/bin/env",
-                   "DBUS_SESSION_BUS_ADDRESS=" + privateBus.Address().toStdString() + " " +
-                       test::ShellQuoted(test::ProgramFolder() / "vornexctl") + " " + arguments);
-}
-
-int ButtonCommandsIn(const std::string& trace) {
-    int count = 0;
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("out 05 53")) ++count;
-    }
-    return count;
-}
-
+using test::Vornexctl;
 namespace fs = std::filesystem;
-
-struct DemoOnBus {
-    DemoOnBus()
-        : demo(CopiedProgramFolder(home) / "vornex-demo",
-               {"--hide", "--trace", (home / "trace").string()},
-               {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.path().string(),
-                "XDG_RUNTIME_DIR=" + PrivateRuntimeFolder(home).string(),
-                "XDG_CONFIG_HOME=" + (home / "config").string(),
-                "XDG_DATA_HOME=" + (home / "data").string(),
-                "DBUS_SESSION_BUS_ADDRESS=" + privateBus.Address().toStdString()},
-               home / "demo.log") {}
-
-    // The demo has taken the mouse and finished its first download.
-    bool Ready() {
-        return PollUntil(
-            [&] {
-                const ToolResult status = Vornexctl(privateBus, "status");
-                return status.exitCode == 0 &&
-                       status.out.find("\"connected\": true") != std::string::npos &&
-                       ButtonCommandsIn(home.Read("trace")) >= 7;
-            },
-            60000);
-    }
-
-    // The end of the start-up download may still be under way: a script waits the same.
-    ToolResult WhenNotBusy(const std::string& arguments) {
-        ToolResult result;
-        PollUntil(
-            [&] {
-                result = Vornexctl(privateBus, arguments);
-                return result.out.find("Error.Busy") == std::string::npos;
-            },
-            10000);
-        return result;
-    }
-
-    TempFolder home;
-    PrivateBus privateBus;
-    ChildProcess demo;
-};
 
 TEST(VornexctlBusTest, StatusAndProfileUseReachTheRunningDemo) {
     DemoOnBus f;
@@ -121,6 +70,35 @@ TEST(VornexctlBusTest, DownloadGoesThroughTheRunningUtility) {
         EXPECT_NE(refused.out.find("running utility"), std::string::npos) << refused.out;
     }
     EXPECT_EQ(ButtonCommandsIn(f.home.Read("trace")) - before, 7);
+}
+
+// A simulated download from beside the running utility would save into the
+// utility's own profile files, which its next save undoes: it is refused, and
+// goes through once the utility has ended.
+TEST(VornexctlBusTest, ASimulatedDownloadLeavesTheRunningUtilitysFilesAlone) {
+    const auto withTool = [](const fs::path& program) {
+        fs::copy_file(test::ProgramFolder() / "vornexctl", program / "vornexctl");
+    };
+    DemoOnBus f({}, withTool);
+    ASSERT_TRUE(f.Ready()) << f.demo.Output();
+    const fs::path stored = f.programFolder / "config" / "Default2.pro";
+    ASSERT_TRUE(fs::exists(stored));
+    const std::string before = f.home.Read("program/config/Default2.pro");
+    const fs::path tool = f.programFolder / "vornexctl";
+    const std::string imported = test::ShellQuoted(f.home / "x.pro");
+    ASSERT_EQ(RunTool(tool, "profile new " + imported + " --index 4").exitCode, 0);
+    const std::string download = "download --sim --import " + imported + " --profile 2";
+    const ToolResult refused = RunTool(tool, download);
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_NE(refused.out.find("the running utility uses the profile files in"), std::string::npos)
+        << refused.out;
+    EXPECT_TRUE(f.home.Read("program/config/Default2.pro") == before);
+
+    f.demo.Signal(SIGTERM);
+    ASSERT_EQ(f.demo.WaitForExit(10000), 0) << f.demo.Output();
+    const ToolResult done = RunTool(tool, download);
+    EXPECT_EQ(done.exitCode, 0) << done.out;
+    EXPECT_FALSE(f.home.Read("program/config/Default2.pro") == before);
 }
 
 TEST(VornexctlBusTest, CommandsWithoutAUtilityOrWithAWrongNumberFail) {

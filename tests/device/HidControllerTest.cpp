@@ -19,8 +19,7 @@ class FakeBackend : public HidBackend {
 
     void Changed() { NotifyChange(); }
     std::vector<HidDeviceInfo> Scan() override { return devices; }
-    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
-                                                HidInputSink sink) override;
+    HidOpenResult Open(const HidDeviceInfo& info, HidInputSink sink) override;
 };
 
 class EchoConnection : public HidConnection {
@@ -43,9 +42,8 @@ class EchoConnection : public HidConnection {
     QObject context_;
 };
 
-Result<std::unique_ptr<HidConnection>> FakeBackend::Open(const HidDeviceInfo& info,
-                                                         HidInputSink sink) {
-    if (!info.accessible) return Failure{"Permission denied"};
+HidOpenResult FakeBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+    if (!info.accessible) return HidOpenFailure{HidOpenError::AccessRefused, "Permission denied"};
     opened.push_back(info.key);
     auto connection = std::make_unique<EchoConnection>(*this, info.key, std::move(sink));
     lastOpened = connection.get();
@@ -203,11 +201,11 @@ TEST(VornexctlTest, DownloadIntoTheSimulatedReceiverPrintsTheTrace) {
     const std::filesystem::path tool = VORNEXCTL_PATH;
     ASSERT_TRUE(exists(tool));
     TempFolder folder;
-    copy_file(tool, folder / "vornexctl");
+    copy_file(tool, folder.path() / tool.filename());
     // A portable copy: the settings template beside the program keeps its files there.
     copy_file(tool.parent_path() / "config-set.ini", folder / "config-set.ini");
     QProcess process;
-    process.start(QString::fromStdString((folder / "vornexctl").string()),
+    process.start(QString::fromStdString((folder.path() / tool.filename()).string()),
                   {"download", "--sim", "--trace", "--profile", "2"});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
@@ -219,7 +217,7 @@ TEST(VornexctlTest, DownloadIntoTheSimulatedReceiverPrintsTheTrace) {
     EXPECT_TRUE(folder.Exists("config/Default5.pro"));
     EXPECT_NE(folder.Read("config.ini").find("CurrentProfile=1"), std::string::npos);
 
-    process.start(QString::fromStdString((folder / "vornexctl").string()),
+    process.start(QString::fromStdString((folder.path() / tool.filename()).string()),
                   {"download", "--sim", "--import", (folder / "config.ini").string().c_str()});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 1);

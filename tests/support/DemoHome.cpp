@@ -1,5 +1,6 @@
 #include "support/DemoHome.h"
 
+#include "support/FolderLink.h"
 #include "support/RunTool.h"
 
 namespace vornex::test {
@@ -14,7 +15,7 @@ fs::path CopiedProgramFolder(const TempFolder& home) {
          {"vornex-demo", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"}) {
         fs::copy_file(shipped / file, program / file);
     }
-    fs::create_directory_symlink(shipped / "skins", program / "skins");
+    LinkFolder(shipped / "skins", program / "skins");
     return program;
 }
 

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 
 #include "core/SimulatedSetup.h"
+#include "support/FolderLink.h"
 #include "support/RunTool.h"
 
 namespace vornex::test {
@@ -11,7 +12,7 @@ namespace {
 
 void LinkProgramData(const std::filesystem::path& folder) {
     const std::filesystem::path shipped = ProgramFolder();
-    std::filesystem::create_directory_symlink(shipped / "skins", folder / "skins");
+    LinkFolder(shipped / "skins", folder / "skins");
     for (const char* file : {"config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"}) {
         std::filesystem::copy_file(shipped / file, folder / file);
     }

@@ -2,6 +2,10 @@
 // Exit codes: 0 success, 1 invalid file or failed operation, 2 usage error.
 #include <QCoreApplication>
 #include <cstdio>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <span>
 #include <string_view>
 
@@ -46,6 +50,10 @@ void PrintUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Lines end in LF as on Linux, so that a trace or JSON written on either is the same file.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::span<char*> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     if (args.empty()) {
         PrintUsage(stderr);

@@ -6,19 +6,15 @@
 #include <functional>
 #include <memory>
 
+#include "app/shell/Notices.h"
 #include "app/shell/StartMode.h"
 #include "app/shell/TrayIndicator.h"
-#include "device/LowBattery.h"
-#include "games/ProcessTable.h"
-#include "games/SettleTimer.h"
 #include "languages/InterfaceTexts.h"
 
 namespace vornex {
 
 class AppCore;
-class BatteryNotice;
-class FrontWindowSource;
-class GameProfiles;
+class GameWiring;
 class InstanceLock;
 class InstanceServer;
 class MainWindow;
@@ -72,6 +68,7 @@ class Shell {
   private:
     bool RunStartup();
     bool ClaimInstance();
+    void HoldDataFolder();
     void ShowStartError(const QString& message);
     void FinishStartup();
     void ConnectCore();
@@ -80,14 +77,9 @@ class Shell {
     void OnReceiverConnected(bool firstConnection);
     void OnReceiverRemoved();
     void OnDownloadFinished(const DownloadResult& result);
-    void OnSettingsWriteFailed(const QString& message);
     void OnBatteryLevel(int percent);
     void OnWindowHidden();
-    void OfferOnBus();
     void OfferGameProfiles();
-    // The tray item, the bus property and config.ini's key follow.
-    void SetGameProfiles(bool on);
-    void ShowGameProfiles();
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
@@ -96,18 +88,15 @@ class Shell {
     TrayIndicator tray_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;
+    // Held while this instance writes the data folder (see DataFolderLockPath).
+    std::unique_ptr<InstanceLock> dataLock_;
     std::unique_ptr<InstanceServer> server_;
     std::unique_ptr<UtilityService> bus_;
-    std::unique_ptr<FrontWindowSource> frontWindow_;
-    std::unique_ptr<SystemProcessTable> processes_;
-    std::unique_ptr<QtSettleTimer> settleTimer_;
-    std::unique_ptr<GameProfiles> games_;
-    LowBatteryWatch lowBattery_;
-    std::unique_ptr<BatteryNotice> batteryNotifier_;
+    std::unique_ptr<GameWiring> games_;
+    Notices notices_;
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;
-    bool noTrayNoticeGiven_ = false;
     int exitCode_ = 0;
     // The core's, tray's and second start's signals reach the shell while it lives.
     QObject follower_;

@@ -48,6 +48,11 @@ std::string SystemReason(int systemError) {
     return systemError != 0 ? std::strerror(systemError) : "unknown error";
 }
 
+Failure LockFailure(const QLockFile& file, int systemError) {
+    return Failure{"cannot take the lock file " + file.fileName().toStdString() + ": " +
+                   SystemReason(systemError)};
+}
+
 #ifdef Q_OS_UNIX
 enum class HolderProbe { kNone, kLive, kFailed };
 
@@ -90,7 +95,7 @@ Result<QString> InstanceFolder(const FolderOwnerCheck& ownedByUser) {
     // one only tells the real program's instance from another.
     Q_UNUSED(ownedByUser);
     return QDir::cleanPath(QDir::tempPath());
-#endif
+#else
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && CheckPrivateFolder(runtime, ownedByUser)) {
         return QDir::cleanPath(runtime);
@@ -101,6 +106,7 @@ Result<QString> InstanceFolder(const FolderOwnerCheck& ownedByUser) {
         return Failure{checked.Reason()};
     }
     return path;
+#endif
 }
 
 QString InstanceLockPath(const QString& folder) {
@@ -111,24 +117,47 @@ QString InstanceSocketPath(const QString& folder) {
     return QDir(folder).filePath(InstanceFileStem() + QStringLiteral(".socket"));
 }
 
+QString DataFolderLockPath(const std::filesystem::path& dataFolder) {
+    return QString::fromStdString((dataFolder / "vornex-in-use.lock").string());
+}
+
 QString InstanceNameSuffix(const QString& folder) {
     const Result<QString> usual = InstanceFolder();
     if (folder.isEmpty() || (usual && QDir::cleanPath(folder) == usual.Value())) return {};
     return QStringLiteral(" (%1)").arg(QDir(folder).dirName());
 }
 
-#ifndef _WIN32
-InstanceLock::InstanceLock(const QString& folder) : file_(InstanceLockPath(folder)) {
+InstanceLock::InstanceLock(const QString& folder) : InstanceLock(File{InstanceLockPath(folder)}) {
+#ifdef Q_OS_WIN
+    semaphoreName_ =
+        (QString::fromLatin1(kInstanceSemaphoreName) + InstanceNameSuffix(folder)).toStdWString();
+#endif
+}
+
+#ifndef Q_OS_WIN
+bool InstanceLock::IsLocked() const {
+    return file_.isLocked();
+}
+
+void InstanceLock::Unlock() {
+    file_.unlock();
+}
+#endif
+
+InstanceLock::InstanceLock(File lockFile) : file_(lockFile.path) {
     // Never stale by age: a running instance holds its lock for days.
     file_.setStaleLockTime(0);
 }
 
 Result<LockOutcome> InstanceLock::TryLock() {
+#ifdef Q_OS_WIN
+    if (!semaphoreName_.empty()) return TakeSemaphore();
+#endif
     if (file_.isLocked()) return LockOutcome::kLocked;
     errno = 0;
     if (file_.tryLock(0)) return LockOutcome::kLocked;
     const int systemError = errno;
-    if (file_.error() != QLockFile::LockFailedError) return FailureOf(systemError);
+    if (file_.error() != QLockFile::LockFailedError) return LockFailure(file_, systemError);
     return TakeOverIfStale();
 }
 
@@ -140,7 +169,7 @@ Result<LockOutcome> InstanceLock::TakeOverIfStale() {
         case HolderProbe::kLive:
             return LockOutcome::kHeldByRunningInstance;
         case HolderProbe::kFailed:
-            return FailureOf(systemError);
+            return LockFailure(file_, systemError);
         case HolderProbe::kNone:
             break;
     }
@@ -152,14 +181,7 @@ Result<LockOutcome> InstanceLock::TakeOverIfStale() {
     const int retryError = errno;
     // Another start took it in between.
     if (file_.error() == QLockFile::LockFailedError) return LockOutcome::kHeldByRunningInstance;
-    return FailureOf(retryError);
+    return LockFailure(file_, retryError);
 }
-
-Failure InstanceLock::FailureOf(int systemError) const {
-    return Failure{"cannot take the lock file " + file_.fileName().toStdString() + ": " +
-                   SystemReason(systemError)};
-}
-
-#endif
 
 }  // namespace vornex

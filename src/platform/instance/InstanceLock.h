@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QString>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/result/Result.h"
@@ -26,6 +28,9 @@ Result<QString> InstanceFolder(const FolderOwnerCheck& ownedByUser = OwnedByThis
 // The lock file and the socket of the instance in `folder`.
 QString InstanceLockPath(const QString& folder);
 QString InstanceSocketPath(const QString& folder);
+// The lock beside the data files that the running instance holds, so that a
+// tool does not write them behind its back (its next save would undo them).
+QString DataFolderLockPath(const std::filesystem::path& dataFolder);
 
 enum class LockOutcome {
     kLocked,                 // this process holds the lock now
@@ -39,39 +44,30 @@ enum class LockOutcome {
 class InstanceLock {
   public:
     explicit InstanceLock(const QString& folder);
+    // A lock at `lockFile` itself.
+    struct File {
+        QString path;
+    };
+    explicit InstanceLock(File lockFile);
 
     // A failure (the folder refuses the file, the disk is full) names the
     // lock file and the system's reason.
     [[nodiscard]] Result<LockOutcome> TryLock();
-#ifdef _WIN32
-    ~InstanceLock();
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-    [[nodiscard]] bool IsLocked() const {
-        return semaphore_ != nullptr;
-    }
+    [[nodiscard]] bool IsLocked() const;
     void Unlock();
 
   private:
-    // Windows: the named semaphore, held by the process that created it.
-    std::wstring name_;
-    void* semaphore_ = nullptr;
-};
-#else
-    [[nodiscard]] bool IsLocked() const {
-        return file_.isLocked();
-    }
-    void Unlock() {
-        file_.unlock();
-    }
-
-  private:
     Result<LockOutcome> TakeOverIfStale();
-    [[nodiscard]] Failure FailureOf(int systemError) const;
 
     QLockFile file_;
-};
+#ifdef _WIN32
+    // The instance's lock on Windows is the system's named semaphore, held
+    // by the process that created it; a lock at a file stays a lock file.
+    Result<LockOutcome> TakeSemaphore();
+    std::wstring semaphoreName_;
+    std::shared_ptr<void> semaphore_;
 #endif
+};
 
 // Windows: the names the instance is known by in the session. The real
 // program's are the system's own; an instance in another folder (the demo)

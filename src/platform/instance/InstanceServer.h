@@ -34,15 +34,7 @@ class InstanceServer : public QObject {
     // Call while holding the InstanceLock: a socket file left by a crashed
     // instance is replaced.
     Status StartListening();
-#ifdef _WIN32
-    [[nodiscard]] bool IsListening() const {
-        return listening_;
-    }
-#else
-    [[nodiscard]] bool IsListening() const {
-        return listener_.Valid();
-    }
-#endif
+    [[nodiscard]] bool IsListening() const;
 
   signals:
     void closeRequested();
@@ -55,8 +47,8 @@ class InstanceServer : public QObject {
     struct Windows;
     std::unique_ptr<Windows> windows_;
     bool listening_ = false;
-};
-#else
+#endif
+#ifndef _WIN32
     struct Connection;
 
     void AcceptPending();
@@ -68,9 +60,9 @@ class InstanceServer : public QObject {
     PeerCheck acceptsPeer_;
     local_channel::Socket listener_;
     std::unique_ptr<QSocketNotifier> listenerNotifier_;
-    std::vector<std::unique_ptr<Connection> > connections_;
-    std::vector<std::unique_ptr<Connection> > retired_;
-};
+    std::vector<std::unique_ptr<Connection>> connections_;
+    std::vector<std::unique_ptr<Connection>> retired_;
 #endif
+};
 
 }  // namespace vornex

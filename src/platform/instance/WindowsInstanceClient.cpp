@@ -5,6 +5,7 @@
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/WindowsInstanceWindows.h"
+#include "platform/windows/MessageWindow.h"
 
 namespace vornex {
 namespace {
@@ -31,29 +32,38 @@ bool Post(HWND window, InstanceRequest request) {
 
 }  // namespace
 
-Result<InstanceProcess> SendRequest(const QString& folder, InstanceRequest request) {
+// Posted, as the system's own requests are: the queue's acceptance is all the
+// confirmation there is, so `confirmWait` has no part here.
+Result<InstanceProcess, RequestFailure> SendRequest(const QString& folder, InstanceRequest request,
+                                                    std::chrono::milliseconds /*confirmWait*/) {
     const std::optional<RunningWindows> windows = FindRunningWindows(folder);
-    if (!windows) return Failure{"no running instance was found"};
+    if (!windows) return RequestFailure{RequestError::NoListener, "no running instance was found"};
     DWORD pid = 0;
     GetWindowThreadProcessId(windows->application, &pid);
     // Opened before the request goes out, so the wait cannot miss the end.
     InstanceProcess process(pid);
-    if (!Post(windows->main, request)) return Failure{"the request could not be posted"};
+    if (!Post(windows->main, request)) {
+        return RequestFailure{RequestError::NotTaken, "the request could not be posted: " +
+                                                          SystemErrorText(GetLastError())};
+    }
     return process;
 }
 
-void SignalRunningInstance(const QString& folder, bool destroy, const DebugLog& log) {
+Status SignalRunningInstance(const QString& folder, bool destroy, const DebugLog& log) {
     if (!destroy) {
-        if (SendRequest(folder, InstanceRequest::kShow))
-            std::this_thread::sleep_for(kShowRequestPause);
-        return;
+        const Result<InstanceProcess, RequestFailure> shown =
+            SendRequest(folder, InstanceRequest::kShow);
+        if (!shown && shown.Error().kind == RequestError::NotTaken) return Failure{shown.Reason()};
+        if (shown) std::this_thread::sleep_for(kShowRequestPause);
+        return {};
     }
-    Result<InstanceProcess> process = SendRequest(folder, InstanceRequest::kClose);
-    if (!process) return;
+    Result<InstanceProcess, RequestFailure> process = SendRequest(folder, InstanceRequest::kClose);
+    if (!process) return {};
     // A process that could not be opened is neither waited for nor ended.
     if (process->WaitForExit(kInstanceExitWait, log) == WaitResult::kTimedOut) {
         (void)process->Terminate();
     }
+    return {};
 }
 
 }  // namespace vornex

@@ -5,36 +5,32 @@
 
 namespace vornex {
 
-InstanceLock::InstanceLock(const QString& folder)
-    : name_((QString::fromLatin1(kInstanceSemaphoreName) + InstanceNameSuffix(folder))
-                .toStdWString()) {}
+bool InstanceLock::IsLocked() const {
+    return semaphore_ != nullptr || file_.isLocked();
+}
 
-InstanceLock::~InstanceLock() {
-    Unlock();
+void InstanceLock::Unlock() {
+    semaphore_.reset();
+    file_.unlock();
 }
 
 // Initial and maximum count 1; whoever finds it already there is a second start.
-Result<LockOutcome> InstanceLock::TryLock() {
+Result<LockOutcome> InstanceLock::TakeSemaphore() {
     if (semaphore_) return LockOutcome::kLocked;
-    HANDLE semaphore = CreateSemaphoreW(nullptr, 1, 1, name_.c_str());
+    HANDLE semaphore = CreateSemaphoreW(nullptr, 1, 1, semaphoreName_.c_str());
     const DWORD error = GetLastError();
     if (!semaphore) {
         // Another user's object of the name is not ours to open.
         if (error == ERROR_ACCESS_DENIED) return LockOutcome::kHeldByRunningInstance;
-        return Failure{"cannot create the semaphore " + Utf8(name_) + ": " +
+        return Failure{"cannot create the semaphore " + Utf8(semaphoreName_) + ": " +
                        SystemErrorText(error)};
     }
     if (error == ERROR_ALREADY_EXISTS) {
         CloseHandle(semaphore);
         return LockOutcome::kHeldByRunningInstance;
     }
-    semaphore_ = semaphore;
+    semaphore_ = std::shared_ptr<void>(semaphore, &CloseHandle);
     return LockOutcome::kLocked;
-}
-
-void InstanceLock::Unlock() {
-    if (semaphore_) CloseHandle(semaphore_);
-    semaphore_ = nullptr;
 }
 
 }  // namespace vornex

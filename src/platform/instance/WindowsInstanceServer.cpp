@@ -67,6 +67,10 @@ InstanceServer::~InstanceServer() {
     FilterRequests(kFilterRemove);
 }
 
+bool InstanceServer::IsListening() const {
+    return listening_;
+}
+
 Status InstanceServer::StartListening() {
     if (!windows_->main.Handle() || !windows_->application.Handle()) {
         return Failure{"the instance windows could not be made: " +
