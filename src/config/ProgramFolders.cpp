@@ -5,7 +5,7 @@
 #include "platform/file/FileSystem.h"
 
 #ifdef _WIN32
-#include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -25,7 +25,14 @@ std::string Environment(const char* name) {
 
 bool Writable(const fs::path& folder) {
 #ifdef _WIN32
-    return _waccess(folder.c_str(), 2) == 0;
+    // The folder's attributes say nothing of its access rights (Program
+    // Files): only a file made there tells, and it goes when closed.
+    const fs::path probe = folder / ".vornex-write-probe";
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
 #else
     return access(folder.c_str(), W_OK) == 0;
 #endif
@@ -46,7 +53,12 @@ Status CreatePrivateFolder(const fs::path& folder) {
 }  // namespace
 
 UserEnvironment CurrentUserEnvironment() {
+#ifdef _WIN32
+    // The user's roaming application data is Windows' configuration home.
+    return {Environment("APPDATA"), Environment("USERPROFILE")};
+#else
     return {Environment("XDG_CONFIG_HOME"), Environment("HOME")};
+#endif
 }
 
 fs::path ConfigHome(const UserEnvironment& environment) {

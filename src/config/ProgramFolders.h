@@ -19,8 +19,8 @@ struct ProgramFolders {
 
 // The parts of the environment that name the user's configuration home.
 struct UserEnvironment {
-    std::string xdgConfigHome;  // $XDG_CONFIG_HOME
-    std::string home;           // $HOME
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME (Windows: %APPDATA%)
+    std::string home;           // $HOME (Windows: %USERPROFILE%)
 };
 [[nodiscard]] UserEnvironment CurrentUserEnvironment();
 

@@ -26,7 +26,7 @@ class ProcessTable {
         const std::filesystem::path& path) const = 0;
 };
 
-// The processes of this system, read from /proc.
+// The processes of this system: read from /proc, on Windows asked of the system.
 class SystemProcessTable final : public ProcessTable {
   public:
     explicit SystemProcessTable(std::filesystem::path procFolder = "/proc")

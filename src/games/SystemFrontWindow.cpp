@@ -2,12 +2,14 @@
 
 #if defined(VORNEX_HAVE_X11)
 #include "games/X11FrontWindow.h"
+#elif defined(VORNEX_HAVE_WINDOWS_FRONT)
+#include "games/WindowsFrontWindow.h"
 #endif
 
 namespace vornex {
 namespace {
 
-#if !defined(VORNEX_HAVE_X11)
+#if !defined(VORNEX_HAVE_X11) && !defined(VORNEX_HAVE_WINDOWS_FRONT)
 
 // Where the system offers no front-window source.
 class NoFrontWindow final : public FrontWindowSource {
@@ -25,6 +27,8 @@ class NoFrontWindow final : public FrontWindowSource {
 std::unique_ptr<FrontWindowSource> SystemFrontWindow() {
 #if defined(VORNEX_HAVE_X11)
     return std::make_unique<X11FrontWindow>();
+#elif defined(VORNEX_HAVE_WINDOWS_FRONT)
+    return std::make_unique<WindowsFrontWindow>();
 #else
     return std::make_unique<NoFrontWindow>();
 #endif

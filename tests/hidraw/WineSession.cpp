@@ -129,6 +129,23 @@ std::unique_ptr<ChildProcess> WineSession::Start(const std::string& program,
     return StartWine(all);
 }
 
+fs::path WineSession::WindowsTestFolder() {
+    return WindowsProgramFolder().parent_path() / "tests";
+}
+
+void WineSession::AddProgram(const fs::path& program) {
+    fs::copy_file(program, program_ / program.filename().string(),
+                  fs::copy_options::overwrite_existing);
+}
+
+bool WineSession::TypeInto(const std::string& title, const std::vector<std::string>& keys) {
+    std::vector<std::string> command = {
+        "/usr/bin/xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$",
+        "windowfocus",      "--sync", "key",    "--delay",       "100"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    return RunToEnd(command, Environment(), logs_ / "xdotool-keys.log", 30000) == 0;
+}
+
 bool WineSession::WindowShown(const std::string& title) {
     const fs::path log = logs_ / "xdotool.log";
     return RunToEnd({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"},

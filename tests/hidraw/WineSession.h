@@ -28,6 +28,8 @@ class WineSession {
     // no X server); empty when they can.
     [[nodiscard]] const std::string& Unavailable() const { return unavailable_; }
     [[nodiscard]] const std::filesystem::path& ProgramFolder() const { return program_.path(); }
+    // The Windows build's folder of test programs (their build folders under tests/).
+    [[nodiscard]] static std::filesystem::path WindowsTestFolder();
 
     struct Run {
         int exitCode = -1;  // -1: still running at the time-out
@@ -38,6 +40,10 @@ class WineSession {
                    int timeoutMs = 60000);
     std::unique_ptr<ChildProcess> Start(const std::string& program,
                                         const std::vector<std::string>& arguments);
+    // Copies a Windows program of the build (a test's helper) into the program folder.
+    void AddProgram(const std::filesystem::path& program);
+    // Focuses the window titled `title` and types `keys` (xdotool's key names) into it.
+    bool TypeInto(const std::string& title, const std::vector<std::string>& keys);
     // Whether a mapped window of the X server carries exactly `title`.
     [[nodiscard]] bool WindowShown(const std::string& title);
     // `reg query` of one value: its data as Wine prints it, empty when absent.

@@ -43,12 +43,16 @@ std::vector<HidDeviceInfo> WindowsHidBackend::Scan() {
     return infos;
 }
 
-Result<std::unique_ptr<HidConnection>> WindowsHidBackend::Open(const HidDeviceInfo& info,
-                                                               HidInputSink sink) {
+HidOpenResult WindowsHidBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
     const HANDLE device = CreateFileW(Wide(info.path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_OVERLAPPED, nullptr);
-    if (device == INVALID_HANDLE_VALUE) return Failure{SystemErrorText(GetLastError())};
+    if (device == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const HidOpenError kind =
+            error == ERROR_ACCESS_DENIED ? HidOpenError::AccessRefused : HidOpenError::Failed;
+        return HidOpenFailure{kind, SystemErrorText(error)};
+    }
     return std::unique_ptr<HidConnection>(std::make_unique<OverlappedConnection>(
         device, info.caps.inputReportLength, std::move(sink)));
 }

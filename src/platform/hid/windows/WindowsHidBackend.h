@@ -19,8 +19,7 @@ class WindowsHidBackend : public HidBackend {
     WindowsHidBackend& operator=(const WindowsHidBackend&) = delete;
 
     std::vector<HidDeviceInfo> Scan() override;
-    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
-                                                HidInputSink sink) override;
+    HidOpenResult Open(const HidDeviceInfo& info, HidInputSink sink) override;
 
   private:
     std::unique_ptr<MessageWindow> window_;
