@@ -14,3 +14,8 @@ start_x_server
 start_wine_session
 ctest --test-dir build-windows -j "${VORNEX_WINDOWS_TEST_JOBS:-8}" --timeout 300 \
     --output-on-failure "$@"
+# The Windows programs on the emulated receiver and the X server's keyboard:
+# the Linux build's hidraw tests drive them under Wine (they skip without this build).
+if [ -x build/tests/hidraw/vornex_hidraw_tests ]; then
+    ctest --test-dir build -R '^Wine' --timeout 600 --output-on-failure
+fi

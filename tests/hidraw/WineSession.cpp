@@ -104,7 +104,8 @@ WineSession::~WineSession() {
 }
 
 std::vector<std::string> WineSession::Environment() const {
-    return {"WINEPREFIX=" + prefix_.string(), "WINEDEBUG=-all",
+    // The programs draw on the session's X server, whatever the caller's Qt variables say.
+    return {"WINEPREFIX=" + prefix_.string(), "WINEDEBUG=-all", "WINEQT_QPA_PLATFORM=windows",
             std::string("WINEDLLOVERRIDES=") + kDllOverrides,
             "DISPLAY=" + (server_ ? server_->Display() : std::string())};
 }

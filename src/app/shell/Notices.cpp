@@ -7,8 +7,11 @@
 
 namespace vornex {
 
-Notices::Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent)
-    : programFolder_(std::move(programFolder)), boxParent_(std::move(boxParent)) {}
+Notices::Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent,
+                 std::function<void(const QString& text)> trayBalloon)
+    : programFolder_(std::move(programFolder)),
+      boxParent_(std::move(boxParent)),
+      trayBalloon_(std::move(trayBalloon)) {}
 
 Notices::~Notices() = default;
 
@@ -51,7 +54,11 @@ void Notices::BatteryLevel(int percent) {
             MakeBatteryNotice(QString::fromUtf8(kProgramTitle),
                               QString::fromStdString((programFolder_ / "Icon.ico").string()));
     }
-    if (batteryNotifier_) batteryNotifier_->Notify(*low);
+    if (batteryNotifier_) {
+        batteryNotifier_->Notify(*low);
+    } else if (trayBalloon_) {
+        trayBalloon_(LowBatteryText(*low));
+    }
 }
 
 }  // namespace vornex

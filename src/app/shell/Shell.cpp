@@ -39,7 +39,12 @@ Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
       options_(std::move(options)),
       skinsFolder_(options_.programFolder / "skins"),
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
-      notices_(options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); }) {
+      notices_(
+          options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); },
+          [this](const QString& text) {
+              tray_.PlatformIcon().showMessage(QString::fromUtf8(kProgramTitle), text,
+                                               QSystemTrayIcon::Warning);
+          }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
     QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
         if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
