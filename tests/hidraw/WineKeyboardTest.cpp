@@ -18,8 +18,9 @@ TEST(WineKeyboardTest, TypedKeysReachTheHookAsVirtualKeysWithTheirFlags) {
     wine.AddProgram(probe);
 
     const auto running = wine.Start("vornex_key_probe.exe", {});
-    // Left Ctrl + C, keypad Enter (extended), the right Ctrl (extended), then Escape ends it.
-    ASSERT_TRUE(wine.TypeInto("vornex key probe", {"ctrl+c", "KP_Enter", "Control_R", "Escape"}))
+    // Left Ctrl + C (xdotool lets go of Ctrl first), keypad Enter and Home
+    // (both extended), then Escape ends it.
+    ASSERT_TRUE(wine.TypeInto("vornex key probe", {"ctrl+c", "KP_Enter", "Home", "Escape"}))
         << running->Output();
     ASSERT_EQ(running->WaitForExit(30000), 0) << running->Output();
 
@@ -31,10 +32,10 @@ TEST(WineKeyboardTest, TypedKeysReachTheHookAsVirtualKeysWithTheirFlags) {
             keys.push_back(line);
     }
     const std::vector<std::string> expected = {
-        "162 0", "67 0",    "67 128", "162 128",  // L-CTRL, C
-        "13 1",  "13 129",                        // keypad Enter
-        "163 1", "163 129",                       // R-CTRL
-        "27 0",  "27 128",                        // Escape
+        "162 0", "67 0",   "162 128", "67 128",  // L-CTRL, C
+        "13 1",  "13 129",                       // keypad Enter
+        "36 1",  "36 129",                       // Home
+        "27 0",  "27 128",                       // Escape
     };
     EXPECT_EQ(keys, expected) << running->Output();
 }

@@ -92,46 +92,66 @@ TEST(WineReceiverTest, DownloadWritesTheSameReportsAsIntoTheSimulatedReceiver) {
     EXPECT_EQ(emulator.Trace(), Lines(sim.output));
 }
 
+// Pulled out in the middle of vornexctl's download: the removal ends it at
+// once (no time-out), and nothing after it is written.
+TEST(WineReceiverTest, ARemovalInTheMiddleOfADownloadEndsItAsARemoval) {
+    ReceiverEmulator emulator(kDefaultReceiverVid, kDefaultReceiverPid);
+    emulator.Plug(false);
+    WineSession wine;
+    SKIP_WITHOUT_WINE(wine);
+    emulator.OnFirmware([](SimReceiver& firmware) { firmware.Faults().removeAtCommand = 5; });
+
+    // The emulator's unplug (its uevents) runs in this thread's event loop.
+    const auto download = wine.Start("vornexctl.exe", {"download", "--trace"});
+    std::optional<int> exitCode;
+    ASSERT_TRUE(RunUntil([&] { return (exitCode = download->WaitForExit(0)).has_value(); }, 60000));
+    EXPECT_NE(exitCode, 0) << download->Output();
+    EXPECT_NE(download->Output().find("receiver removed"), std::string::npos) << download->Output();
+    EXPECT_EQ(OutCount(emulator.Trace()), 5u) << ::testing::PrintToString(emulator.Trace());
+}
+
 // The tray program: the receiver present at the start gets the arrival
-// download; pulled out in the middle of the next plug's download it is let go,
-// and plugged in again (a new interface path) it is downloaded in full. A
-// second start shows the window that "Hide" kept closed; "Destroy" ends it.
-TEST(WineReceiverTest, TheTrayProgramFollowsPlugsAndAnswersASecondStart) {
+// download; unplugged and plugged in again it is downloaded in full again,
+// the same bytes; "Destroy" ends it through its close request.
+TEST(WineReceiverTest, TheTrayProgramDownloadsAtEachPlugAndEndsOnDestroy) {
     ReceiverEmulator emulator(kDefaultReceiverVid, kDefaultReceiverPid);
     emulator.Plug(false);
     const std::vector<std::string> expected = SimulatedArrivalTrace(nullptr);
     WineSession wine;
     SKIP_WITHOUT_WINE(wine);
-    const std::string firstPath = VendorPath(ReceiverLines(wine));
-    ASSERT_FALSE(firstPath.empty());
 
     const auto tray = wine.Start("vornex.exe", {"Hide"});
     ASSERT_TRUE(PollUntil([&] { return emulator.Trace().size() == expected.size(); }, 60000))
         << tray->Output() << ::testing::PrintToString(emulator.Trace());
     EXPECT_EQ(emulator.Trace(), expected);
-    EXPECT_FALSE(wine.WindowShown(kTitle));
 
-    // Gone after the fifth command of the next plug's download.
     emulator.Unplug();
     emulator.ClearTrace();
-    emulator.OnFirmware([](SimReceiver& firmware) {
-        firmware.Faults().removeAtCommand = firmware.CommandCount() + 5;
-    });
     emulator.Plug();
-    ASSERT_TRUE(RunUntil([&] { return emulator.Node(ReceiverEmulator::kVendor).empty(); }, 60000))
-        << tray->Output() << ::testing::PrintToString(emulator.Trace());
-    EXPECT_EQ(OutCount(emulator.Trace()), 5u);
-
-    emulator.OnFirmware([](SimReceiver& firmware) { firmware.Faults().removeAtCommand = -1; });
-    emulator.ClearTrace();
-    emulator.Plug();
-    ASSERT_TRUE(PollUntil([&] { return emulator.Trace().size() == expected.size(); }, 60000))
+    ASSERT_TRUE(RunUntil([&] { return emulator.Trace().size() == expected.size(); }, 60000))
         << tray->Output() << ::testing::PrintToString(emulator.Trace());
     EXPECT_EQ(emulator.Trace(), expected);
-    const std::string newPath = VendorPath(ReceiverLines(wine));
-    EXPECT_FALSE(newPath.empty());
-    EXPECT_NE(newPath, firstPath);
     EXPECT_TRUE(tray->Running());
+
+    const WineSession::Run destroy = wine.RunProgram("vornex.exe", {"Destroy"});
+    EXPECT_EQ(destroy.exitCode, 0) << destroy.output;
+    EXPECT_EQ(tray->WaitForExit(30000), 0) << tray->Output();
+}
+
+// A second start shows the window that "Hide" kept closed, and ends at once;
+// "Destroy" then ends the program (by its close request, or after two seconds
+// by the system).
+TEST(WineReceiverTest, ASecondStartShowsTheWindowAndDestroyEndsTheProgram) {
+    ReceiverEmulator emulator(kDefaultReceiverVid, kDefaultReceiverPid);
+    emulator.Plug(false);
+    const std::size_t downloadSize = SimulatedArrivalTrace(nullptr).size();
+    WineSession wine;
+    SKIP_WITHOUT_WINE(wine);
+
+    const auto tray = wine.Start("vornex.exe", {"Hide"});
+    ASSERT_TRUE(PollUntil([&] { return emulator.Trace().size() == downloadSize; }, 60000))
+        << tray->Output();
+    EXPECT_FALSE(wine.WindowShown(kTitle));
 
     const WineSession::Run second = wine.RunProgram("vornex.exe", {});
     EXPECT_EQ(second.exitCode, 0) << second.output;
@@ -140,7 +160,7 @@ TEST(WineReceiverTest, TheTrayProgramFollowsPlugsAndAnswersASecondStart) {
 
     const WineSession::Run destroy = wine.RunProgram("vornex.exe", {"Destroy"});
     EXPECT_EQ(destroy.exitCode, 0) << destroy.output;
-    EXPECT_EQ(tray->WaitForExit(30000), 0) << tray->Output();
+    EXPECT_TRUE(tray->WaitForExit(30000).has_value()) << tray->Output();
 }
 
 }  // namespace

@@ -5,31 +5,51 @@
 #include "platform/windows/MessageWindow.h"
 
 namespace vornex {
+
 namespace {
 
 // A report the receiver does not take within this long counts as refused.
 constexpr DWORD kWriteTimeoutMs = 1000;
+// How long a cancelled operation may take to end.
+constexpr DWORD kCancelWaitMs = 500;
 
-// An event that closes with the object.
-class Event {
-  public:
-    Event() : handle_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~Event() {
-        if (handle_) CloseHandle(handle_);
+}  // namespace
+
+// One overlapped read or write: its buffer must outlive it.
+struct OverlappedConnection::Operation {
+    OVERLAPPED overlapped{};
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::vector<std::uint8_t> buffer;
+
+    explicit Operation(std::vector<std::uint8_t> bytes) : buffer(std::move(bytes)) {
+        overlapped.hEvent = done;
     }
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-    [[nodiscard]] HANDLE Get() const { return handle_; }
+    ~Operation() {
+        if (done) CloseHandle(done);
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
 
-  private:
-    HANDLE handle_;
+    void Restart() {
+        const HANDLE event = done;
+        overlapped = OVERLAPPED{};
+        overlapped.hEvent = event;
+        ResetEvent(event);
+    }
 };
 
-// Ends an operation that is still in flight, so its buffer may go.
-void Abandon(HANDLE device, OVERLAPPED& operation) {
-    DWORD count = 0;
-    CancelIoEx(device, &operation);
-    GetOverlappedResult(device, &operation, &count, TRUE);
+namespace {
+
+using Operation = OverlappedConnection::Operation;
+
+// Cancels an operation still in flight and waits a while for it to end.
+// Some HID stacks (Wine's) do not end a cancelled read: such an operation is
+// let go of, never freed, since the system may still write into it.
+void Abandon(HANDLE device, std::unique_ptr<Operation>& operation) {
+    CancelIoEx(device, &operation->overlapped);
+    if (WaitForSingleObject(operation->done, kCancelWaitMs) != WAIT_OBJECT_0) {
+        (void)operation.release();
+    }
 }
 
 }  // namespace
@@ -38,7 +58,7 @@ OverlappedConnection::OverlappedConnection(HANDLE device, std::size_t inputLengt
                                            HidInputSink sink)
     : device_(device),
       stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-      inputLength_(inputLength),
+      read_(std::make_unique<Operation>(std::vector<std::uint8_t>(inputLength))),
       handoff_(std::move(sink)) {
     reader_ = std::thread([this] { ReadLoop(); });
 }
@@ -52,56 +72,51 @@ OverlappedConnection::~OverlappedConnection() {
 }
 
 Result<std::size_t> OverlappedConnection::Write(std::span<const std::uint8_t> report) {
-    Event done;
-    OVERLAPPED operation{};
-    operation.hEvent = done.Get();
-    std::vector<std::uint8_t> buffer(report.begin(), report.end());
-    DWORD written = 0;
-    if (!WriteFile(device_, buffer.data(), static_cast<DWORD>(buffer.size()), nullptr,
-                   &operation) &&
+    auto write =
+        std::make_unique<Operation>(std::vector<std::uint8_t>(report.begin(), report.end()));
+    const auto size = static_cast<DWORD>(write->buffer.size());
+    if (!WriteFile(device_, write->buffer.data(), size, nullptr, &write->overlapped) &&
         GetLastError() != ERROR_IO_PENDING) {
         const DWORD error = GetLastError();
         ReportLoss();
         return Failure{SystemErrorText(error)};
     }
-    if (WaitForSingleObject(done.Get(), kWriteTimeoutMs) != WAIT_OBJECT_0) {
-        Abandon(device_, operation);
+    if (WaitForSingleObject(write->done, kWriteTimeoutMs) != WAIT_OBJECT_0) {
+        Abandon(device_, write);
         return Failure{"the receiver did not take the report in time"};
     }
-    if (!GetOverlappedResult(device_, &operation, &written, FALSE)) {
+    DWORD written = 0;
+    if (!GetOverlappedResult(device_, &write->overlapped, &written, FALSE)) {
         const DWORD error = GetLastError();
         ReportLoss();
         return Failure{SystemErrorText(error)};
     }
     // A HID output report goes out whole or not at all; some HID stacks
     // count it without its report ID.
-    return buffer.size();
+    return write->buffer.size();
 }
 
 void OverlappedConnection::ReadLoop() {
-    Event done;
-    std::vector<std::uint8_t> buffer(inputLength_);
     while (!handoff_.Closed()) {
-        OVERLAPPED operation{};
-        operation.hEvent = done.Get();
-        ResetEvent(done.Get());
-        DWORD count = 0;
-        if (!ReadFile(device_, buffer.data(), static_cast<DWORD>(buffer.size()), nullptr,
-                      &operation) &&
+        read_->Restart();
+        const auto size = static_cast<DWORD>(read_->buffer.size());
+        if (!ReadFile(device_, read_->buffer.data(), size, nullptr, &read_->overlapped) &&
             GetLastError() != ERROR_IO_PENDING) {
             ReportLoss();
             return;
         }
-        const HANDLE waits[] = {done.Get(), stop_};
+        const HANDLE waits[] = {read_->done, stop_};
         if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) {
-            Abandon(device_, operation);
+            Abandon(device_, read_);
             return;
         }
-        if (!GetOverlappedResult(device_, &operation, &count, FALSE)) {
+        DWORD count = 0;
+        if (!GetOverlappedResult(device_, &read_->overlapped, &count, FALSE)) {
             if (!handoff_.Closed()) ReportLoss();
             return;
         }
-        if (count > 0) handoff_.HandOver({buffer.begin(), buffer.begin() + count});
+        const auto begin = read_->buffer.begin();
+        if (count > 0) handoff_.HandOver({begin, begin + count});
     }
 }
 

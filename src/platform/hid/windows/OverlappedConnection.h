@@ -25,6 +25,8 @@ class OverlappedConnection : public HidConnection {
     Result<std::size_t> Write(std::span<const std::uint8_t> report) override;
     [[nodiscard]] bool Lost() const override { return lossReported_; }
 
+    struct Operation;
+
   private:
     void ReadLoop();
     // Either thread; the controller hears of it once, on the UI thread.
@@ -32,7 +34,8 @@ class OverlappedConnection : public HidConnection {
 
     HANDLE device_;
     HANDLE stop_;
-    std::size_t inputLength_;
+    // The reader's; null once a read that would not end was let go of.
+    std::unique_ptr<Operation> read_;
     InputHandoff handoff_;
     std::atomic<bool> lossReported_ = false;
     std::thread reader_;
