@@ -12,5 +12,9 @@ prefix="$(./scripts/windows/build-deps.sh | tail -n1)"
 trap stop_wine_session EXIT
 start_x_server
 start_wine_session
-ctest --test-dir build-windows -j "${VORNEX_WINDOWS_TEST_JOBS:-8}" --timeout 300 \
-    --output-on-failure "$@"
+# The tests that do not pass under Wine yet, each with its reason in the list.
+known="$(grep -v '^\s*\(#\|$\)' tests/windows/known-failures.txt | paste -sd '|')"
+echo "left out under Wine: $(ctest --test-dir build-windows -N -R "$known" | sed -n 's/^Total Tests: //p')" \
+     "tests of tests/windows/known-failures.txt"
+ctest --test-dir build-windows -j "${VORNEX_WINDOWS_TEST_JOBS:-8}" --timeout 120 \
+    --output-on-failure -E "$known" "$@"

@@ -18,8 +18,7 @@ std::string ShellQuoted(const std::filesystem::path& path) {
 ToolResult RunTool(const std::filesystem::path& program, const std::string& arguments) {
     // cmd /c takes the outer quotes off a line that starts with one. Read as
     // text: the tool's line ends are CR LF on Windows.
-    std::filesystem::path executable = program;
-    if (!executable.has_extension()) executable += ".exe";
+    std::filesystem::path executable = program.has_extension() ? program : Executable(program);
     const std::string command =
         '"' + ShellQuoted(executable.make_preferred()) + " " + arguments + " 2>&1\"";
     ToolResult result;
