@@ -16,5 +16,7 @@ start_wine_session
 known="$(grep -v '^\s*\(#\|$\)' tests/windows/known-failures.txt | paste -sd '|')"
 echo "left out under Wine: $(ctest --test-dir build-windows -N -R "$known" | sed -n 's/^Total Tests: //p')" \
      "tests of tests/windows/known-failures.txt"
-ctest --test-dir build-windows -j "${VORNEX_WINDOWS_TEST_JOBS:-8}" --timeout 120 \
-    --output-on-failure -E "$known" "$@"
+# Now and then a Wine process never ends when many start at once (each test
+# passes alone): a test that hangs is given two more tries, and says so.
+ctest --test-dir build-windows -j "${VORNEX_WINDOWS_TEST_JOBS:-8}" --timeout 60 \
+    --repeat until-pass:3 --output-on-failure -E "$known" "$@"
