@@ -3,9 +3,9 @@
 # side by side, as Windows programs are. The installer packs what
 # cmake --install puts into a staging prefix.
 
-# The mingw runtime the programs and Qt link.
+# The mingw runtime the programs and Qt link, and zlib (libpng's).
 set(VORNEX_WINDOWS_RUNTIME)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll zlib1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
         OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${found}")

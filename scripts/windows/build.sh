@@ -14,9 +14,10 @@ prefix="$(./scripts/windows/build-deps.sh | tail -n1)"
 jobs="${VORNEX_WINDOWS_JOBS:-$(nproc)}"
 
 # Drawn here: under Wine, Qt would find no fonts to draw the skins' texts with.
+# The Linux vornexctl is what the Windows one's files are compared with.
 cmake -S . -B build-windows/host -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
     -DVORNEX_BUILD_TESTS=OFF -DVORNEX_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-windows/host --parallel "$jobs" --target skingen
+cmake --build build-windows/host --parallel "$jobs" --target skingen vornexctl
 
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 unset PKG_CONFIG_PATH
@@ -24,5 +25,6 @@ cmake -S . -B build-windows -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$prefix" -DVORNEX_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine64 || echo /usr/lib/wine/wine64)" \
-    -DVORNEX_HOST_SKINGEN="$root/build-windows/host/tools/skingen/skingen" "$@" >/dev/null
+    -DVORNEX_HOST_SKINGEN="$root/build-windows/host/tools/skingen/skingen" \
+    -DVORNEX_HOST_VORNEXCTL="$root/build-windows/host/bin/vornexctl" "$@" >/dev/null
 cmake --build build-windows --parallel "$jobs"

@@ -7,6 +7,8 @@ set -euo pipefail
 
 packages=(
     g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config ccache dpkg-dev
+    # zlib for the Windows libpng (zlib1.dll ships with the programs)
+    libz-mingw-w64-dev
     # Qt's host tools (moc, rcc, uic) and GoogleTest's sources
     qt6-base-dev qt6-base-dev-tools googletest
     # the tests under Wine on a virtual X server; the installer

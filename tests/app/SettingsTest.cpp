@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <climits>
 #include <filesystem>
@@ -8,8 +10,11 @@
 #include "config/IniSettings.h"
 #include "config/Settings.h"
 #include "platform/ini/IniFile.h"
+#include "support/NativeText.h"
 #include "support/TempFolder.h"
+#if !defined(_WIN32)
 #include "support/WriteLimit.h"
+#endif
 
 namespace vornex {
 namespace {
@@ -165,6 +170,8 @@ TEST_F(SettingsFilesTest, WordInNumericKeyIsAConversionError) {
     EXPECT_EQ(files.ReadConfigOrWriteDefaults().Reason(), "'two' is not a valid integer value");
 }
 
+// A full disk stands in as a file-size limit, which Windows lacks.
+#if !defined(_WIN32)
 TEST_F(SettingsFilesTest, RefusedDefaultFailsTheReadWithTheSystemsReason) {
     const test::WriteLimit full(0);  // a full disk: no file can grow
     const Result<ConfigSettings> read = files.ReadConfigOrWriteDefaults();
@@ -172,6 +179,7 @@ TEST_F(SettingsFilesTest, RefusedDefaultFailsTheReadWithTheSystemsReason) {
     EXPECT_EQ(read.Reason(),
               "Unable to write to " + files.ConfigPath().string() + ": File too large");
 }
+#endif
 
 // A config.ini that cannot be read is treated as every out-of-range value is:
 // the defaults serve, and the file keeps every key it has (a write-back would
@@ -187,8 +195,10 @@ TEST_F(SettingsFilesTest, UnreadableConfigGivesTheDefaultsAndStaysAsItIs) {
         {"over 1 MiB", [&] { folder.Write("config.ini", large); }, "larger than 1048576 bytes"},
         {"a folder", [&] { std::filesystem::create_directory(files.ConfigPath()); },
          "is a folder, not a file"},
+#if !defined(_WIN32)  // Windows has no FIFO in the file system
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(files.ConfigPath().c_str(), 0600), 0); },
          "is a FIFO, not a file"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,7 +261,7 @@ TEST_F(SettingsFilesTest, LanguageAbsentIsMinusOneAndNotCreated) {
 
 TEST_F(SettingsFilesTest, CurrentDpiIsCreatedAndOutOfRangeIgnored) {
     EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault().Value(), -1);
-    EXPECT_EQ(folder.Read("currentDpi.ini"), "[Setting]\nDPI=-1\n");
+    EXPECT_EQ(folder.Read("currentDpi.ini"), test::NativeText("[Setting]\nDPI=-1\n"));
     ASSERT_TRUE(files.WriteCurrentDpi(7).Ok());
     EXPECT_EQ(files.ReadCurrentDpiOrWriteDefault().Value(), -1);
     ASSERT_TRUE(files.WriteCurrentDpi(4).Ok());

@@ -22,7 +22,9 @@
 #include "support/RunTool.h"
 #include "support/SkinProbe.h"
 #include "support/TempFolder.h"
+#if !defined(_WIN32)
 #include "support/WriteLimit.h"
+#endif
 #include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
@@ -506,6 +508,8 @@ QList<QMessageBox*> ErrorBoxes() {
 
 // A full disk fails every switch of profile twice (the profile files and
 // config.ini's CurrentProfile): one box of each, not one per switch.
+// A full disk stands in as a file-size limit, which Windows lacks.
+#if !defined(_WIN32)
 TEST(FailureBoxTest, OneBoxForEachKindOfFailureWhileItIsOpen) {
     OffscreenProgram program{StartMode::Hide};
     ASSERT_TRUE(program.PlugIn());
@@ -535,6 +539,7 @@ TEST(FailureBoxTest, OneBoxForEachKindOfFailureWhileItIsOpen) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ErrorBoxes().size(), 2);
 }
+#endif
 
 }  // namespace
 }  // namespace vornex

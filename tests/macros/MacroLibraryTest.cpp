@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <optional>
 #include <string>
@@ -98,6 +100,8 @@ TEST_F(MacroLibraryFileTest, DamagedDefaultFileIsKeptAndSetAsideBySaving) {
 
 // A file that cannot be read now says nothing of what it holds: the macros in
 // memory stay, and the file is set aside, not lost, when they are saved.
+// A FIFO in the folder; Windows has none.
+#if !defined(_WIN32)
 TEST_F(MacroLibraryFileTest, UnreadableDefaultFileLeavesTheMacrosAlone) {
     const std::string valid = LibraryBytes().Count(1).Name(0, "Keep").Seal().str();
     WriteDefault(valid);
@@ -114,6 +118,7 @@ TEST_F(MacroLibraryFileTest, UnreadableDefaultFileLeavesTheMacrosAlone) {
     EXPECT_TRUE(model.LoadMacroLibrary(true).Ok());
     EXPECT_EQ(model.MacroList()[0], u"Keep");
 }
+#endif
 
 TEST_F(MacroLibraryFileTest, MissingDefaultFileAndFolderAreCreated) {
     std::filesystem::remove_all(folder / "config");

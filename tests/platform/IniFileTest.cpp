@@ -148,7 +148,11 @@ TEST(IniFile, RefusedWriteNamesTheFileAndTheReason) {
         const char* reason;
     } cases[] = {
         {folder / "missing-folder" / "config.ini", "No such file or directory"},
+#if defined(_WIN32)  // Windows finds no path through a file
+        {folder / "plain-file" / "config.ini", "No such file or directory"},
+#else
         {folder / "plain-file" / "config.ini", "Not a directory"},
+#endif
     };
     for (const auto& c : cases) {
         const Status written = WriteIniString(c.path, "Setting", "VID", "1");

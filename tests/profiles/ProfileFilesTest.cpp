@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -123,6 +125,8 @@ TEST_F(ProfileFilesFixture, DamagedFilesAreKeptUntilSavedAndThenSetAside) {
 
 // A file that cannot be read now (here a FIFO, which is not even opened for
 // reading) leaves its record as it was and is not replaced by a load.
+// A FIFO in the folder; Windows has none.
+#if !defined(_WIN32)
 TEST_F(ProfileFilesFixture, UnreadableFileLeavesTheRecordAsItWas) {
     const ProfileRecord edited = EditedRecord(u"Mine");
     ASSERT_TRUE(files.SaveRecords(store, -1).Ok());
@@ -139,6 +143,7 @@ TEST_F(ProfileFilesFixture, UnreadableFileLeavesTheRecordAsItWas) {
     ASSERT_TRUE(files.SaveRecords(store, -1).Ok());
     EXPECT_EQ(ReadStoreFile(2), BytesOf(edited));
 }
+#endif
 
 TEST_F(ProfileFilesFixture, ValidFileLoadsByteForByte) {
     ProfileRecord edited = EditedRecord(u"Mine");

@@ -24,7 +24,9 @@ using RunResult = test::ToolResult;
 
 class VornexctlFixture : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(test::ProgramFolder() / "vornexctl")); }
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(test::Executable(test::ProgramFolder() / "vornexctl")));
+    }
 
     static RunResult Run(const std::string& arguments) { return RunVornexctl(arguments); }
     std::string Quoted(std::string_view name) const { return ShellQuoted(folder / name); }

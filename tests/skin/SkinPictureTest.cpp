@@ -178,7 +178,8 @@ TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
     // Any other extension is read as a bitmap, whatever the content; so is a
     // ".png" that holds a bitmap, as it always was.
     WritePicture(folder, "png.png", Solid(2, 2, Qt::red));
-    std::filesystem::copy_file(folder / "png.png", folder / "png.PNG");
+    // Under another name: Windows takes names that differ only in case for one file.
+    std::filesystem::copy_file(folder / "png.png", folder / "capital.PNG");
     WritePicture(folder, "bitmap.bmp", Solid(2, 2, Qt::red));
     std::filesystem::copy_file(folder / "bitmap.bmp", folder / "bitmap.png");
 
@@ -190,7 +191,7 @@ TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
         {"zero-width.bmp", PictureStatus::Absent},
         {"zero-height.bmp", PictureStatus::Absent},
         {"truncated.jpg", PictureStatus::Undecodable},
-        {"png.PNG", PictureStatus::Undecodable},
+        {"capital.PNG", PictureStatus::Undecodable},
         {"bitmap.png", PictureStatus::Loaded},
         {"truncated.png", PictureStatus::Undecodable},
         {"junk.png", PictureStatus::Undecodable},

@@ -8,29 +8,49 @@
 
 namespace vornex::test {
 
+namespace {
+
+#if defined(_WIN32)
+
+// cmd /c takes the outer quotes off a line that starts with one.
+std::string CommandLine(const std::filesystem::path& program, const std::string& arguments) {
+    std::filesystem::path executable = program.has_extension() ? program : Executable(program);
+    return '"' + ShellQuoted(executable.make_preferred()) + " " + arguments + " 2>&1\"";
+}
+
+// Read as text: the tool's line ends are CR LF on Windows.
+std::FILE* OpenPipe(const std::string& command) {
+    return _popen(command.c_str(), "r");
+}
+
+int ClosePipe(std::FILE* pipe) {
+    return _pclose(pipe);
+}
+
+#else
+
+std::string CommandLine(const std::filesystem::path& program, const std::string& arguments) {
+    return ShellQuoted(program) + " " + arguments + " 2>&1";
+}
+
+std::FILE* OpenPipe(const std::string& command) {
+    return popen(command.c_str(), "r");
+}
+
+int ClosePipe(std::FILE* pipe) {
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#endif
+
+}  // namespace
+
 #if defined(_WIN32)
 
 // cmd.exe's quotes; a Windows path holds no double quote.
 std::string ShellQuoted(const std::filesystem::path& path) {
     return '"' + path.string() + '"';
-}
-
-ToolResult RunTool(const std::filesystem::path& program, const std::string& arguments) {
-    // cmd /c takes the outer quotes off a line that starts with one. Read as
-    // text: the tool's line ends are CR LF on Windows.
-    std::filesystem::path executable = program;
-    if (!executable.has_extension()) executable += ".exe";
-    const std::string command =
-        '"' + ShellQuoted(executable.make_preferred()) + " " + arguments + " 2>&1\"";
-    ToolResult result;
-    std::FILE* pipe = _popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        result.out.append(buffer, n);
-    }
-    result.exitCode = _pclose(pipe);
-    return result;
 }
 
 #else
@@ -47,20 +67,18 @@ std::string ShellQuoted(const std::filesystem::path& path) {
     return quoted + "'";
 }
 
+#endif
+
 ToolResult RunTool(const std::filesystem::path& program, const std::string& arguments) {
-    const std::string command = ShellQuoted(program) + " " + arguments + " 2>&1";
     ToolResult result;
-    std::FILE* pipe = popen(command.c_str(), "r");
+    std::FILE* pipe = OpenPipe(CommandLine(program, arguments));
     if (!pipe) return result;
     char buffer[4096];
     while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
         result.out.append(buffer, n);
     }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exitCode = ClosePipe(pipe);
     return result;
 }
-
-#endif
 
 }  // namespace vornex::test

@@ -11,6 +11,14 @@ struct ToolResult {
     std::string out;  // standard output and standard error together
 };
 
+// A built program's file: `file` with ".exe" on Windows.
+inline std::filesystem::path Executable(std::filesystem::path file) {
+#if defined(_WIN32)
+    file += ".exe";
+#endif
+    return file;
+}
+
 // Runs a built program through the shell; `arguments` is appended as written.
 ToolResult RunTool(const std::filesystem::path& program, const std::string& arguments);
 // Single-quoted for the shell.

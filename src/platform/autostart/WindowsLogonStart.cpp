@@ -31,8 +31,7 @@ class RunKeyLogonStart final : public LogonSwitch {
     [[nodiscard]] bool Enabled() const override {
         DWORD size = 0;
         const LSTATUS read = ::RegGetValueW(HKEY_CURRENT_USER, kRunKey, name_.c_str(),
-                                            RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
-                                            nullptr, nullptr, &size);
+                                            RRF_RT_REG_SZ, nullptr, nullptr, &size);
         return read == ERROR_SUCCESS && size > sizeof(wchar_t);
     }
 

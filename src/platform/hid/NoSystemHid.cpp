@@ -8,9 +8,9 @@ namespace {
 class NoSystemHid final : public HidBackend {
   public:
     std::vector<HidDeviceInfo> Scan() override { return {}; }
-    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& /*info*/,
-                                                HidInputSink /*sink*/) override {
-        return Failure{"this build has no HID backend for this system"};
+    HidOpenResult Open(const HidDeviceInfo& /*info*/, HidInputSink /*sink*/) override {
+        return HidOpenFailure{HidOpenError::Failed,
+                              "this build has no HID backend for this system"};
     }
 };
 

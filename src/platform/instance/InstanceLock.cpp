@@ -28,11 +28,15 @@ Status CheckPrivateFolder(const QString& path, const FolderOwnerCheck& ownedByUs
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isDir()) return Failure{path.toStdString() + " is not a folder"};
     if (!ownedByUser(info)) return Failure{path.toStdString() + " belongs to another user"};
+#ifdef Q_OS_UNIX
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (info.permissions() & others) {
         return Failure{path.toStdString() + " is open to other users"};
     }
+#endif
+    // Windows keeps access in the folder's ACL, which Qt reports as open to
+    // all: the user's own temp folder is private by it.
     return {};
 }
 
