@@ -1,7 +1,6 @@
 #include "platform/instance/InstanceClient.h"
 
 #include <QFile>
-#include <thread>
 
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/LocalChannel.h"
@@ -28,16 +27,6 @@ bool Confirmed(const local_channel::Socket& socket, std::chrono::milliseconds wa
            count == 1 && answer[0] == kInstanceRequestTaken;
 }
 
-// Sends until the instance confirms, or the attempts are used up.
-Result<InstanceProcess, RequestFailure> Deliver(const QString& folder, InstanceRequest request) {
-    Result<InstanceProcess, RequestFailure> sent = SendRequest(folder, request, kConfirmWait);
-    for (int attempt = 1; attempt < kAttempts && !sent; ++attempt) {
-        if (sent.Error().kind != RequestError::NotTaken) break;
-        sent = SendRequest(folder, request, kConfirmWait);
-    }
-    return sent;
-}
-
 }  // namespace
 
 Result<InstanceProcess, RequestFailure> SendRequest(const QString& folder, InstanceRequest request,
@@ -60,22 +49,15 @@ Result<InstanceProcess, RequestFailure> SendRequest(const QString& folder, Insta
     return process;
 }
 
-Status SignalRunningInstance(const QString& folder, bool destroy, const DebugLog& log) {
-    if (!destroy) {
-        const Result<InstanceProcess, RequestFailure> shown =
-            Deliver(folder, InstanceRequest::kShow);
-        if (!shown && shown.Error().kind == RequestError::NotTaken) return Failure{shown.Reason()};
-        if (shown) std::this_thread::sleep_for(kShowRequestPause);
-        return {};
+// Sent until the instance confirms, or the attempts are used up.
+Result<InstanceProcess, RequestFailure> DeliverShowRequest(const QString& folder) {
+    Result<InstanceProcess, RequestFailure> sent =
+        SendRequest(folder, InstanceRequest::kShow, kConfirmWait);
+    for (int attempt = 1; attempt < kAttempts && !sent; ++attempt) {
+        if (sent.Error().kind != RequestError::NotTaken) break;
+        sent = SendRequest(folder, InstanceRequest::kShow, kConfirmWait);
     }
-    // The instance's end is the answer to a close request: one that does not
-    // end (hung) is ended after the wait.
-    Result<InstanceProcess, RequestFailure> process = SendRequest(folder, InstanceRequest::kClose);
-    if (!process) return {};
-    if (process->WaitForExit(kInstanceExitWait, log) == WaitResult::kTimedOut) {
-        (void)process->Terminate();
-    }
-    return {};
+    return sent;
 }
 
 }  // namespace vornex

@@ -29,6 +29,10 @@ Result<InstanceProcess, RequestFailure> SendRequest(
     const QString& folder, InstanceRequest request,
     std::chrono::milliseconds confirmWait = std::chrono::milliseconds{0});
 
+// Sends the show request as this system confirms one: sent again until the
+// instance confirms it (a local socket), or posted once (Windows' messages).
+Result<InstanceProcess, RequestFailure> DeliverShowRequest(const QString& folder);
+
 // What a second start does once it found the lock taken. With `destroy`: send
 // the close request, wait up to kInstanceExitWait for the instance to end
 // (one debug-log line) and end it if it does not. Otherwise: send the show

@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <thread>
-
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/WindowsInstanceWindows.h"
@@ -49,21 +47,9 @@ Result<InstanceProcess, RequestFailure> SendRequest(const QString& folder, Insta
     return process;
 }
 
-Status SignalRunningInstance(const QString& folder, bool destroy, const DebugLog& log) {
-    if (!destroy) {
-        const Result<InstanceProcess, RequestFailure> shown =
-            SendRequest(folder, InstanceRequest::kShow);
-        if (!shown && shown.Error().kind == RequestError::NotTaken) return Failure{shown.Reason()};
-        if (shown) std::this_thread::sleep_for(kShowRequestPause);
-        return {};
-    }
-    Result<InstanceProcess, RequestFailure> process = SendRequest(folder, InstanceRequest::kClose);
-    if (!process) return {};
-    // A process that could not be opened is neither waited for nor ended.
-    if (process->WaitForExit(kInstanceExitWait, log) == WaitResult::kTimedOut) {
-        (void)process->Terminate();
-    }
-    return {};
+// Posted once: the queue took it or the instance is gone.
+Result<InstanceProcess, RequestFailure> DeliverShowRequest(const QString& folder) {
+    return SendRequest(folder, InstanceRequest::kShow);
 }
 
 }  // namespace vornex
