@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/result/Result.h"
@@ -88,6 +89,16 @@ class Skin {
     // A slider over the element. No paint.
     void InitSlider(std::string_view name, const SliderOptions& options);
     void SetSliderPosition(std::string_view name, int position);
+
+    // --- text fitting ---
+    // From now until FitHeldTexts, a text set on an element whose hot area
+    // follows its text leaves that area as it was, and the fit waits: measuring
+    // loads the fonts, which a window never shown has no need of. An operation
+    // that reads the element's area fits it at once.
+    void HoldTextFitting();
+    // Each held text is fitted as it would have been when it was set, in the
+    // skin's font family of now; texts set from now on are fitted at once.
+    void FitHeldTexts();
 
     // --- painting ---
     void Flush(bool force);  // shows the composition when dirty or forced
@@ -168,7 +179,18 @@ class Skin {
     void PlaceThumb(SliderParts& slider);
     [[nodiscard]] QSize ThumbSize(int thumbIndex) const;
     [[nodiscard]] QFont TextFont(const SkinFont& font) const;
-    void FitMainArea(SkinElement& button, const QString& text) const;
+
+    // What a text's fitted hot area depends on, as it was when the text was set.
+    struct TextFit {
+        QString text;
+        SkinFont font;
+        SkinRect textRect;
+        TextAlign align = TextAlign::Left;
+        bool wrap = false;
+    };
+    void FitMainArea(SkinElement& button, const QString& text);
+    [[nodiscard]] SkinRect FittedArea(const SkinElement& button, const TextFit& fit) const;
+    void SettleHeldFit(SkinElement& button);
 
     AreaPicture normal_;
     AreaPicture over_;
@@ -193,6 +215,8 @@ class Skin {
     bool picturesHeld_ = true;
     QImage composition_;
     QString fontFamily_;
+    bool fitsHeld_ = false;
+    std::unordered_map<SkinElement*, TextFit> heldFits_;
     SkinPointer pointer_{*this};
     SkinKeyboard keyboard_{*this};
     std::unique_ptr<RatioWatch> ratioWatch_;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <string>
 #include <vector>
@@ -25,13 +24,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<std::string> InstalledFontFamilies() {
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families())
-        families.push_back(family.toStdString());
-    return families;
-}
-
 }  // namespace
 
 Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
@@ -39,7 +31,7 @@ Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
       options_(std::move(options)),
       skinsFolder_(options_.programFolder / "skins"),
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
-      notices_(options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); }) {
+      notices_(options_.programFolder, [this] { return BoxParent(); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
     startupComplete_ = RunStartup();
     if (startupComplete_) FinishStartup();
@@ -62,7 +54,6 @@ bool Shell::RunStartup() {
     if (options_.mode == StartMode::Destroy) return false;
 
     window_ = std::make_unique<MainWindow>(*core_, texts_, skinsFolder_);
-    ApplyFont();
     LoadProfiles();
     if (const Status built = window_->BuildMainWindow(); !built) {
         qWarning().noquote() << "The skins could not be made:" << FromUtf8(built.Reason());
@@ -161,13 +152,10 @@ void Shell::ConnectCore() {
                      [this](const QString& message) { notices_.Failure(message); });
 }
 
-// The interface font: the current table's, or the system table's when only
-// that one is installed.
-void Shell::ApplyFont() {
-    if (QCoreApplication::closingDown()) return;
-    const std::vector<std::string> installed = InstalledFontFamilies();
-    window_->SetFontFamily(
-        FromUtf8(ChooseInterfaceFont(texts_.WantedFont(), texts_.FallbackFont(), installed)));
+// An error box shows in the window's font, also before the window was first shown.
+QWidget* Shell::BoxParent() {
+    if (window_) window_->ApplyInterfaceFont();
+    return window_.get();
 }
 
 void Shell::LoadProfiles() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -56,9 +57,10 @@ class MainWindow : public QWidget, public PageHost {
     void ReleasePictures();
     void RestorePictures();
 
-    // The interface font, for the window and every skin of it; the skins made
-    // later take it from the window.
-    void SetFontFamily(const QString& family);
+    // The interface font, for the window and every skin of it, chosen once:
+    // when the window is first shown, or before that when a box of it opens.
+    // The skins made later take it from the window.
+    void ApplyInterfaceFont();
     // Centres the window, at its skin's size, on the screen that holds the pointer.
     void CentreOnScreen();
     // Shows the window in front, restored when it was minimised.
@@ -93,6 +95,7 @@ class MainWindow : public QWidget, public PageHost {
 
   private:
     void DestroySkins();
+    void ForEachSkin(const std::function<void(Skin&)>& action);
     Status CreatePageSkins();
     void PrepareMainSkin();
     void MainWindowHandler(Skin* skin, SkinElement* button);
@@ -110,6 +113,7 @@ class MainWindow : public QWidget, public PageHost {
     PictureMemory pictures_{mainSkin_, pageSkins_};
     int currentPage_ = 0;
     bool closingForGood_ = false;  // the next close is accepted
+    bool fontApplied_ = false;
 };
 
 }  // namespace vornex
