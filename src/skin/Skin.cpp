@@ -64,8 +64,9 @@ Skin::~Skin() {
 
 Result<std::unique_ptr<Skin>> CreateSkin(const std::filesystem::path& folder,
                                          std::string_view fileName, QWidget* owner,
-                                         SkinEventHandler handler, int left, int top) {
-    SkinDataLoad load = LoadSkinData(folder, fileName);
+                                         SkinEventHandler handler, int left, int top,
+                                         PictureDecoding decoding) {
+    SkinDataLoad load = LoadSkinData(folder, fileName, decoding);
     if (!load.ok) return Failure{std::move(load.error)};
     return std::make_unique<Skin>(std::move(load.data), owner, std::move(handler), left, top);
 }

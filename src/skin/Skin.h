@@ -228,7 +228,8 @@ class Skin {
 // cannot be decoded.
 Result<std::unique_ptr<Skin>> CreateSkin(const std::filesystem::path& folder,
                                          std::string_view fileName, QWidget* owner,
-                                         SkinEventHandler handler, int left, int top);
+                                         SkinEventHandler handler, int left, int top,
+                                         PictureDecoding decoding = PictureDecoding::SideBySide);
 
 // Gives the pages of freed pictures back to the system: the allocator keeps
 // those in the middle of its heap. Worth it once many pictures went.

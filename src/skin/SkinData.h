@@ -80,9 +80,15 @@ std::optional<LookPictures> LoadScaledLooks(const std::filesystem::path& folder,
 std::array<QImage, kThumbCount> ScaleThumbs(const std::filesystem::path& folder,
                                             const std::array<QImage, kThumbCount>& unit, int scale);
 
+// How a skin's four state pictures are decoded: side by side when they are
+// to be shown, which is quicker, or one after the other on the calling thread
+// when they are only checked, so that no thread leaves its own heap behind.
+enum class PictureDecoding { SideBySide, InTurn };
+
 // Reads folder / fileName and its pictures. Fails when the definition cannot be
 // read or a picture exists but cannot be decoded; missing pictures are absent.
-SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName);
+SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName,
+                          PictureDecoding decoding = PictureDecoding::SideBySide);
 
 // The state pictures of `definition` read again, for a skin that let go of
 // them; fails as LoadSkinData does on a picture that cannot be decoded.

@@ -68,15 +68,19 @@ void MainWindow::DestroySkins() {
 
 Status MainWindow::BuildMainWindow() {
     DestroySkins();
+    // A window made hidden only checks its pictures and lets go of them.
+    const PictureDecoding decoding =
+        pictures_.OnScreen() ? PictureDecoding::SideBySide : PictureDecoding::InTurn;
     auto main = CreateSkin(
         services_.skinsFolder, names::kFile, this,
-        [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0);
+        [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0,
+        decoding);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
     // Exactly the frame skin's size: tiling compositors then float the window whole.
     setFixedSize(mainSkin_->View()->size());
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
-    if (Status pages = CreatePageSkins(); !pages) return pages;
+    if (Status pages = CreatePageSkins(decoding); !pages) return pages;
     // Hidden, the skins record what the pages prepare and paint and fit it when
     // shown: a tray that never opens the window decodes no model picture,
     // paints nothing and loads no font.
@@ -91,7 +95,7 @@ Status MainWindow::BuildMainWindow() {
     return {};
 }
 
-Status MainWindow::CreatePageSkins() {
+Status MainWindow::CreatePageSkins(PictureDecoding decoding) {
     const SkinElement* marker = mainSkin_->FindButton(names::kPagePosition);
     if (!marker) {
         return Failure{std::string(names::kFile) + " has no element \"" +
@@ -103,7 +107,7 @@ Status MainWindow::CreatePageSkins() {
         auto skin = CreateSkin(
             services_.skinsFolder, skinnames::kPages[i].file, this,
             [page](Skin* s, SkinElement* b) { page->HandleElement(*s, *b); }, origin.left,
-            origin.top);
+            origin.top, decoding);
         if (!skin) return Failure{skin.Reason()};
         pageSkins_[i] = std::move(skin).Value();
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/result/Result.h"
+#include "skin/SkinData.h"
 #include "ui/pages/Page.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/Pages.h"
@@ -96,7 +97,7 @@ class MainWindow : public QWidget, public PageHost {
   private:
     void DestroySkins();
     void ForEachSkin(const std::function<void(Skin&)>& action);
-    Status CreatePageSkins();
+    Status CreatePageSkins(PictureDecoding decoding);
     void PrepareMainSkin();
     void MainWindowHandler(Skin* skin, SkinElement* button);
     void RunCommand(std::string_view name);
