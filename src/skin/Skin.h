@@ -159,9 +159,9 @@ class Skin {
     // An element that painted from nothing kept needs the whole pictures again.
     void ReadPicturesAgain();
     void ReloadPictures();  // released and read again, with a warning when that fails
-    // Takes the 1x state pictures `unit`, or their 2x files when the window's
-    // ratio asks for them and the skin has them; the thumbs follow.
-    void UsePictures(LookPictures unit);
+    // Takes the 1x state pictures `unit`, or their files at `wanted` (the scale
+    // the window's ratio asks for) when above 1 and the skin has them; the thumbs follow.
+    void UsePictures(LookPictures unit, int wanted);
     // The window now shows at `ratio`: pictures of the scale it needs replace the held ones.
     void MatchRatio(qreal ratio);
 

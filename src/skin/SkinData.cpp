@@ -159,6 +159,7 @@ SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view 
     SkinData data;
     data.folder = folder;
     data.definition = std::move(definition).Value();
+    data.decoding = decoding;
     const SkinDefinition& names = data.definition;
     if (const auto mask = SkinFilePath(folder, names.mask)) data.maskFile = *mask;
     data.pictures.push_back({"Mask", names.mask, PictureStatus::Absent, false, {}});
