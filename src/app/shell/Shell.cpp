@@ -42,7 +42,8 @@ Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
       skinsFolder_(SkinSetFolder(options_.programFolder / "skins", texts_.Current(),
                                  skinnames::main_skin::kFile)),
-      notices_(options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); }) {
+      notices_(options_.programFolder, texts_.Current(),
+               [this] { return static_cast<QWidget*>(window_.get()); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
     QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
         if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
