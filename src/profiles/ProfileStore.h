@@ -47,9 +47,9 @@ class ProfileStore {
     void SetCurrentDpiLevel(int level) { currentDpiLevel_ = level; }
 
     // A DPI-level report from the mouse: a level of 0..5 other than the one
-    // remembered is remembered, and taken into the active record unless the
-    // store is busy.
-    ReportedDpiEffect ApplyReportedDpiLevel(int level);
+    // remembered is remembered, and taken into record `into` (the active one
+    // when outside 0..4) unless the store is busy.
+    ReportedDpiEffect ApplyReportedDpiLevel(int level, int into = -1);
     // Whether a button of the selected profile other than `button` is a left click.
     [[nodiscard]] bool AnotherLeftClick(int button) const;
 
