@@ -29,6 +29,7 @@ class ProfileStore {
     [[nodiscard]] ProfileRecord& Selected() { return Record(selected_); }
     [[nodiscard]] const ProfileRecord& Selected() const { return Record(selected_); }
     [[nodiscard]] ProfileRecord& Active() { return Record(active_); }
+    [[nodiscard]] const ProfileRecord& Active() const { return Record(active_); }
 
     [[nodiscard]] int SelectedIndex() const { return selected_; }
     [[nodiscard]] int ActiveIndex() const { return active_; }

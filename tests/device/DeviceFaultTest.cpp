@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 
 // The default profile with a 40-event macro on each of the seven buttons.
 void PrepareFullDownload(LinkFixture& f) {
-    for (ButtonAssignment& button : f.store.Selected().buttons) {
+    for (ButtonAssignment& button : f.Draft().buttons) {
         ActionRecord& record = button.action;
         record.singleKey = kKeyNone;
         ClearEvents(record.events);
@@ -31,7 +31,7 @@ void PrepareFullDownload(LinkFixture& f) {
 
 Lines DownloadOutLines(LinkFixture& f) {
     f.receiver.ClearTrace();
-    (void)f.core.DownloadProfile(true);
+    f.Download(true);
     return OutLines(f.receiver.Trace());
 }
 
