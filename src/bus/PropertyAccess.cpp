@@ -20,25 +20,32 @@ QMetaProperty PropertyOf(const QObject& object, const QString& name) {
 PropertyAccess::PropertyAccess(QObject* object, QString interface)
     : QDBusAbstractAdaptor(object), object_(*object), interface_(std::move(interface)) {}
 
-bool PropertyAccess::OurInterface(const QString& interface) {
+void PropertyAccess::Refuse(const QDBusMessage& call, QDBusError::ErrorType type,
+                            const QString& text) {
+    call.setDelayedReply(true);
+    connection_.send(call.createErrorReply(type, text));
+}
+
+bool PropertyAccess::OurInterface(const QString& interface, const QDBusMessage& call) {
     if (interface.isEmpty() || interface == interface_) return true;
-    sendErrorReply(QDBusError::UnknownInterface,
-                   QStringLiteral("no interface %1 on this object").arg(interface));
+    Refuse(call, QDBusError::UnknownInterface,
+           QStringLiteral("no interface %1 on this object").arg(interface));
     return false;
 }
 
-QDBusVariant PropertyAccess::Get(const QString& interface, const QString& name) {
-    if (!OurInterface(interface)) return {};
+QDBusVariant PropertyAccess::Get(const QString& interface, const QString& name,
+                                 const QDBusMessage& call) {
+    if (!OurInterface(interface, call)) return {};
     const QMetaProperty property = PropertyOf(object_, name);
     if (!property.isValid()) {
-        sendErrorReply(QDBusError::UnknownProperty, QStringLiteral("no property %1").arg(name));
+        Refuse(call, QDBusError::UnknownProperty, QStringLiteral("no property %1").arg(name));
         return {};
     }
     return QDBusVariant(property.read(&object_));
 }
 
-QVariantMap PropertyAccess::GetAll(const QString& interface) {
-    if (!OurInterface(interface)) return {};
+QVariantMap PropertyAccess::GetAll(const QString& interface, const QDBusMessage& call) {
+    if (!OurInterface(interface, call)) return {};
     QVariantMap all;
     const QMetaObject* meta = object_.metaObject();
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
@@ -48,19 +55,19 @@ QVariantMap PropertyAccess::GetAll(const QString& interface) {
     return all;
 }
 
-void PropertyAccess::Set(const QString& interface, const QString& name,
-                         const QDBusVariant& value) {
-    if (!OurInterface(interface)) return;
+void PropertyAccess::Set(const QString& interface, const QString& name, const QDBusVariant& value,
+                         const QDBusMessage& call) {
+    if (!OurInterface(interface, call)) return;
     const QMetaProperty property = PropertyOf(object_, name);
     if (!property.isValid()) {
-        sendErrorReply(QDBusError::UnknownProperty, QStringLiteral("no property %1").arg(name));
+        Refuse(call, QDBusError::UnknownProperty, QStringLiteral("no property %1").arg(name));
     } else if (!property.isWritable()) {
-        sendErrorReply(QDBusError::PropertyReadOnly,
-                       QStringLiteral("the property %1 is read-only").arg(name));
+        Refuse(call, QDBusError::PropertyReadOnly,
+               QStringLiteral("the property %1 is read-only").arg(name));
     } else if (value.variant().metaType() != property.metaType()) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1 takes a value of type %2")
-                                                    .arg(name, QString::fromLatin1(
-                                                                   property.typeName())));
+        Refuse(call, QDBusError::InvalidArgs,
+               QStringLiteral("%1 takes a value of type %2")
+                   .arg(name, QString::fromLatin1(property.typeName())));
     } else {
         property.write(&object_, value.variant());
     }

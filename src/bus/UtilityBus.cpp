@@ -32,7 +32,7 @@ QDBusMessage DownloadAnswer(const QDBusMessage& call, const DownloadResult& resu
 UtilityObject::UtilityObject(AppCore& core, BusActions actions)
     : core_(core), actions_(std::move(actions)) {
     // Owned by the object; answers the properties interface for it.
-    new PropertyAccess(this, QString::fromLatin1(bus::kInterface));
+    properties_ = new PropertyAccess(this, QString::fromLatin1(bus::kInterface));
 }
 
 QVariant UtilityObject::State(const char* name) const {
@@ -146,6 +146,7 @@ bool UtilityBus::Register(const QDBusConnection& connection, const QString& serv
         return false;
     }
     connection_ = connection;
+    object_.Properties().Bind(connection_);
     if (!connection_.registerObject(
             QString::fromLatin1(bus::kObjectPath), &object_,
             QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllProperties |
