@@ -24,6 +24,8 @@
 #include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
+#include "support/CoreDownload.h"
+
 namespace vornex {
 namespace {
 
@@ -310,7 +312,7 @@ TEST_F(TrayOpensTheWindowTest, NotDuringADownload) {
         clickedWhileBusy = program.shell->Core().Busy();
         ClickToOpen();
     });
-    (void)program.shell->Core().DownloadProfile(false);
+    (void)test::DownloadAndWait(program.shell->Core(), false);
     ASSERT_TRUE(clickedWhileBusy);
     EXPECT_FALSE(program.Window().isVisible());
 }

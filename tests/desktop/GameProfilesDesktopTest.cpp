@@ -23,6 +23,8 @@
 #include "support/TempFolder.h"
 #include "support/XServer.h"
 
+#include "support/CoreDownload.h"
+
 namespace vornex {
 namespace {
 
@@ -80,13 +82,16 @@ Expected ExpectedDownloads(const fs::path& programFolder, const fs::path& dataFo
     AppCore& core = setup.Core();
     EXPECT_TRUE(core.LoadProfiles().Ok());
     core.StartDeviceLink();
+    bool arrived = false;
+    QObject::connect(&core, &AppCore::receiverConnected, [&arrived] { arrived = true; });
     setup.Receiver().Plug();
-    QCoreApplication::processEvents();
+    test::LoopUntil([&arrived] { return arrived; });
     expected.ends.push_back(expected.lines.size());
     for (const int profile : profiles) {
-        core.Store().Select(profile);
-        core.DownloadProfile(false);
-        QCoreApplication::processEvents();
+        bool ended = false;
+        core.Downloads().Request({profile, Activation::Keep},
+                                 [&ended](const DownloadResult&) { ended = true; });
+        test::LoopUntil([&ended] { return ended; });
         expected.ends.push_back(expected.lines.size());
     }
     return expected;

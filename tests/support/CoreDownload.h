@@ -34,6 +34,14 @@ inline DownloadResult DownloadAndWait(AppCore& core, bool makeActive) {
     return result->value_or(DownloadResult{});
 }
 
+// A hand-made change of the selected working copy, taken into the model as
+// an import would be: the pages show it, the stored profile keeps its own.
+inline void EditWorking(ProfileModel& profiles, const std::function<void(ProfileRecord&)>& change) {
+    ProfileRecord record = profiles.Selected();
+    change(record);
+    profiles.ReplaceSelected(record);
+}
+
 // Hand-made changes of the selected profile, as a profile file could bring
 // them: a draft the test edits, taken into the model (ReplaceSelected) and
 // committed as OK would by Commit().

@@ -11,6 +11,8 @@
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/SensitivityPage.h"
 
+#include "support/CoreDownload.h"
+
 namespace vornex {
 namespace {
 
@@ -72,8 +74,8 @@ TEST_F(ProfileModelPagesTest, PagesFollowStepsResetAndSelection) {
     EXPECT_EQ(Sensitivity().FindButton(sensitivity::kDpiSlider[2])->SliderPosition(), 2);
     EXPECT_TRUE(Sensitivity().IsButtonChecked(sensitivity::kDpiEnabled[4]));
 
-    ui.Core().Store().Record(3).dpiLevel = 0;
     Profiles().Select(3);
+    test::EditWorking(Profiles(), [](ProfileRecord& r) { r.dpiLevel = 0; });
     EXPECT_TRUE(Sensitivity().IsButtonChecked(sensitivity::kDpiLevel[0]));
     ExpectLightingShows(0);
 }
