@@ -86,9 +86,10 @@ void AppCore::FollowLink() {
 
 void AppCore::DownloadIntoArrival() {
     downloads_.Request({profiles_.SelectedIndex(), Activation::Keep}, [this](const DownloadResult&) {
-        // A removal during the download was reported already.
-        if (!link_.Connected()) return;
+        // The first arrival counts as the first connection whatever became
+        // of its download; a removal during it was reported already.
         const bool first = link_.TakeFirstConnection();
+        if (!link_.Connected()) return;
         // Each connection starts with an unknown battery.
         ReportBattery(-1);
         emit connectionChanged();

@@ -444,7 +444,7 @@ TEST(ShowOnConnectTest, TheFirstArrivalConsumesItWhateverBecomesOfItsDownload) {
         program.receiver.Faults().removeAtCommand = c.removeAtCommand;
         program.receiver.Plug();
         ASSERT_TRUE(WaitUntil([&] {
-            return !program.shell->Core().Busy() &&
+            return program.receiver.CommandCount() > 0 && !program.shell->Core().Busy() &&
                    (program.shell->Core().Connected() || !program.receiver.PluggedIn());
         }));
         EXPECT_EQ(program.Window().isVisible(), c.shownAtFirst);

@@ -159,18 +159,23 @@ TEST(UtilityBusTest, MethodsRefuseWhatTheMouseCannotTakeNow) {
         const char* name;
         bool plugged;
         bool refuseWrite;
+        int removeAtCommand;  // counted from the plug on; -1: stays
         unsigned profile;
         const char* error;
         const char* inMessage;
     };
     const Case cases[] = {
-        {"unplugged", false, false, 2, bus::kErrorNotConnected, "no mouse"},
-        {"no such profile", true, false, 5, bus::kErrorInvalidProfile, "profile 5"},
-        {"the mouse fails", true, true, 2, bus::kErrorDownloadFailed, "button"},
+        {"unplugged", false, false, -1, 2, bus::kErrorNotConnected, "no mouse"},
+        {"no such profile", true, false, -1, 5, bus::kErrorInvalidProfile, "profile 5"},
+        {"the mouse fails", true, true, -1, 2, bus::kErrorDownloadFailed, "button"},
+        // The arrival takes 15 commands; the receiver goes at the third of the call's.
+        {"the receiver is pulled out", true, false, 18, 2, bus::kErrorDownloadFailed,
+         "receiver removed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BusFixture f;
+        f.setup.Receiver().Faults().removeAtCommand = c.removeAtCommand;
         if (c.plugged) f.Plug();
         f.setup.Receiver().Faults().refuseWrite = c.refuseWrite;
         const std::size_t before = f.trace.size();
@@ -179,11 +184,14 @@ TEST(UtilityBusTest, MethodsRefuseWhatTheMouseCannotTakeNow) {
         EXPECT_EQ(reply.errorName().toStdString(), c.error);
         EXPECT_TRUE(reply.errorMessage().contains(QString::fromLatin1(c.inMessage)))
             << reply.errorMessage().toStdString();
-        if (!c.refuseWrite) {
+        if (!c.refuseWrite && c.removeAtCommand < 0) {
             EXPECT_EQ(f.ButtonCommandsSince(before), 0);
         }
-        // A failed call leaves the user's profile as it was.
+        // A failed call leaves the user's profile as it was, in the program
+        // and in config.ini.
         EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), 1);
+        EXPECT_EQ(f.ReadAll().value("ActiveProfile").toInt(), 1);
+        EXPECT_EQ(f.setup.Core().Settings().ReadConfigOrWriteDefaults().Value().currentProfile, 1);
     }
 }
 

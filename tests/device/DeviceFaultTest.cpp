@@ -54,7 +54,7 @@ void SkipSettlePauses(LinkFixture& f, std::function<void(const std::string&)> al
         if (line.rfind("in 05 52", 0) == 0 || line.rfind("in 05 53", 0) == 0) {
             QTimer& ack = f.link->Channel().TimerDevAck();
             QTimer::singleShot(0, &ack, [&f, &ack] {
-                if (!f.link->Channel().AckPending()) ack.stop();
+                if (!f.link->Channel().AckPending()) ack.start(0);
             });
         }
         if (also) also(line);
@@ -75,7 +75,7 @@ void ArmFault(LinkFixture& f, Fault fault, int n) {
             SkipSettlePauses(f, [&f, n, written](const std::string& line) {
                 if (line.rfind("out ", 0) == 0 && ++*written == n) {
                     QTimer& ack = f.link->Channel().TimerDevAck();
-                    QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
+                    QTimer::singleShot(0, &ack, [&ack] { ack.start(0); });
                 }
             });
             return;
