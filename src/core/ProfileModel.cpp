@@ -173,17 +173,18 @@ void ProfileModel::DropEdits() {
     if (shownChanged) Edited(Change::Whole);
 }
 
-void ProfileModel::Load(const ProfileFiles& files, int currentDpiLevel) {
+RecordsLoad ProfileModel::Load(ProfileFiles& files, int currentDpiLevel) {
     const int selected = stored_.SelectedIndex();
-    files.LoadRecords(stored_, -1, currentDpiLevel);
+    RecordsLoad load = files.LoadRecords(stored_, -1, currentDpiLevel);
     CopyStoredToWorking();
     if (stored_.SelectedIndex() != selected) emit selectedChanged(stored_.SelectedIndex());
     for (int i = 0; i < kProfileCount; ++i)
         emit profileChanged(i, Change::Whole);
     Edited(Change::Whole);
+    return load;
 }
 
-Status ProfileModel::Save(const ProfileFiles& files) {
+Status ProfileModel::Save(ProfileFiles& files) {
     return files.SaveRecords(stored_, -1);
 }
 

@@ -95,9 +95,9 @@ class ProfileModel : public QObject {
 
     // Reads the five profile files (see ProfileFiles::LoadRecords) into the
     // stored profiles and the working copy.
-    void Load(const ProfileFiles& files, int currentDpiLevel);
+    RecordsLoad Load(ProfileFiles& files, int currentDpiLevel);
     // Writes the five stored profiles to their files.
-    Status Save(const ProfileFiles& files);
+    Status Save(ProfileFiles& files);
     // Replaces the selected working copy with a valid file's.
     RecordFileStatus ImportIntoSelected(const std::filesystem::path& path);
     // Writes the selected working copy to a file.

@@ -10,7 +10,7 @@ class MacroManagerProbe {
     explicit MacroManagerProbe(MacroManager& manager) : manager_(manager) {}
 
     [[nodiscard]] bool Embedded() const { return manager_.embedded_; }
-    [[nodiscard]] bool Recording() const { return manager_.recording_; }
+    [[nodiscard]] bool Recording() const { return manager_.recording_.Active(); }
 
   private:
     MacroManager& manager_;

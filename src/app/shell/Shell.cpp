@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/BusWiring.h"
+#include "app/shell/GameWiring.h"
 #include "bus/UtilityBus.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
-#include "games/FrontWindowSource.h"
-#include "games/GameProfiles.h"
 #include "languages/SystemLanguage.h"
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
@@ -38,8 +38,12 @@ Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
     : core_(std::move(core)),
       options_(std::move(options)),
       skinsFolder_(options_.programFolder / "skins"),
-      texts_(ChooseTables(core_->Language(), SystemLanguageId())) {
+      texts_(ChooseTables(core_->Language(), SystemLanguageId())),
+      notices_(options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
+    QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
+        if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
+    });
     startupComplete_ = RunStartup();
     if (startupComplete_) FinishStartup();
 }
@@ -50,7 +54,6 @@ Shell::~Shell() {
     if (window_) window_->LeaveAllPages();
     bus_.reset();
     games_.reset();
-    batteryNotifier_.reset();
     window_.reset();
     server_.reset();
     if (lock_) lock_->Unlock();
@@ -83,9 +86,13 @@ bool Shell::ClaimInstance() {
     if (folder.isEmpty()) {
         Result<QString> runtime = InstanceFolder();
         if (!runtime) {
-            // Without a private folder there is no safe lock: run unguarded.
-            qWarning().noquote() << "No single-instance folder:" << FromUtf8(runtime.Reason());
-            return true;
+            // Without a private folder there is no safe lock, and two instances would
+            // both write the mouse and the files.
+            ShowStartError(QStringLiteral("%1 cannot make sure it runs only once: %2. Set "
+                                          "XDG_RUNTIME_DIR to a folder of your own, or remove "
+                                          "that folder, and start it again.")
+                               .arg(QString::fromUtf8(kProgramTitle), FromUtf8(runtime.Reason())));
+            return false;
         }
         folder = runtime.Value();
     }
@@ -102,6 +109,8 @@ bool Shell::ClaimInstance() {
         return false;
     }
     server_ = std::make_unique<InstanceServer>(folder);
+    // Ours alone now: what our own saves left half done can go.
+    core_->RemoveWriteLeftovers();
     return true;
 }
 
@@ -134,69 +143,17 @@ void Shell::FinishStartup() {
                                  << FromUtf8(listening.Reason());
         }
     }
-    OfferOnBus();
+    bus_ = OfferOnBus(*this, *games_, options_.busName);
     core_->StartDeviceLink();
 }
 
-void Shell::OfferOnBus() {
-    if (options_.busName.isEmpty()) return;
-    BusActions actions;
-    actions.showWindow = [this] { ShowConfigWindow(true, false); };
-    actions.selectProfile = [this](int index) {
-        if (window_) {
-            window_->SelectProfile(index);
-        } else {
-            core_->Profiles().Select(index);
-        }
-    };
-    actions.reload = [this] {
-        const Status loaded = core_->LoadProfiles();
-        if (window_) window_->SelectProfile(core_->Profiles().SelectedIndex());
-        return loaded ? QString() : FromUtf8(loaded.Reason());
-    };
-    actions.gameProfiles = [this] { return games_ && games_->Enabled(); };
-    actions.setGameProfiles = [this](bool on) { SetGameProfiles(on); };
-    bus_ = std::make_unique<UtilityBus>(*core_, std::move(actions));
-    bus_->Register(QDBusConnection::sessionBus(), options_.busName);
-}
-
 void Shell::OfferGameProfiles() {
-    frontWindow_ = SystemFrontWindow();
-    processes_ = std::make_unique<SystemProcessTable>();
-    settleTimer_ = std::make_unique<QtSettleTimer>();
-    games_ = std::make_unique<GameProfiles>(*core_, *frontWindow_, *processes_, *settleTimer_);
-    tray_.SetGameProfilesAvailable(games_->Available(), games_->UnavailableReason());
-    if (!games_->Available()) {
-        qInfo().noquote() << "Game profiles are not available:" << games_->UnavailableReason();
-    }
-    QObject::connect(&tray_, &TrayIndicator::gameProfilesToggled, &follower_,
-                     [this](bool on) { SetGameProfiles(on); });
-    QObject::connect(games_.get(), &GameProfiles::heldChanged, &follower_,
-                     [this] { ShowGameProfiles(); });
-    QObject::connect(games_.get(), &GameProfiles::enabledChanged, &follower_,
-                     [this] { ShowGameProfiles(); });
-    games_->SetEnabled(core_->Config().gameProfiles);
-    ShowGameProfiles();
-}
-
-void Shell::SetGameProfiles(bool on) {
-    if (!games_) return;
-    games_->SetEnabled(on);
-    if (games_->Enabled() != on) {
-        ShowGameProfiles();  // refused: the tray item goes back
-        return;
-    }
-    if (const Status written = core_->Settings().WriteGameProfiles(on); !written) {
-        OnSettingsWriteFailed(QStringLiteral("The game profiles setting could not be saved: %1")
-                                  .arg(FromUtf8(written.Reason())));
-    }
-}
-
-void Shell::ShowGameProfiles() {
-    const bool on = games_->Enabled();
-    tray_.GameProfilesAction().setChecked(on);
-    tray_.SetHeldProfile(on ? games_->HeldDescription() : QString());
-    if (bus_) bus_->StateChanged();
+    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& message) {
+        notices_.Failure(Notices::FailureKind::SettingsWrite, message);
+    });
+    QObject::connect(games_.get(), &GameWiring::changed, &follower_, [this] {
+        if (bus_) bus_->StateChanged();
+    });
 }
 
 void Shell::ConnectCore() {
@@ -211,7 +168,9 @@ void Shell::ConnectCore() {
     QObject::connect(core, &AppCore::batteryLevelChanged, &follower_,
                      [this](int percent) { OnBatteryLevel(percent); });
     QObject::connect(core, &AppCore::settingsWriteFailed, &follower_,
-                     [this](const QString& message) { OnSettingsWriteFailed(message); });
+                     [this](const QString& message) {
+                         notices_.Failure(Notices::FailureKind::SettingsWrite, message);
+                     });
 }
 
 // The interface font: the current table's, or the system table's when only
@@ -224,9 +183,8 @@ void Shell::ApplyFont() {
 }
 
 void Shell::LoadProfiles() {
-    if (const Status loaded = core_->LoadProfiles(); !loaded) {
-        OnSettingsWriteFailed(FromUtf8(loaded.Reason()));
-    }
+    // What was not taken is told once, by fileNotTaken; each load says it all again.
+    (void)core_->LoadProfiles();
 }
 
 void Shell::UpdateConnectionIndicator() {
@@ -288,47 +246,23 @@ void Shell::OnDownloadFinished(const DownloadResult& result) {
     if (result.failed)
         qInfo().noquote() << "Download stopped:" << FromUtf8(Describe(*result.failed));
     if (!result.saveError.empty()) {
-        OnSettingsWriteFailed(
+        notices_.Failure(
+            Notices::FailureKind::ProfilesSave,
             QStringLiteral("The profiles could not be saved: %1").arg(FromUtf8(result.saveError)));
     }
-}
-
-void Shell::OnSettingsWriteFailed(const QString& message) {
-    // Not modal: this may come from inside a device event.
-    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(kProgramTitle), message,
-                                QMessageBox::Ok, window_.get());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 // Without a tray a closed window looks like the end of the utility: say once, while the
 // mouse is there, that it goes on and how to open the window again.
 void Shell::OnWindowHidden() {
-    if (noTrayNoticeGiven_ || !core_->Connected() || options_.trayAvailable()) return;
-    noTrayNoticeGiven_ = true;
-    const QString title = QString::fromUtf8(kProgramTitle);
-    const QString text =
-        QStringLiteral(
-            "%1 keeps running: this desktop shows no tray icon for it. To open its "
-            "window again, start it again from the applications menu.")
-            .arg(title);
-    // Not modal: this comes from inside the window's close.
-    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    if (!core_->Connected() || options_.trayAvailable()) return;
+    notices_.WindowHiddenWithoutTray();
 }
 
 void Shell::OnBatteryLevel(int percent) {
     tray_.SetBatteryPercent(percent);
     if (window_) window_->SetBatteryPercent(percent);
-    if (const std::optional<int> low = lowBattery_.Reading(percent)) {
-        if (!batteryNotifier_) {
-            batteryNotifier_ = std::make_unique<BatteryNotifier>(
-                QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle),
-                QString::fromStdString((options_.programFolder / "Icon.ico").string()));
-        }
-        batteryNotifier_->Notify(*low);
-    }
+    notices_.BatteryLevel(percent);
 }
 
 }  // namespace vornex

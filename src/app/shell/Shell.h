@@ -6,19 +6,15 @@
 #include <functional>
 #include <memory>
 
+#include "app/shell/Notices.h"
 #include "app/shell/StartMode.h"
 #include "app/shell/TrayIndicator.h"
-#include "bus/BatteryNotice.h"
-#include "games/ProcessTable.h"
-#include "games/SettleTimer.h"
 #include "languages/InterfaceTexts.h"
 
 namespace vornex {
 
 class AppCore;
-class BatteryNotifier;
-class FrontWindowSource;
-class GameProfiles;
+class GameWiring;
 class InstanceLock;
 class InstanceServer;
 class MainWindow;
@@ -80,14 +76,9 @@ class Shell {
     void OnReceiverConnected(bool firstConnection);
     void OnReceiverRemoved();
     void OnDownloadFinished(const DownloadResult& result);
-    void OnSettingsWriteFailed(const QString& message);
     void OnBatteryLevel(int percent);
     void OnWindowHidden();
-    void OfferOnBus();
     void OfferGameProfiles();
-    // The tray item, the bus property and config.ini's key follow.
-    void SetGameProfiles(bool on);
-    void ShowGameProfiles();
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
@@ -98,16 +89,11 @@ class Shell {
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;
     std::unique_ptr<UtilityBus> bus_;
-    std::unique_ptr<FrontWindowSource> frontWindow_;
-    std::unique_ptr<SystemProcessTable> processes_;
-    std::unique_ptr<QtSettleTimer> settleTimer_;
-    std::unique_ptr<GameProfiles> games_;
-    LowBatteryWatch lowBattery_;
-    std::unique_ptr<BatteryNotifier> batteryNotifier_;
+    std::unique_ptr<GameWiring> games_;
+    Notices notices_;
     bool startupComplete_ = false;
     bool showOnConnect_ = true;
     bool exitMark_ = false;
-    bool noTrayNoticeGiven_ = false;
     int exitCode_ = 0;
     // The core's, tray's and second start's signals reach the shell while it lives.
     QObject follower_;

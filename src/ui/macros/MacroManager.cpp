@@ -1,10 +1,8 @@
 #include "ui/macros/MacroManager.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <array>
 
@@ -16,6 +14,7 @@
 #include "skin/SkinKeyboard.h"
 #include "skin/SkinMessage.h"
 #include "ui/macros/MacroChoices.h"
+#include "ui/macros/MacroLibraryDialog.h"
 #include "ui/shared/PlaceControl.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/DialogButtons.h"
@@ -28,11 +27,6 @@ namespace {
 namespace editor = skinnames::macro_editor;
 
 constexpr int kNameMaxLength = 15;
-constexpr std::string_view kLibraryFilter = "Gaming Mouse Macro (*.ted)";
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -55,16 +49,18 @@ MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place 
       fixedDelay_(Named(new NumberBox(&host, 4), "MacroFixedDelay")),
       controls_{macroList_, sequence_, name_, times_, fixedDelay_},
       rows_(*sequence_),
-      sequenceMenu_(rows_, {.recording = [this] { return recording_; },
+      recording_(rows_),
+      sequenceMenu_(rows_, {.recording = [this] { return recording_.Active(); },
                             .recordAt =
                                 [this](int position, bool byKey) {
-                                    insertPosition_ = position;
+                                    recording_.InsertAt(position);
                                     SetRecording(true, true, byKey);
                                 },
                             .edited = [this] { Commit(false); }}),
       popup_([this](const QAction& item) { MacroChosen(item); }),
       keys_(core_,
-            {.wanted = [this] { return QApplication::activeWindow() == &host_ && recording_; },
+            {.wanted =
+                 [this] { return QApplication::activeWindow() == &host_ && recording_.Active(); },
              .typed = [this](const VirtualKeyRow& key, bool press) { KeyTyped(key, press); }}) {
     macroList_->setFrameShape(QFrame::NoFrame);
     // The current row is the selection, whether a click, the keyboard or a drag moved it.
@@ -97,7 +93,7 @@ MacroModel& MacroManager::Macros() const {
 
 void MacroManager::Open(Skin& skin, const ButtonAssignment& record) {
     skin_ = &skin;
-    recording_ = false;
+    recording_.End();
     const ButtonAssignment copy = record;  // the record may be the working record itself
     Macros().WorkingRecord() = copy;
     (void)Macros().LoadMacroLibrary(false);  // an unusable file reads as an empty library
@@ -148,7 +144,7 @@ void MacroManager::PlaceOn(std::string_view element, QWidget* control) {
 }
 
 void MacroManager::Leave() {
-    if (recording_) SetRecording(false, true);  // keeps what was typed, as Stop does
+    if (recording_.Active()) SetRecording(false, true);  // keeps what was typed, as Stop does
     keys_.SetCapture(false);
     for (QWidget* control : std::initializer_list<QWidget*>{sequence_, name_, times_, fixedDelay_})
         control->hide();
@@ -171,7 +167,7 @@ void MacroManager::HandlePageElement(Skin& skin, SkinElement& button) {
 
 void MacroManager::Close() {
     keys_.SetCapture(false);
-    if (recording_) SetRecording(false, false);
+    if (recording_.Active()) SetRecording(false, false);
     SetEnabled(true, true);
 }
 
@@ -191,7 +187,7 @@ void MacroManager::HandleElement(SkinElement& button) {
     } else if (name == editor::kImport) {
         ImportLibrary();
     } else if (name == editor::kExport) {
-        ExportLibrary();
+        ExportLibraryFile(host_, Macros(), core_.DataFolder() / "config");
     } else if (IndexOfName(name, editor::kDelayGroup) >= 0) {
         SetDelayGroup(name, button.Checked);
     } else if (const int which = IndexOfName(name, editor::kRepeatGroup); which >= 0) {
@@ -206,9 +202,8 @@ bool MacroManager::Commit(bool save) {
         return false;
     const bool stored = rows_.Count() <= kMaxSequenceRows && macros.CommitSequence(rows_.Entries());
     if (save) {
-        // The macros stay in use for this run; the user learns they are not kept.
         if (const Status written = macros.SaveMacroLibrary(); !written)
-            WarnNotWritten(macros.DefaultLibraryPath(), written);
+            WarnLibraryNotWritten(host_, macros.DefaultLibraryPath(), written);
     }
     return stored;
 }
@@ -377,30 +372,31 @@ void MacroManager::NameKeyPressed(int key) {
 
 void MacroManager::StartRecordClicked() {
     const MacroModel& macros = Macros();
-    if (!recording_ &&
+    if (!recording_.Active() &&
         (macros.MacroList().empty() || !macros.HasValidSelection() || name_->isVisible())) {
         skin_->SetButtonChecked(editor::kRecord, false);
         ShowSkinMessage(messageBox_, skinnames::message_box::kMacroSetWarnFile);
         return;
     }
-    insertPosition_ = -1;
-    SetRecording(!recording_, true);
+    recording_.InsertAt(-1);
+    SetRecording(!recording_.Active(), true);
 }
 
 void MacroManager::SetRecording(bool on, bool act, bool byKey) {
     if (!skin_) return;
-    recording_ = on;
     skin_->SetButtonChecked(editor::kRecord, on);
+    if (!on) recording_.End();
     if (!act) return;
     MacroModel& macros = Macros();
     if (on) {
-        if (insertPosition_ < 0) {
+        if (!recording_.Inserting()) {
             // A plain recording replaces the macro's events.
             macros.WorkingRecord().action = StockMacroRecord().action;
             rows_.RebuildSequenceRows(macros.WorkingRecord().action.events);
         }
-        escapeStops_ = byKey || skin_->Keyboard().PressingWithoutPointer();
-        pressedWhileRecording_.reset();
+        // A recording started from the keyboard ends at Escape; one started by
+        // the pointer records Escape as any key and ends at Stop.
+        recording_.Begin(byKey || skin_->Keyboard().PressingWithoutPointer());
         SetEnabled(false, false);
         keys_.SetCapture(true);
         return;
@@ -411,73 +407,18 @@ void MacroManager::SetRecording(bool on, bool act, bool byKey) {
     SelectMacroIndex(macros.Selection());
 }
 
-// A key typed while recording becomes a row, at the end or where the menu said.
 void MacroManager::KeyTyped(const VirtualKeyRow& key, bool press) {
-    if (!recording_) return;
-    if (escapeStops_ && key.index == KeyOfVirtualKey(kVkEscape, false).index) {
-        SetRecording(false, true);
-        return;
-    }
-    // The release of a key held as the recording began (the Space or Enter
-    // that started it) has no press to go with.
-    if (press) pressedWhileRecording_.set(key.index);
-    if (!press && !pressedWhileRecording_.test(key.index)) return;
-    const SequenceEntry entry{key.name, SequenceDataWord(key.index, press),
-                              press ? SequenceState::KeyPress : SequenceState::KeyRelease};
-    const int at = insertPosition_;
-    if (!rows_.InsertSequenceRow(at, entry, at < 0)) return;
-    if (at >= 0) {
-        rows_.Select(at);
-        ++insertPosition_;
-        // Bring the new row to the middle of the list.
-        const int distance = rows_.RowTop(std::min(at, rows_.Count() - 1));
-        const int half = sequence_->viewport()->height() / 2;
-        rows_.ScrollSequenceList(distance >= 0 ? distance - half : distance + half);
-    }
     const bool delays = (Macros().WorkingRecord().delayFlags & kDelayOn) != 0;
-    if (rows_.Count() >= (delays ? kMaxSequenceRows - 1 : kMaxSequenceRows))
+    if (recording_.KeyTyped(key, press, delays) == MacroRecording::Outcome::Ended)
         SetRecording(false, true);
 }
 
 void MacroManager::ImportLibrary() {
-    QFileDialog dialog(&host_);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(FromView(kLibraryFilter));
-    dialog.setDefaultSuffix(QStringLiteral("ted"));
-    dialog.setDirectory(QString::fromStdString((core_.DataFolder() / "config").string()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
-    MacroModel& macros = Macros();
-    const LibraryCheck check = macros.ImportMacroLibrary(path);
-    if (!check) {
-        // The macros held stay as they are; say why the file was not taken.
-        QMessageBox::warning(&host_, QString(), QString::fromStdString(check.Reason()));
-        return;
-    }
+    if (!ImportLibraryFile(host_, Macros(), core_.DataFolder() / "config")) return;
     RefreshPopup();
-    SelectMacroIndex(macros.Selection());
+    SelectMacroIndex(Macros().Selection());
     UpdateNewElement();
     RefreshDisplay(true);
-}
-
-void MacroManager::ExportLibrary() {
-    QFileDialog dialog(&host_);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(FromView(kLibraryFilter));
-    dialog.setDefaultSuffix(QStringLiteral("ted"));
-    dialog.setDirectory(QString::fromStdString((core_.DataFolder() / "config").string()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
-    if (const Status written = Macros().ExportMacroLibrary(path); !written)
-        WarnNotWritten(path, written);
-}
-
-void MacroManager::WarnNotWritten(const std::filesystem::path& path, const Status& written) {
-    QMessageBox::warning(
-        &host_, QString(),
-        QStringLiteral("The macros could not be written to %1: %2.")
-            .arg(QString::fromStdString(path.string()), QString::fromStdString(written.Reason())));
 }
 
 // The Macro page's Revert: the library file again, on the macro shown.

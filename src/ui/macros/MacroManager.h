@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QObject>
 #include <QPointer>
-#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "profiles/ActionRecord.h"
 #include "ui/macros/ChoiceMenu.h"
 #include "ui/macros/KeyRecorder.h"
+#include "ui/macros/MacroRecording.h"
 #include "ui/macros/NumberBox.h"
 #include "ui/macros/SequenceMenu.h"
 #include "ui/macros/SequenceRows.h"
@@ -89,8 +89,6 @@ class MacroManager : public QObject {
     void NameKeyPressed(int key);
     void KeyTyped(const VirtualKeyRow& key, bool press);
     void ImportLibrary();
-    void ExportLibrary();
-    void WarnNotWritten(const std::filesystem::path& path, const Status& written);
     void Revert();
 
     QWidget& host_;
@@ -98,12 +96,6 @@ class MacroManager : public QObject {
     SkinMessageBox& messageBox_;
     bool embedded_;
     Skin* skin_ = nullptr;
-    bool recording_ = false;
-    // A recording started from the keyboard ends at Escape; one started by
-    // the pointer records Escape as any key and ends at Stop.
-    bool escapeStops_ = false;
-    std::bitset<kKeyIndexCount> pressedWhileRecording_;
-    int insertPosition_ = -1;
 
     QListWidget* macroList_;
     SequenceListWidget* sequence_;
@@ -112,6 +104,7 @@ class MacroManager : public QObject {
     NumberBox* fixedDelay_;
     std::vector<QPointer<QWidget>> controls_;  // deleted with the manager
     SequenceRows rows_;
+    MacroRecording recording_;
     SequenceMenu sequenceMenu_;
     ChoiceMenu popup_;
     KeyRecorder keys_;

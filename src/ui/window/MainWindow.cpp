@@ -4,9 +4,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDialog>
-#include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
@@ -27,6 +25,8 @@
 #include "ui/skinnames/HelpPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/MessageBoxes.h"
+#include "ui/window/ProfileFileDialog.h"
+#include "ui/window/TabCycle.h"
 
 namespace vornex {
 namespace {
@@ -36,23 +36,9 @@ namespace names = skinnames::main_skin;
 // A profile badge per profile.
 static_assert(names::kProfile.size() == ProfileModel::kProfileCount);
 
-constexpr std::string_view kProfileFileFilter = "Gaming Mouse Profile (*.pro)";
-
 // The level in the battery icon; a question mark until the mouse reports one.
 QString BatteryText(int percent) {
     return percent < 0 ? QStringLiteral("?") : QStringLiteral("%1%").arg(percent);
-}
-
-// A skin whose pictures went missing since start-up stays white.
-void RestorePicturesOf(Skin& skin) {
-    if (const Status restored = skin.RestorePictures(); !restored) {
-        qWarning().noquote() << "A skin cannot show its pictures:"
-                             << QString::fromStdString(restored.Reason());
-    }
-}
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
 }
 
 }  // namespace
@@ -91,7 +77,7 @@ Status MainWindow::BuildMainWindow() {
     if (Status pages = CreatePageSkins(); !pages) return pages;
     // Hidden, the skins record what the pages prepare and paint it when shown:
     // a tray that never opens the window decodes no model picture and paints nothing.
-    if (!onScreen_) ReleasePictures();
+    if (!pictures_.OnScreen()) pictures_.Release();
     for (int i = 0; i < kPageCount; ++i)
         pages_[i]->Prepare(*pageSkins_[i]);
     PrepareMainSkin();
@@ -166,10 +152,10 @@ void MainWindow::SelectPage(int index) {
     const Skin* previous = PageSkin(currentPage_);
     mainSkin_->SetButtonChecked(skinnames::kPageTabs[index], true);
     currentPage_ = index;
-    if (onScreen_) HoldPicturesOfCurrentPage();
+    pictures_.FollowPage(currentPage_);
     if (SkinView* view = page->View()) view->show();
     page->BringToFront();
-    FocusFollowsPage(previous);
+    if (previous) TabCycle::FollowPage(mainSkin_.get(), *page, *previous, focusWidget());
     // The pages under it are hidden, not only covered, so that screen readers
     // never reach them; once the focus has left them.
     for (const auto& skin : pageSkins_) {
@@ -196,26 +182,11 @@ void MainWindow::ResetAllPointers() {
 }
 
 void MainWindow::ReleasePictures() {
-    onScreen_ = false;
-    if (mainSkin_) mainSkin_->ReleasePictures();
-    for (auto& skin : pageSkins_) {
-        if (skin) skin->ReleasePictures();
-    }
-    ReturnFreedPictureMemory();
+    pictures_.Release();
 }
 
 void MainWindow::RestorePictures() {
-    onScreen_ = true;
-    if (mainSkin_) RestorePicturesOf(*mainSkin_);
-    HoldPicturesOfCurrentPage();
-}
-
-void MainWindow::HoldPicturesOfCurrentPage() {
-    for (int i = 0; i < kPageCount; ++i) {
-        if (!pageSkins_[i] || i == currentPage_) continue;
-        pageSkins_[i]->ReleasePictures();
-    }
-    if (Skin* current = PageSkin(currentPage_)) RestorePicturesOf(*current);
+    pictures_.Restore(currentPage_);
 }
 
 void MainWindow::SetFirmwareVersion(const QString& text) {
@@ -337,9 +308,9 @@ void MainWindow::RunCommand(std::string_view name) {
     } else if (name == names::kCreate || name == names::kEdit) {
         EditProfile(name == names::kEdit);
     } else if (name == names::kLoad) {
-        LoadProfileFile();
+        LoadProfileFile(*this, services_.core);
     } else if (name == names::kSave) {
-        SaveProfileFile();
+        SaveProfileFile(*this, services_.core);
     }
 }
 
@@ -363,39 +334,6 @@ void MainWindow::ResetWithConfirmation() {
     ProfileModel& profiles = services_.core.Profiles();
     profiles.ResetToDefaults(profiles.SelectedIndex());
     Download(false);
-}
-
-// The ".pro" file to load or save, starting in config/; empty when cancelled.
-std::filesystem::path MainWindow::AskProfileFile(int acceptMode) {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
-    if (acceptMode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromUtf8(kProfileFileFilter.data()));
-    dialog.setDefaultSuffix(QStringLiteral("pro"));
-    dialog.setDirectory(PathText(services_.core.Files().ConfigFolder()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front().toStdString();
-}
-
-void MainWindow::LoadProfileFile() {
-    const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptOpen);
-    if (path.empty()) return;
-    const RecordFileStatus imported = services_.core.Profiles().ImportIntoSelected(path);
-    if (imported) return;
-    // The profile stays as it was; say why, so the user does not take it as loaded.
-    QMessageBox::warning(this, QString(),
-                         QStringLiteral("%1: %2").arg(PathText(path.filename()),
-                                                      QString::fromStdString(imported.Reason())));
-}
-
-void MainWindow::SaveProfileFile() {
-    const std::filesystem::path path = AskProfileFile(QFileDialog::AcceptSave);
-    if (path.empty()) return;
-    if (const Status exported = services_.core.Profiles().ExportSelected(path); !exported) {
-        QMessageBox::warning(this, QString(),
-                             QStringLiteral("%1: %2").arg(
-                                 PathText(path), QString::fromStdString(exported.Reason())));
-    }
 }
 
 }  // namespace vornex

@@ -11,6 +11,7 @@
 #include "ui/pages/Page.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/Pages.h"
+#include "ui/window/PictureMemory.h"
 
 namespace vornex {
 
@@ -98,25 +99,16 @@ class MainWindow : public QWidget, public PageHost {
     void RunCommand(std::string_view name);
     void ResetWithConfirmation();
     void EditProfile(bool edit);
-    std::filesystem::path AskProfileFile(int acceptMode);
-    void LoadProfileFile();
-    void SaveProfileFile();
     void Download(bool closeAfter);
-    void HoldPicturesOfCurrentPage();
     void CloseDialogs();
-    // Gives the keyboard focus to the first (or last) element of one side of
-    // the skin's Tab break; false when that side has none.
-    bool EnterSkin(Skin& skin, bool pastBreak, bool forward, bool showRing);
-    // After a page switch the focus leaves the page that went behind.
-    void FocusFollowsPage(const Skin* previousPage);
 
     std::unique_ptr<SkinMessageBox> messageBox_;
     WindowServices services_;
     std::unique_ptr<Skin> mainSkin_;
     std::array<std::unique_ptr<Skin>, kPageCount> pageSkins_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
+    PictureMemory pictures_{mainSkin_, pageSkins_};
     int currentPage_ = 0;
-    bool onScreen_ = false;        // between RestorePictures and ReleasePictures
     bool closingForGood_ = false;  // the next close is accepted
 };
 

@@ -1,0 +1,57 @@
+#include "app/shell/Notices.h"
+
+#include <QDebug>
+#include <QMessageBox>
+
+#include "app/shell/TrayIndicator.h"
+
+namespace vornex {
+
+Notices::Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent)
+    : programFolder_(std::move(programFolder)), boxParent_(std::move(boxParent)) {}
+
+Notices::~Notices() = default;
+
+void Notices::Failure(FailureKind kind, const QString& message) {
+    QPointer<QMessageBox>& open = openBoxes_[kind];
+    if (open) {
+        if (open->text().split(u'\n').contains(message)) return;
+        qWarning().noquote() << message;
+        open->setText(open->text() + u'\n' + message);
+        return;
+    }
+    qWarning().noquote() << message;
+    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(kProgramTitle), message,
+                                QMessageBox::Ok, boxParent_());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    open = box;
+}
+
+void Notices::WindowHiddenWithoutTray() {
+    if (noTrayNoticeGiven_) return;
+    noTrayNoticeGiven_ = true;
+    const QString title = QString::fromUtf8(kProgramTitle);
+    const QString text =
+        QStringLiteral(
+            "%1 keeps running: this desktop shows no tray icon for it. To open its "
+            "window again, start it again from the applications menu.")
+            .arg(title);
+    // Not modal: this comes from inside the window's close.
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void Notices::BatteryLevel(int percent) {
+    const std::optional<int> low = lowBattery_.Reading(percent);
+    if (!low) return;
+    if (!batteryNotifier_) {
+        batteryNotifier_ = std::make_unique<BatteryNotifier>(
+            QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle),
+            QString::fromStdString((programFolder_ / "Icon.ico").string()));
+    }
+    batteryNotifier_->Notify(*low);
+}
+
+}  // namespace vornex
