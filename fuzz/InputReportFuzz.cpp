@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     receiver.onTrace = nullptr;
-    if (core.Busy() || core.Profiles().Stored().Busy()) fuzz::Broken("the download left the program busy");
+    if (core.Busy() || core.Profiles().Stored().Busy())
+        fuzz::Broken("the download left the program busy");
     for (; next < reports.size(); ++next)
         receiver.SendInput(reports[next]);
     QCoreApplication::processEvents();

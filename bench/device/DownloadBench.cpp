@@ -15,8 +15,8 @@
 #include <string>
 
 #include "core/SimulatedSetup.h"
-#include "support/BenchDownload.h"
 #include "profiles/KeyCodes.h"
+#include "support/BenchDownload.h"
 
 namespace vornex {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "config/ReceiverIds.h"
 #include "core/SimulatedSetup.h"
-#include "support/BenchDownload.h"
 #include "hidraw/ReceiverEmulator.h"
 #include "platform/pointer/MemoryPointerBackend.h"
+#include "support/BenchDownload.h"
 #include "support/BenchFolder.h"
 
 namespace vornex {

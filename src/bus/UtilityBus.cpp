@@ -147,10 +147,10 @@ bool UtilityBus::Register(const QDBusConnection& connection, const QString& serv
     }
     connection_ = connection;
     object_.Properties().Bind(connection_);
-    if (!connection_.registerObject(
-            QString::fromLatin1(bus::kObjectPath), &object_,
-            QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllProperties |
-                QDBusConnection::ExportAdaptors)) {
+    if (!connection_.registerObject(QString::fromLatin1(bus::kObjectPath), &object_,
+                                    QDBusConnection::ExportScriptableSlots |
+                                        QDBusConnection::ExportAllProperties |
+                                        QDBusConnection::ExportAdaptors)) {
         qWarning("the bus object %s could not be registered: %s", bus::kObjectPath,
                  qPrintable(connection_.lastError().message()));
         return false;

@@ -91,16 +91,17 @@ void AppCore::FollowLink() {
 }
 
 void AppCore::DownloadIntoArrival() {
-    downloads_.Request({profiles_.SelectedIndex(), Activation::Keep}, [this](const DownloadResult&) {
-        // The first arrival counts as the first connection whatever became
-        // of its download; a removal during it was reported already.
-        const bool first = link_.TakeFirstConnection();
-        if (!link_.Connected()) return;
-        // Each connection starts with an unknown battery.
-        ReportBattery(-1);
-        emit connectionChanged();
-        emit receiverConnected(first);
-    });
+    downloads_.Request({profiles_.SelectedIndex(), Activation::Keep},
+                       [this](const DownloadResult&) {
+                           // The first arrival counts as the first connection whatever became
+                           // of its download; a removal during it was reported already.
+                           const bool first = link_.TakeFirstConnection();
+                           if (!link_.Connected()) return;
+                           // Each connection starts with an unknown battery.
+                           ReportBattery(-1);
+                           emit connectionChanged();
+                           emit receiverConnected(first);
+                       });
 }
 
 // A refused write stops nothing: the mouse and the store keep going, and the

@@ -51,7 +51,8 @@ class StartupFailure : public std::runtime_error {
 // link, and is the one place that wires them. It never calls a window; it
 // reports facts as signals and the shell decides what they mean on screen
 // (profile changes are the profile model's signals):
-//   receiverConnected(first)  replaces ShowConfigWindow(show-on-connect flag, reload) of an arrival,
+//   receiverConnected(first)  replaces ShowConfigWindow(show-on-connect flag, reload) of an
+//   arrival,
 //                             after the arrival's download
 //   receiverRemoved           replaces closing (hiding) the main window on removal
 //   busyChanged(busy)         replaces SetUiEnabled(!busy); busy also ends the recorder's capture

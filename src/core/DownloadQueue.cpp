@@ -49,10 +49,11 @@ void DownloadQueue::Run(Entry entry) {
     const Status saved = profiles_.Save(files_);
     settled.profilesSaved = saved.Ok();
     settled.saveError = saved.Reason();
-    link_.Downloader().Start(PlanDownload(record, link_.Downloader().Snapshot()), settled,
-                             [this, entry = std::move(entry)](const DownloadResult& result) mutable {
-                                 Finished(std::move(entry), result);
-                             });
+    link_.Downloader().Start(
+        PlanDownload(record, link_.Downloader().Snapshot()), settled,
+        [this, entry = std::move(entry)](const DownloadResult& result) mutable {
+            Finished(std::move(entry), result);
+        });
 }
 
 void DownloadQueue::Finished(Entry entry, const DownloadResult& result) {

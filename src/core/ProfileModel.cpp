@@ -150,7 +150,8 @@ void ProfileModel::ReplaceSelected(const ProfileRecord& record) {
 void ProfileModel::ResetToDefaults(int index) {
     if (index != -1 && !IsProfileIndex(index)) return;
     for (int i = 0; i < kProfileCount; ++i) {
-        if (index == -1 || index == i) working_[static_cast<std::size_t>(i)] = DefaultProfileRecord(i);
+        if (index == -1 || index == i)
+            working_[static_cast<std::size_t>(i)] = DefaultProfileRecord(i);
     }
     if (index == -1 || index == SelectedIndex()) Edited(Change::Whole);
 }

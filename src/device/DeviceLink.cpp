@@ -1,13 +1,16 @@
 #include "device/DeviceLink.h"
 
-#include <utility>
-
 #include <QtGlobal>
+#include <utility>
 
 namespace vornex {
 
 DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery)
-    : controller_(controller), ids_(ids), channel_(context_), battery_(battery), downloader_(channel_) {
+    : controller_(controller),
+      ids_(ids),
+      channel_(context_),
+      battery_(battery),
+      downloader_(channel_) {
     readerSettle_.setSingleShot(true);
     readerSettle_.setInterval(HidController::DevThreadSleepTime());
     connect(&readerSettle_, &QTimer::timeout, this, [this] {

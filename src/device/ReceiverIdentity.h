@@ -1,12 +1,11 @@
 #pragma once
 
-#include "protocol/ReportProtocol.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/hid/HidDevice.h"
+#include "protocol/ReportProtocol.h"
 
 namespace vornex {
 

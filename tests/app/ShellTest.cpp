@@ -18,6 +18,7 @@
 #include "app/shell/TrayIndicator.h"
 #include "core/AppCore.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "support/OffscreenProgram.h"
 #include "support/RunTool.h"
 #include "support/SkinProbe.h"
@@ -25,8 +26,6 @@
 #include "support/WriteLimit.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
-
-#include "support/CoreDownload.h"
 
 namespace vornex {
 namespace {

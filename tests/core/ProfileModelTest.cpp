@@ -167,14 +167,8 @@ TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
          },
          {"shown Details"},
          [](const ProfileModel& m) { return ProfileName(m.Selected()) == u"game"; }},
-        {"reset another",
-         [](ProfileModel& m) { m.ResetToDefaults(1); },
-         {},
-         nullptr},
-        {"reset all",
-         [](ProfileModel& m) { m.ResetToDefaults(-1); },
-         {"shown Whole"},
-         nullptr},
+        {"reset another", [](ProfileModel& m) { m.ResetToDefaults(1); }, {}, nullptr},
+        {"reset all", [](ProfileModel& m) { m.ResetToDefaults(-1); }, {"shown Whole"}, nullptr},
         {"reset past the five", [](ProfileModel& m) { m.ResetToDefaults(5); }, {}, nullptr},
         {"reported level of the shown profile",
          [](ProfileModel& m) { m.ApplyReportedDpiLevel(4); },
@@ -313,7 +307,8 @@ TEST_F(ModelFixture, EditsStayInTheWorkingCopyUntilCommitted) {
     model.SetReportRate(1);
     log.lines.clear();
     model.Commit();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"dpi 0 4", "profile 0 Whole", "profile 2 Whole"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"dpi 0 4", "profile 0 Whole", "profile 2 Whole"}));
     EXPECT_EQ(model.Record(0).dpiLevel, 4);
     EXPECT_EQ(model.Record(2).reportRate, 1);
     EXPECT_FALSE(model.HasEdits());

@@ -18,12 +18,11 @@
 #include "core/SimulatedSetup.h"
 #include "profiles/ProfileFiles.h"
 #include "support/ChildProcess.h"
+#include "support/CoreDownload.h"
 #include "support/DemoHome.h"
 #include "support/RunTool.h"
 #include "support/TempFolder.h"
 #include "support/XServer.h"
-
-#include "support/CoreDownload.h"
 
 namespace vornex {
 namespace {

@@ -75,8 +75,9 @@ struct Program {
         processes.Add(kRacer, {"/usr/bin/wine64-preloader", {"Z:\\home\\u\\Games\\Racer.exe"}});
         processes.Add(kShooter, {"/opt/shooter/shooter", {"shooter"}});
         processes.Add(kEditor, {"/usr/bin/editor", {"editor"}});
-        QObject::connect(&core, &AppCore::downloadFinished, &core,
-                         [this](const DownloadResult& result) { written.push_back(result.profile); });
+        QObject::connect(
+            &core, &AppCore::downloadFinished, &core,
+            [this](const DownloadResult& result) { written.push_back(result.profile); });
         bool arrived = false;
         const QMetaObject::Connection arrival = QObject::connect(
             &core, &AppCore::receiverConnected, &core, [&arrived] { arrived = true; });

@@ -32,7 +32,8 @@ TEST(HidrawDeviceEventsTest, DpiBatteryAndRateReleaseReadFromTheNodeReachTheCore
     });
     ASSERT_TRUE(RunUntil([&] { return deferred.interval() == 100; }, 5000));
     // Reports are handled one at a time, in the order the mouse sent them.
-    EXPECT_EQ(dpiReports, (std::vector<std::pair<int, int>>{{f.core->Profiles().SelectedIndex(), 3}}));
+    EXPECT_EQ(dpiReports,
+              (std::vector<std::pair<int, int>>{{f.core->Profiles().SelectedIndex(), 3}}));
     EXPECT_EQ(battery, std::vector<int>{41});  // reading 230 of 212..255
     EXPECT_EQ(f.core->BatteryPercent(), 41);
 

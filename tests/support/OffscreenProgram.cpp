@@ -50,9 +50,8 @@ bool OffscreenProgram::PlugIn() {
     AppCore& core = shell->Core();
     // The arrival's download has run once the receiver took commands and
     // nothing is busy any more.
-    return WaitUntil([&] {
-        return core.Connected() && !core.Busy() && receiver.CommandCount() > before;
-    });
+    return WaitUntil(
+        [&] { return core.Connected() && !core.Busy() && receiver.CommandCount() > before; });
 }
 
 bool OffscreenProgram::Unplug() {

@@ -17,6 +17,7 @@
 #include "profiles/KeyCodes.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
+#include "support/CoreDownload.h"
 #include "ui/macros/FireClickEditor.h"
 #include "ui/macros/FireKeyEditor.h"
 #include "ui/macros/HotKeyEditor.h"
@@ -27,8 +28,6 @@
 #include "ui/skinnames/ButtonsPage.h"
 #include "ui/skinnames/FireDialogs.h"
 #include "ui/skinnames/HotKeyDialog.h"
-
-#include "support/CoreDownload.h"
 
 namespace vornex {
 namespace {

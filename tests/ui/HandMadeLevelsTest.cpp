@@ -10,12 +10,11 @@
 #include "profiles/CustomPalette.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "ui/pages/LightingPage.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/widgets/ColorPicker.h"
-
-#include "support/CoreDownload.h"
 
 namespace vornex {
 namespace {

@@ -13,9 +13,8 @@
 #include "profiles/ProfileFiles.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
-#include "ui/skinnames/MainSkin.h"
-
 #include "support/CoreDownload.h"
+#include "ui/skinnames/MainSkin.h"
 
 namespace vornex {
 namespace {

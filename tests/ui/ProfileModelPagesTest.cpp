@@ -7,11 +7,10 @@
 #include "core/ProfileModel.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/SensitivityPage.h"
-
-#include "support/CoreDownload.h"
 
 namespace vornex {
 namespace {

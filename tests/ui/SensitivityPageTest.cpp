@@ -10,12 +10,11 @@
 #include "platform/pointer/MemoryPointerBackend.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "ui/pages/PointerScales.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/SensitivityPage.h"
-
-#include "support/CoreDownload.h"
 
 namespace vornex {
 namespace {

@@ -156,9 +156,7 @@ DownloadResult Download(AppCore& core) {
     };
     QObject::connect(&core.Downloads(), &DownloadQueue::settled, &loop, endWhenSettled);
     QObject::connect(&core, &AppCore::connectionChanged, &loop, endWhenSettled);
-    core.ApplyEdits([&](const DownloadResult&) {
-        QTimer::singleShot(0, &loop, endWhenSettled);
-    });
+    core.ApplyEdits([&](const DownloadResult&) { QTimer::singleShot(0, &loop, endWhenSettled); });
     loop.exec();
     return core.Link().Downloader().LastResult();
 }
