@@ -8,8 +8,8 @@
 
 namespace vornex {
 
-DownloadQueue::DownloadQueue(ProfileModel& profiles, const ProfileFiles& files,
-                             PointerBackend& pointer, DeviceLink& link)
+DownloadQueue::DownloadQueue(ProfileModel& profiles, ProfileFiles& files, PointerBackend& pointer,
+                             DeviceLink& link)
     : profiles_(profiles), files_(files), pointer_(pointer), link_(link) {
     link_.Downloader().onIdle = [this] {
         StartNext();

@@ -38,7 +38,7 @@ class DownloadQueue : public QObject {
   public:
     using Done = std::function<void(const DownloadResult& result)>;
 
-    DownloadQueue(ProfileModel& profiles, const ProfileFiles& files, PointerBackend& pointer,
+    DownloadQueue(ProfileModel& profiles, ProfileFiles& files, PointerBackend& pointer,
                   DeviceLink& link);
     ~DownloadQueue() override;
     DownloadQueue(const DownloadQueue&) = delete;
@@ -72,7 +72,7 @@ class DownloadQueue : public QObject {
     void Finished(Entry entry, const DownloadResult& result);
 
     ProfileModel& profiles_;
-    const ProfileFiles& files_;
+    ProfileFiles& files_;
     PointerBackend& pointer_;
     DeviceLink& link_;
     std::deque<Entry> waiting_;

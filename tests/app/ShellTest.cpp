@@ -515,7 +515,7 @@ TEST(FailureBoxTest, OneBoxForEachKindOfFailureWhileItIsOpen) {
         const test::WriteLimit full(0);
         for (int i = 0; i < count; ++i) {
             core.Profiles().Select(i % 5);
-            (void)core.DownloadProfile(true);
+            (void)test::DownloadAndWait(core, true);
         }
     };
     switchProfiles(6);
