@@ -70,16 +70,16 @@ SkinDescription MainFrameSkin(const Words& w) {
          .spoken = w("Minimise")},
         {.name = kExit, .rect = {656, 13, 30, 28}, .look = Look::Close, .spoken = w("Close")},
         {kPagePosition, kPageArea, Look::Caption},
-        // Profile commands.
-        {kReset, {30, 560, 68, 34}, Look::Button, w("Reset")},
-        {kCreate, {104, 560, 68, 34}, Look::Button, w("Create")},
-        {kEdit, {178, 560, 68, 34}, Look::Button, w("Edit")},
-        {kLoad, {252, 560, 68, 34}, Look::Button, w("Load")},
-        {kSave, {326, 560, 68, 34}, Look::Button, w("Save")},
+        // Profile commands, wide enough for their German words.
+        {kReset, {30, 560, 72, 34}, Look::Button, w("Reset")},
+        {kCreate, {107, 560, 72, 34}, Look::Button, w("Create")},
+        {kEdit, {184, 560, 72, 34}, Look::Button, w("Edit")},
+        {kLoad, {261, 560, 72, 34}, Look::Button, w("Load")},
+        {kSave, {338, 560, 72, 34}, Look::Button, w("Save")},
         // Window commands.
-        {kOk, {426, 560, 78, 34}, Look::PrimaryButton, w("OK")},
-        {kApply, {510, 560, 78, 34}, Look::Button, w("Apply")},
-        {kCancel, {594, 560, 76, 34}, Look::Button, w("Cancel")},
+        {kOk, {428, 560, 72, 34}, Look::PrimaryButton, w("OK")},
+        {kApply, {506, 560, 80, 34}, Look::Button, w("Apply")},
+        {kCancel, {592, 560, 78, 34}, Look::Button, w("Cancel")},
     };
     std::vector<Element> profilesAndTabs = ProfileBadges(w);
     const std::vector<Element> tabs = PageTabs(w);
