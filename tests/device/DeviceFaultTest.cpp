@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 
 // The default profile with a 40-event macro on each of the seven buttons.
 void PrepareFullDownload(LinkFixture& f) {
-    for (ButtonAssignment& button : f.store.Selected().buttons) {
+    for (ButtonAssignment& button : f.Draft().buttons) {
         ActionRecord& record = button.action;
         record.singleKey = kKeyNone;
         ClearEvents(record.events);
@@ -31,7 +31,7 @@ void PrepareFullDownload(LinkFixture& f) {
 
 Lines DownloadOutLines(LinkFixture& f) {
     f.receiver.ClearTrace();
-    (void)f.core.DownloadProfile(true);
+    f.Download(true);
     return OutLines(f.receiver.Trace());
 }
 
@@ -54,7 +54,7 @@ void SkipSettlePauses(LinkFixture& f, std::function<void(const std::string&)> al
         if (line.rfind("in 05 52", 0) == 0 || line.rfind("in 05 53", 0) == 0) {
             QTimer& ack = f.link->Channel().TimerDevAck();
             QTimer::singleShot(0, &ack, [&f, &ack] {
-                if (!f.link->Channel().AckPending()) ack.stop();
+                if (!f.link->Channel().AckPending()) ack.start(0);
             });
         }
         if (also) also(line);
@@ -75,7 +75,7 @@ void ArmFault(LinkFixture& f, Fault fault, int n) {
             SkipSettlePauses(f, [&f, n, written](const std::string& line) {
                 if (line.rfind("out ", 0) == 0 && ++*written == n) {
                     QTimer& ack = f.link->Channel().TimerDevAck();
-                    QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
+                    QTimer::singleShot(0, &ack, [&ack] { ack.start(0); });
                 }
             });
             return;
@@ -250,6 +250,41 @@ TEST(DeviceFaultTest, AFloodOfBatteryEventsLeavesTheEventLoopRunning) {
     EXPECT_GE(f.link->Battery().Level(), 200);
     EXPECT_LE(f.link->Battery().Level(), 249);
     EXPECT_TRUE(f.core.BatteryPercent() >= 1 && f.core.BatteryPercent() <= 100);
+}
+
+std::vector<std::string>* capturedLog = nullptr;
+
+void CaptureLog(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (capturedLog) capturedLog->push_back(message.toStdString());
+}
+
+// A receiver that cannot be opened is logged with the system's own reason, and
+// only a refused access names the udev rule that grants it.
+TEST(DeviceFaultTest, AReceiverThatCannotBeOpenedIsLoggedWithItsRealReason) {
+    const struct Case {
+        HidOpenFailure failure;
+        bool namesTheRule;
+    } cases[] = {
+        {{HidOpenError::AccessRefused, "Permission denied"}, true},
+        {{HidOpenError::Failed, "No such file or directory"}, false},
+        {{HidOpenError::Failed, "the device changed while it was being opened"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure.reason);
+        LinkFixture f;
+        f.receiver.Faults().openFailure = c.failure;
+        std::vector<std::string> log;
+        capturedLog = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(CaptureLog);
+        f.PlugAndArrive();
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+        EXPECT_FALSE(f.core.Connected());
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("cannot be opened: " + c.failure.reason + "."), std::string::npos)
+            << log[0];
+        EXPECT_EQ(log[0].find("udev rule") != std::string::npos, c.namesTheRule) << log[0];
+    }
 }
 
 }  // namespace

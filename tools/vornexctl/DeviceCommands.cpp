@@ -1,6 +1,8 @@
 #include "DeviceCommands.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -15,6 +17,7 @@
 #include "core/AppCore.h"
 #include "core/SimulatedSetup.h"
 #include "device/ReceiverIdentity.h"
+#include "platform/instance/InstanceLock.h"
 
 namespace vornex {
 namespace {
@@ -133,22 +136,30 @@ bool TakeReceiver(AppCore& core) {
         if (!IsReceiver(*device, ids)) continue;
         const std::string& reason = device->OpenFailure();
         if (device->Info().accessible && reason.empty()) continue;
-        std::fprintf(stderr, "vornexctl: %s is the receiver but cannot be opened: %s%s%s\n",
-                     device->Info().path.c_str(), reason.empty() ? "" : reason.c_str(),
-                     reason.empty() ? "" : "; ",
-                     device->Info().accessible ? "" : UdevRuleHint().c_str());
+        std::fprintf(
+            stderr, "vornexctl: %s is the receiver but cannot be opened: %s%s%s\n",
+            device->Info().path.c_str(), reason.empty() ? "" : reason.c_str(),
+            reason.empty() ? "" : "; ",
+            device->Info().accessible && !device->OpenRefused() ? "" : UdevRuleHint().c_str());
     }
     return false;
 }
 
-// Waits for a deferred 125 Hz command, so the result covers it too.
+// Runs the event loop until the download and a deferred 125 Hz command
+// ended, so the result covers both.
 DownloadResult Download(AppCore& core) {
     core.StartDeviceLink();
-    (void)core.DownloadProfile(true);  // the deferred part may still fail below
+    QEventLoop loop;
     QTimer& deferred = core.Link().Downloader().DeferredRateTimer();
-    while (deferred.isActive() && core.Connected()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    const auto endWhenSettled = [&] {
+        if (!core.Busy() && core.Link().Downloader().Idle() &&
+            (!deferred.isActive() || !core.Connected()))
+            loop.quit();
+    };
+    QObject::connect(&core.Downloads(), &DownloadQueue::settled, &loop, endWhenSettled);
+    QObject::connect(&core, &AppCore::connectionChanged, &loop, endWhenSettled);
+    core.ApplyEdits([&](const DownloadResult&) { QTimer::singleShot(0, &loop, endWhenSettled); });
+    loop.exec();
     return core.Link().Downloader().LastResult();
 }
 
@@ -207,6 +218,8 @@ int RunDownloadCommand(std::span<char*> args) {
         const std::optional<int> code = ThroughRunningUtility(*options);
         if (code) return *code;
     }
+    std::unique_ptr<InstanceLock> dataLock;
+    if (!TakeDataFolder(dataLock)) return kExitFailed;
     Session session(options->sim, options->trace);
     AppCore* core = session.Core();
     if (!core) return kExitFailed;
@@ -214,10 +227,10 @@ int RunDownloadCommand(std::span<char*> args) {
         std::fprintf(stderr, "vornexctl: %s\n", loaded.Reason().c_str());
         return kExitFailed;
     }
-    ProfileStore& store = core->Store();
-    store.Select(options->profile >= 0 ? options->profile : store.ActiveIndex());
+    ProfileModel& profiles = core->Profiles();
+    profiles.Select(options->profile >= 0 ? options->profile : profiles.ActiveIndex());
     if (options->importFile) {
-        const RecordFileStatus imported = ImportIntoSelected(store, options->importFile);
+        const RecordFileStatus imported = profiles.ImportIntoSelected(options->importFile);
         if (!imported) {
             std::fprintf(stderr, "vornexctl: cannot import %s: %s\n", options->importFile,
                          imported.Reason().c_str());

@@ -11,10 +11,12 @@
 #include "bus/UtilityBus.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
+#include "languages/SkinSets.h"
 #include "languages/SystemLanguage.h"
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/InstanceServer.h"
+#include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -29,9 +31,10 @@ QString FromUtf8(std::string_view text) {
 Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
     : core_(std::move(core)),
       options_(std::move(options)),
-      skinsFolder_(options_.programFolder / "skins"),
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
-      notices_(options_.programFolder, [this] { return BoxParent(); }) {
+      skinsFolder_(SkinSetFolder(options_.programFolder / "skins", texts_.Current(),
+                                 skinnames::main_skin::kFile)),
+      notices_(options_.programFolder, texts_.Current(), [this] { return BoxParent(); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
     QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
         if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
@@ -48,6 +51,7 @@ Shell::~Shell() {
     games_.reset();
     window_.reset();
     server_.reset();
+    if (dataLock_) dataLock_->Unlock();
     if (lock_) lock_->Unlock();
 }
 
@@ -96,13 +100,33 @@ bool Shell::ClaimInstance() {
     }
     if (locked.Value() == LockOutcome::kHeldByRunningInstance) {
         lock_.reset();
-        SignalRunningInstance(folder, options_.mode == StartMode::Destroy);
+        if (const Status delivered =
+                SignalRunningInstance(folder, options_.mode == StartMode::Destroy);
+            !delivered) {
+            qWarning().noquote() << "The running instance was not reached:"
+                                 << FromUtf8(delivered.Reason());
+            exitCode_ = 1;
+        }
         return false;
     }
     server_ = std::make_unique<InstanceServer>(folder);
     // Ours alone now: what our own saves left half done can go.
+    HoldDataFolder();
     core_->RemoveWriteLeftovers();
     return true;
+}
+
+// Tells the tools that the data files are written by this instance.
+void Shell::HoldDataFolder() {
+    dataLock_ =
+        std::make_unique<InstanceLock>(InstanceLock::File{DataFolderLockPath(core_->DataFolder())});
+    const Result<LockOutcome> held = dataLock_->TryLock();
+    if (held && held.Value() == LockOutcome::kLocked) return;
+    // A tool writing for a moment, or a folder that takes no lock: this instance goes on.
+    qWarning().noquote() << "The data folder is not held for this instance:"
+                         << (held ? QStringLiteral("a tool is writing it")
+                                  : FromUtf8(held.Reason()));
+    dataLock_.reset();
 }
 
 // A start that cannot go on: the log and an error box say why.

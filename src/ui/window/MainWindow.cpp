@@ -77,6 +77,11 @@ Status MainWindow::BuildMainWindow() {
         decoding);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
+    // The window takes its size from the Normal picture: without one it would never be shown.
+    if (mainSkin_->View()->size().isEmpty()) {
+        return Failure{std::string(names::kFile) +
+                       ": its Normal picture is missing, empty or not a regular file"};
+    }
     // Exactly the frame skin's size: tiling compositors then float the window whole.
     setFixedSize(mainSkin_->View()->size());
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
@@ -279,6 +284,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     services_.core.Link().Battery().ForgetLastShown();
+    // Cancel and closing drop what was not applied; OK committed it already.
+    services_.core.Profiles().DropEdits();
     hide();
     event->ignore();
     emit hiddenByClose();
@@ -341,7 +348,7 @@ void MainWindow::RunCommand(std::string_view name) {
 }
 
 void MainWindow::Download(bool closeAfter) {
-    static_cast<void>(services_.core.DownloadProfile(true));  // the result is signalled
+    services_.core.ApplyEdits();  // the result is signalled
     if (closeAfter) close();
 }
 
