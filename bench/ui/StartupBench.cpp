@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,6 +49,21 @@ double CpuSeconds(pid_t pid) {
         in >> ns;
         return ns / 1e9;
     });
+}
+
+// User and system time of the whole process, also of its threads that have
+// ended (the pictures' decoders), to the clock tick.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) ticks += std::stod(field);  // utime, stime
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double ContextSwitches(pid_t pid) {
@@ -150,6 +166,7 @@ class DemoProcess {
 
 void BM_StartupToComplete(benchmark::State& state) {
     double cpu = 0;
+    double processCpu = 0;
     for (auto _ : state) {
         BenchFolder runtime;
         DemoProcess demo(runtime.path());
@@ -159,12 +176,15 @@ void BM_StartupToComplete(benchmark::State& state) {
             return;
         }
         cpu += CpuSeconds(demo.Pid());
+        processCpu += ProcessCpuSeconds(demo.Pid());
         state.SetIterationTime(wall);
     }
-    state.counters["cpu_ms"] =
-        benchmark::Counter(cpu * 1000 / static_cast<double>(state.iterations()));
+    const double n = static_cast<double>(state.iterations());
+    // The live threads' time to the nanosecond; all threads' to the tick.
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000 / n);
+    state.counters["process_cpu_ms"] = benchmark::Counter(processCpu * 1000 / n);
 }
-BENCHMARK(BM_StartupToComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupToComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Resident memory and thread wake-ups of the program idle in the tray with
 // the mouse connected.
@@ -204,15 +224,16 @@ void BM_FirstShowFromTray(benchmark::State& state) {
             return;
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));  // the first download settles
-        const double before = CpuSeconds(demo.Pid());
+        const double before = ProcessCpuSeconds(demo.Pid());
         demo.AskToShow();
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        cpu += CpuSeconds(demo.Pid()) - before;
+        cpu += ProcessCpuSeconds(demo.Pid()) - before;
     }
-    state.counters["cpu_ms"] =
+    // All threads' time, the pictures' decoders too, to the clock tick.
+    state.counters["process_cpu_ms"] =
         benchmark::Counter(cpu * 1000 / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_FirstShowFromTray)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FirstShowFromTray)->Iterations(10)->Unit(benchmark::kSecond);
 
 // The same with game profiles on, following the front window of an X server
 // with a window manager.
