@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "languages/StringTables.h"
+
 namespace vornex {
 
 // A known battery level at or below 15 %: the notice and the tray's low icon
@@ -27,8 +29,8 @@ class LowBatteryWatch {
     bool veryLowArmed_ = true;
 };
 
-// "Mouse battery low: 12 %".
-[[nodiscard]] QString LowBatteryText(int percent);
+// "Mouse battery low: 12 %", in `language`.
+[[nodiscard]] QString LowBatteryText(int percent, Language language = Language::English);
 
 // A desktop notification through org.freedesktop.Notifications on
 // `connection`, not waiting for the answer; a notice that replaces the last
@@ -36,13 +38,15 @@ class LowBatteryWatch {
 class BatteryNotifier {
   public:
     // `icon`: a theme icon name or an absolute picture file.
-    BatteryNotifier(QDBusConnection connection, QString appName, QString icon);
+    BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
+                    Language language = Language::English);
     void Notify(int percent);
 
   private:
     QDBusConnection connection_;
     QString appName_;
     QString icon_;
+    Language language_;
     uint lastId_ = 0;
     // Answers still on their way are dropped with the notifier.
     QObject pending_;
