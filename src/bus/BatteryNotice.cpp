@@ -6,10 +6,21 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "languages/AddedTexts.h"
+
 namespace vornex {
 
-BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon)
-    : connection_(std::move(connection)), appName_(std::move(appName)), icon_(std::move(icon)) {}
+QString LowBatteryText(int percent, Language language) {
+    const std::string_view text = AddedTextIn(language, "Mouse battery low: %1 %");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).arg(percent);
+}
+
+BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
+                                 Language language)
+    : connection_(std::move(connection)),
+      appName_(std::move(appName)),
+      icon_(std::move(icon)),
+      language_(language) {}
 
 void BatteryNotifier::Notify(int percent) {
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -19,8 +30,8 @@ void BatteryNotifier::Notify(int percent) {
     const QVariantMap hints{
         {QStringLiteral("urgency"),
          QVariant::fromValue<uchar>(percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1)}};
-    call << appName_ << lastId_ << icon_ << LowBatteryText(percent) << QString() << QStringList()
-         << hints << -1;
+    call << appName_ << lastId_ << icon_ << LowBatteryText(percent, language_) << QString()
+         << QStringList() << hints << -1;
     auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &pending_);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &pending_,
                      [this](QDBusPendingCallWatcher* answered) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "languages/StringTables.h"
+
 namespace vornex {
 
 class AppCore;
@@ -43,7 +45,8 @@ class BatteryNotice {
     virtual void Notify(int percent) = 0;
 };
 
-// `icon`: a picture file the notice shows; null where the system has no such notice.
-std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon);
+// `icon`: a picture file the notice shows; its text is in `language`. Null
+// where the system has no such notice.
+std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon, Language language);
 
 }  // namespace vornex

@@ -19,7 +19,9 @@ namespace vornex {
 class Notices {
   public:
     // `boxParent` gives the window error boxes belong to (may be null).
-    Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent);
+    // Its notices are in `language`.
+    Notices(std::filesystem::path programFolder, Language language,
+            std::function<QWidget*()> boxParent);
     ~Notices();
     Notices(const Notices&) = delete;
     Notices& operator=(const Notices&) = delete;
@@ -39,6 +41,7 @@ class Notices {
 
   private:
     std::filesystem::path programFolder_;
+    Language language_;
     std::function<QWidget*()> boxParent_;
     std::map<FailureKind, QPointer<QMessageBox>> openBoxes_;
     bool noTrayNoticeGiven_ = false;
