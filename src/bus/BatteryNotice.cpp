@@ -8,8 +8,12 @@
 
 namespace vornex {
 
-BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon)
-    : connection_(std::move(connection)), appName_(std::move(appName)), icon_(std::move(icon)) {}
+BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
+                                 Language language)
+    : connection_(std::move(connection)),
+      appName_(std::move(appName)),
+      icon_(std::move(icon)),
+      language_(language) {}
 
 void BatteryNotifier::Notify(int percent) {
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -19,8 +23,8 @@ void BatteryNotifier::Notify(int percent) {
     const QVariantMap hints{
         {QStringLiteral("urgency"),
          QVariant::fromValue<uchar>(percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1)}};
-    call << appName_ << lastId_ << icon_ << LowBatteryText(percent) << QString() << QStringList()
-         << hints << -1;
+    call << appName_ << lastId_ << icon_ << LowBatteryText(percent, language_) << QString()
+         << QStringList() << hints << -1;
     auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &pending_);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &pending_,
                      [this](QDBusPendingCallWatcher* answered) {

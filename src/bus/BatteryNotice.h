@@ -6,6 +6,7 @@
 
 #include "bus/UtilityService.h"
 #include "device/LowBattery.h"
+#include "languages/StringTables.h"
 
 namespace vornex {
 
@@ -15,13 +16,15 @@ namespace vornex {
 class BatteryNotifier final : public BatteryNotice {
   public:
     // `icon`: a theme icon name or an absolute picture file.
-    BatteryNotifier(QDBusConnection connection, QString appName, QString icon);
+    BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
+                    Language language = Language::English);
     void Notify(int percent) override;
 
   private:
     QDBusConnection connection_;
     QString appName_;
     QString icon_;
+    Language language_;
     uint lastId_ = 0;
     // Answers still on their way are dropped with the notifier.
     QObject pending_;

@@ -9,7 +9,8 @@ std::unique_ptr<UtilityService> OfferUtilityService(AppCore& /*core*/, BusAction
     return nullptr;
 }
 
-std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString /*appName*/, QString /*icon*/) {
+std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString /*appName*/, QString /*icon*/,
+                                                 Language /*language*/) {
     return nullptr;
 }
 

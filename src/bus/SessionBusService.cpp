@@ -13,9 +13,10 @@ std::unique_ptr<UtilityService> OfferUtilityService(AppCore& core, BusActions ac
     return bus;
 }
 
-std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon) {
+std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon,
+                                                 Language language) {
     return std::make_unique<BatteryNotifier>(QDBusConnection::sessionBus(), std::move(appName),
-                                             std::move(icon));
+                                             std::move(icon), language);
 }
 
 }  // namespace vornex

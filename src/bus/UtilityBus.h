@@ -13,6 +13,7 @@
 namespace vornex {
 
 class AppCore;
+class PropertyAccess;
 
 // The object on the bus. Its scriptable properties and slots are the
 // interface; the methods refuse while a download runs or without the mouse.
@@ -47,6 +48,10 @@ class UtilityObject : public QObject, protected QDBusContext {
     Q_SCRIPTABLE void SelectProfile(uint index);
     Q_SCRIPTABLE void Reload();
 
+  public:
+    // What answers the standard properties interface for the object.
+    [[nodiscard]] PropertyAccess& Properties() { return *properties_; }
+
   private:
     // Answers with an error and returns true when the mouse cannot take a command now.
     bool RefusedNow();
@@ -54,6 +59,7 @@ class UtilityObject : public QObject, protected QDBusContext {
 
     AppCore& core_;
     BusActions actions_;
+    PropertyAccess* properties_ = nullptr;
 };
 
 // The utility on a bus: registers the object and its name, and announces

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "languages/StringTables.h"
+
 namespace vornex {
 
 class AppCore;
@@ -36,6 +38,9 @@ class UtilityService {
 std::unique_ptr<UtilityService> OfferUtilityService(AppCore& core, BusActions actions,
                                                     const QString& name);
 
+// "Mouse battery low: 12 %", in `language`.
+[[nodiscard]] QString LowBatteryText(int percent, Language language = Language::English);
+
 // Tells the user of a low battery outside the window: a desktop notification.
 class BatteryNotice {
   public:
@@ -43,7 +48,8 @@ class BatteryNotice {
     virtual void Notify(int percent) = 0;
 };
 
-// `icon`: a picture file the notice shows; null where the system has no such notice.
-std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon);
+// `icon`: a picture file the notice shows; its text is in `language`. Null
+// where the system has no such notice.
+std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon, Language language);
 
 }  // namespace vornex

@@ -23,8 +23,4 @@ std::optional<int> LowBatteryWatch::Reading(int percent) {
     return std::nullopt;
 }
 
-QString LowBatteryText(int percent) {
-    return QStringLiteral("Mouse battery low: %1 %").arg(percent);
-}
-
 }  // namespace vornex

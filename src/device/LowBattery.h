@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 
 namespace vornex {
@@ -24,8 +23,5 @@ class LowBatteryWatch {
     bool lowArmed_ = true;
     bool veryLowArmed_ = true;
 };
-
-// "Mouse battery low: 12 %".
-[[nodiscard]] QString LowBatteryText(int percent);
 
 }  // namespace vornex

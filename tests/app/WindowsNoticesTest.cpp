@@ -12,8 +12,9 @@ namespace {
 
 TEST(WindowsNoticesTest, ALowBatteryIsTheTrayBalloonOncePerMark) {
     QStringList balloons;
-    Notices notices({}, [] { return nullptr; },
-                    [&balloons](const QString& text) { balloons.append(text); });
+    Notices notices(
+        {}, Language::English, [] { return nullptr; },
+        [&balloons](const QString& text) { balloons.append(text); });
     for (const int percent : {80, 40, 15, 14, 9, 5, 4, 60, 12})
         notices.BatteryLevel(percent);
     EXPECT_EQ(balloons, (QStringList{LowBatteryText(15), LowBatteryText(5), LowBatteryText(12)}));

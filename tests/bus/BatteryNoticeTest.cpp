@@ -1,5 +1,5 @@
-// The low battery notice: the call a notification server receives on a
-// private bus.
+// The low battery notice: what it says and the call a notification server
+// receives on a private bus.
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -17,6 +17,10 @@ namespace vornex {
 namespace {
 
 using test::PrivateBus;
+
+TEST(LowBatteryText, SaysThePercent) {
+    EXPECT_EQ(LowBatteryText(12), QStringLiteral("Mouse battery low: 12 %"));
+}
 
 // A notification server of the test's own: records each Notify.
 class FakeNotifications : public QObject {

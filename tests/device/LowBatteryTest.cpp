@@ -1,4 +1,4 @@
-// When a battery reading is worth a low battery notice, and what it says.
+// When a battery reading is worth a low battery notice.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -32,10 +32,6 @@ TEST(LowBatteryWatch, OncePerDischargeAt15AndAt5) {
         }
         EXPECT_EQ(notices, c.notices) << c.what;
     }
-}
-
-TEST(LowBatteryText, SaysThePercent) {
-    EXPECT_EQ(LowBatteryText(12), QStringLiteral("Mouse battery low: 12 %"));
 }
 
 }  // namespace

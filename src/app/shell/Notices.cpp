@@ -4,12 +4,15 @@
 #include <QMessageBox>
 
 #include "app/shell/TrayIndicator.h"
+#include "languages/AddedTexts.h"
 
 namespace vornex {
 
-Notices::Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent,
+Notices::Notices(std::filesystem::path programFolder, Language language,
+                 std::function<QWidget*()> boxParent,
                  std::function<void(const QString& text)> trayBalloon)
     : programFolder_(std::move(programFolder)),
+      language_(language),
       boxParent_(std::move(boxParent)),
       trayBalloon_(std::move(trayBalloon)) {}
 
@@ -35,11 +38,12 @@ void Notices::WindowHiddenWithoutTray() {
     if (noTrayNoticeGiven_) return;
     noTrayNoticeGiven_ = true;
     const QString title = QString::fromUtf8(kProgramTitle);
+    const std::string_view words = AddedTextIn(
+        language_,
+        "%1 keeps running: this desktop shows no tray icon for it. To open its window again, "
+        "start it again from the applications menu.");
     const QString text =
-        QStringLiteral(
-            "%1 keeps running: this desktop shows no tray icon for it. To open its "
-            "window again, start it again from the applications menu.")
-            .arg(title);
+        QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())).arg(title);
     // Not modal: this comes from inside the window's close.
     auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -50,14 +54,14 @@ void Notices::BatteryLevel(int percent) {
     const std::optional<int> low = lowBattery_.Reading(percent);
     if (!low) return;
     if (!batteryNotifier_) {
-        batteryNotifier_ =
-            MakeBatteryNotice(QString::fromUtf8(kProgramTitle),
-                              QString::fromStdString((programFolder_ / "Icon.ico").string()));
+        batteryNotifier_ = MakeBatteryNotice(
+            QString::fromUtf8(kProgramTitle),
+            QString::fromStdString((programFolder_ / "Icon.ico").string()), language_);
     }
     if (batteryNotifier_) {
         batteryNotifier_->Notify(*low);
     } else if (trayBalloon_) {
-        trayBalloon_(LowBatteryText(*low));
+        trayBalloon_(LowBatteryText(*low, language_));
     }
 }
 

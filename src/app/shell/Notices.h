@@ -18,10 +18,11 @@ namespace vornex {
 // notice that a closed window keeps running without a tray, and a low battery.
 class Notices {
   public:
-    // `boxParent` gives the window error boxes belong to (may be null);
-    // `trayBalloon` shows a text as the tray icon's balloon, for a notice the
-    // system has no service for (Windows).
-    Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent,
+    // `boxParent` gives the window error boxes belong to (may be null).
+    // Its notices are in `language`. `trayBalloon` shows a text as the tray
+    // icon's balloon, for a notice the system has no service for (Windows).
+    Notices(std::filesystem::path programFolder, Language language,
+            std::function<QWidget*()> boxParent,
             std::function<void(const QString& text)> trayBalloon = {});
     ~Notices();
     Notices(const Notices&) = delete;
@@ -42,6 +43,7 @@ class Notices {
 
   private:
     std::filesystem::path programFolder_;
+    Language language_;
     std::function<QWidget*()> boxParent_;
     std::function<void(const QString& text)> trayBalloon_;
     std::map<FailureKind, QPointer<QMessageBox>> openBoxes_;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <string>
 #include <vector>
@@ -12,10 +11,12 @@
 #include "bus/UtilityService.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
+#include "languages/SkinSets.h"
 #include "languages/SystemLanguage.h"
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/InstanceServer.h"
+#include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -25,22 +26,16 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<std::string> InstalledFontFamilies() {
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families())
-        families.push_back(family.toStdString());
-    return families;
-}
-
 }  // namespace
 
 Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
     : core_(std::move(core)),
       options_(std::move(options)),
-      skinsFolder_(options_.programFolder / "skins"),
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
+      skinsFolder_(SkinSetFolder(options_.programFolder / "skins", texts_.Current(),
+                                 skinnames::main_skin::kFile)),
       notices_(
-          options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); },
+          options_.programFolder, texts_.Current(), [this] { return BoxParent(); },
           [this](const QString& text) {
               tray_.PlatformIcon().showMessage(QString::fromUtf8(kProgramTitle), text,
                                                QSystemTrayIcon::Warning);
@@ -71,7 +66,6 @@ bool Shell::RunStartup() {
     if (options_.mode == StartMode::Destroy) return false;
 
     window_ = std::make_unique<MainWindow>(*core_, texts_, skinsFolder_);
-    ApplyFont();
     LoadProfiles();
     if (const Status built = window_->BuildMainWindow(); !built) {
         qWarning().noquote() << "The skins could not be made:" << FromUtf8(built.Reason());
@@ -199,13 +193,10 @@ void Shell::ConnectCore() {
                      });
 }
 
-// The interface font: the current table's, or the system table's when only
-// that one is installed.
-void Shell::ApplyFont() {
-    if (QCoreApplication::closingDown()) return;
-    const std::vector<std::string> installed = InstalledFontFamilies();
-    window_->SetFontFamily(
-        FromUtf8(ChooseInterfaceFont(texts_.WantedFont(), texts_.FallbackFont(), installed)));
+// An error box shows in the window's font, also before the window was first shown.
+QWidget* Shell::BoxParent() {
+    if (window_) window_->ApplyInterfaceFont();
+    return window_.get();
 }
 
 void Shell::LoadProfiles() {
@@ -246,11 +237,11 @@ void Shell::SetUiEnabled(bool enabled) {
 void Shell::ExitClick() {
     exitMark_ = true;
     if (window_) window_->CloseForGood();
-    // A download in progress stops at its next wait; the destroy path still
-    // sends the held-back report-rate command.
+    // A command waiting for its echo ends the download now; the destroy path
+    // still sends the held-back report-rate command.
     core_->Link().SetTerminating(true);
-    // exit(), not quit(): this may run before the event loop or inside a
-    // download's wait, where quit() would be ignored.
+    // exit(), not quit(): this may run before the event loop, where quit()
+    // would be ignored.
     QCoreApplication::exit(0);
 }
 
