@@ -111,7 +111,8 @@ TEST(WineReceiverTest, ARemovalInTheMiddleOfADownloadEndsItAsARemoval) {
 }
 
 // The tray program: the receiver present at the start gets the arrival
-// download; unplugged and plugged in again it is downloaded in full again,
+// download, and the profile's pointer settings go into the registry;
+// unplugged and plugged in again it is downloaded in full again,
 // the same bytes; "Destroy" ends it through its close request.
 TEST(WineReceiverTest, TheTrayProgramDownloadsAtEachPlugAndEndsOnDestroy) {
     ReceiverEmulator emulator(kDefaultReceiverVid, kDefaultReceiverPid);
@@ -124,6 +125,12 @@ TEST(WineReceiverTest, TheTrayProgramDownloadsAtEachPlugAndEndsOnDestroy) {
     ASSERT_TRUE(PollUntil([&] { return emulator.Trace().size() == expected.size(); }, 60000))
         << tray->Output() << ::testing::PrintToString(emulator.Trace());
     EXPECT_EQ(emulator.Trace(), expected);
+    // The download applied the profile's pointer settings where Windows keeps
+    // them: Wine starts at 500 ms and acceleration on, the profile has 550 ms
+    // and enhanced precision off.
+    const std::string mouse = R"(HKCU\Control Panel\Mouse)";
+    EXPECT_EQ(wine.RegistryValue(mouse, "DoubleClickSpeed"), "550");
+    EXPECT_EQ(wine.RegistryValue(mouse, "MouseSpeed"), "0");
 
     emulator.Unplug();
     emulator.ClearTrace();
