@@ -22,6 +22,15 @@ if(NOT JPEG_FOUND)
     message(FATAL_ERROR "libjpeg not found: install the Debian package 'libjpeg62-turbo-dev'")
 endif()
 
+# A skin's pictures are decoded side by side.
+find_package(Threads REQUIRED)
+
+# Skin pictures are PNG: the generator writes them and the engine reads them.
+find_package(PNG)
+if(NOT PNG_FOUND)
+    message(FATAL_ERROR "libpng not found: install the Debian package 'libpng-dev'")
+endif()
+
 vornex_require_pkg(HIDAPI hidapi-hidraw libhidapi-dev)
 vornex_require_pkg(UDEV libudev libudev-dev)
 vornex_require_pkg(GIO gio-2.0 libglib2.0-dev)

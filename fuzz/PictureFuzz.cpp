@@ -1,5 +1,5 @@
-// A skin picture file (the extension picks libjpeg or the bitmap reader, as
-// in a skin) as the skin loader reads it, then what a skin does with a
+// A skin picture file (the extension picks libjpeg, libpng or the bitmap
+// reader, as in a skin) as the skin loader reads it, then what a skin does with a
 // picture: the colour of pixels and the window region of a mask.
 #include <cstdint>
 #include <span>

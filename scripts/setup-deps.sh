@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
     # Qt's own platform on a Wayland session (X11 through xcb stays)
     qt6-wayland
-    libjpeg62-turbo-dev libhidapi-dev libudev-dev libglib2.0-dev libxcb1-dev
+    libjpeg62-turbo-dev libpng-dev libhidapi-dev libudev-dev libglib2.0-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb fonts-dejavu-core
     # the Chinese tables' glyphs; a real X server's windows, clicks and screenshots

@@ -14,7 +14,7 @@ using vornex::bench::BenchFolder;
 // Every save flushes each file to the disk, so this is bounded by the disk.
 void BM_SaveFiveProfiles(benchmark::State& state) {
     BenchFolder folder;
-    const vornex::ProfileFiles files(folder.path());
+    vornex::ProfileFiles files(folder.path());
     vornex::ProfileStore store;
     for (auto _ : state)
         benchmark::DoNotOptimize(files.SaveRecords(store, -1));
@@ -23,7 +23,7 @@ BENCHMARK(BM_SaveFiveProfiles)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFiveProfiles(benchmark::State& state) {
     BenchFolder folder;
-    const vornex::ProfileFiles files(folder.path());
+    vornex::ProfileFiles files(folder.path());
     vornex::ProfileStore store;
     (void)files.SaveRecords(store, -1);
     for (auto _ : state)
@@ -34,7 +34,7 @@ BENCHMARK(BM_LoadFiveProfiles)->Unit(benchmark::kMicrosecond);
 // Start-up on a fresh installation: five defaults made and written.
 void BM_RepairFiveMissingProfiles(benchmark::State& state) {
     BenchFolder folder;
-    const vornex::ProfileFiles files(folder.path());
+    vornex::ProfileFiles files(folder.path());
     vornex::ProfileStore store;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,5 +1,6 @@
 #include "config/IniSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,12 @@ Result<int> ParseIntSetting(std::string_view text, bool hex) {
     if (!hex) return ParseDecimal(text);
     const std::string prefixed = "0x" + std::string(text);
     return ParseHex(text, prefixed);
+}
+
+bool IsDecimalInteger(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 Result<int> ReadIntSettingOrWriteDefault(const std::filesystem::path& file,

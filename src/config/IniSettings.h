@@ -12,6 +12,9 @@ namespace vornex {
 // The text is converted as "0x" + text, so the failure names it with that
 // prefix: "'<text>' is not a valid integer value".
 Result<int> ParseIntSetting(std::string_view text, bool hex);
+// A decimal integer in form (optional minus, digits), whatever its size: one
+// too large for a number is a value out of range, not a word.
+[[nodiscard]] bool IsDecimalInteger(std::string_view text);
 
 // Every key of the program lives in one section and a missing key is written
 // back with its default, so after one run each file lists the keys in use

@@ -45,6 +45,29 @@ Status ReadTextKeys(const fs::path& file,
     return {};
 }
 
+// 0..4; a value out of range, also one too large for a number, is profile 0.
+Result<int> ReadProfileIndex(const fs::path& file) {
+    const std::string text = ReadIniString(file, kSettingSection, "CurrentProfile", "");
+    if (!text.empty() && IsDecimalInteger(text)) {
+        const Result<int> index = ParseIntSetting(text, false);
+        return index && *index >= 0 && *index < kProfileCount ? *index : 0;
+    }
+    const Result<int> index =
+        ReadIntSettingOrWriteDefault(file, kSettingSection, "CurrentProfile", 0, false);
+    if (!index) return index;
+    return *index >= 0 && *index < kProfileCount ? *index : 0;
+}
+
+ConfigSettings Defaults(std::string why) {
+    ConfigSettings s;
+    s.vid = kDefaultReceiverVid;
+    s.pid = kDefaultReceiverPid;
+    s.thresholds =
+        ComputeBatteryThresholds(s.batteryMinVol, s.batteryMaxVol, s.batteryDetectPercent);
+    s.unusedFile = std::move(why);
+    return s;
+}
+
 }  // namespace
 
 int BatteryThreshold(int voltage, int detectPercent) {
@@ -101,7 +124,8 @@ fs::path SettingsFiles::CurrentDpiPath() const {
 }
 
 Result<int> SettingsFiles::ReadLanguageOrWriteDefault() const {
-    if (!Exists(LanguagePath())) return -1;
+    // Absent or unreadable, the system language decides; the file stays as it is.
+    if (!Exists(LanguagePath()) || !IniFile::Read(LanguagePath())) return -1;
     return ReadIntSettingOrWriteDefault(LanguagePath(), kSettingSection, "Language", -1, false);
 }
 
@@ -110,13 +134,22 @@ Result<ConfigSettings> SettingsFiles::ReadConfigOrWriteDefaults() const {
     // A present config.ini or an absent template is no failure.
     (void)CopyFileIfAbsent(TemplatePath(), config);
 
+    // Written back into, it would lose every key it holds.
+    if (const auto readable = IniFile::Read(config); !readable) {
+        return Defaults(config.string() + " cannot be read (" + readable.Reason() +
+                        "); the settings' defaults are used and the file is kept as it is");
+    }
     // In this order, which is the order missing keys are written back in.
     ConfigSettings s;
     int vid = 0;
     int pid = 0;
     Status read = ReadIntKeys(config, {{"VID", kDefaultReceiverVid, &vid, true},
-                                       {"PID", kDefaultReceiverPid, &pid, true},
-                                       {"CurrentProfile", 0, &s.currentProfile}});
+                                       {"PID", kDefaultReceiverPid, &pid, true}});
+    if (read) {
+        const Result<int> index = ReadProfileIndex(config);
+        read = index.ToStatus();
+        if (index) s.currentProfile = *index;
+    }
     if (read) read = ReadTextKeys(config, {{"WWW", &s.www}, {"Online", &s.online}});
     if (read) {
         read = ReadIntKeys(config, {{"BatteryMaxVol", 420, &s.batteryMaxVol},
@@ -136,7 +169,6 @@ Result<ConfigSettings> SettingsFiles::ReadConfigOrWriteDefaults() const {
     s.vid = static_cast<std::uint16_t>(vid);
     s.pid = static_cast<std::uint16_t>(pid);
     s.receiverIdError = ReceiverIdError(vid, pid);
-    if (s.currentProfile < 0 || s.currentProfile >= kProfileCount) s.currentProfile = 0;
     s.thresholds =
         ComputeBatteryThresholds(s.batteryMinVol, s.batteryMaxVol, s.batteryDetectPercent);
     return s;

@@ -46,6 +46,9 @@ struct ConfigSettings {
     BatteryThresholds thresholds;
     // The mouse takes a game's profile while the game is in front.
     bool gameProfiles = false;
+    // Why config.ini was not used (it cannot be read): the defaults above
+    // serve and the file is kept as it is. Empty when it was read.
+    std::string unusedFile;
 };
 
 // The three settings files of the program folder. A read fails on a value
@@ -66,7 +69,8 @@ class SettingsFiles {
     // -1 (the system language decides) when language.ini is absent; never creates it.
     [[nodiscard]] Result<int> ReadLanguageOrWriteDefault() const;
     // Seeds config.ini from config-set.ini once, then reads every key.
-    // A "CurrentProfile" outside 0..4 is taken as profile 0.
+    // A "CurrentProfile" outside 0..4 (however large) is taken as profile 0. A
+    // config.ini that cannot be read gives the defaults and is not written.
     [[nodiscard]] Result<ConfigSettings> ReadConfigOrWriteDefaults() const;
     // Only 0..4 is written; anything else changes nothing.
     Status WriteCurrentProfile(int profileIndex) const;

@@ -1,7 +1,9 @@
 #include "core/AppCore.h"
 
+#include <QMetaObject>
 #include <QtGlobal>
 
+#include "platform/file/AtomicFile.h"
 #include "platform/hid/HidTrace.h"
 
 namespace vornex {
@@ -46,7 +48,11 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
             CalibrationOf(config_), {profiles_.Store(), apply_}) {
     // Reported once, where the program's log goes; the link matches no device.
     if (!config_.receiverIdError.empty()) qWarning("%s", config_.receiverIdError.c_str());
-    palette_.Load(PaletteFileName(folders_.dataFolder));
+    if (!config_.unusedFile.empty()) ReportNotTaken(config_.unusedFile);
+    if (const Status loaded = palette_.Load(PaletteFileName(folders_.dataFolder)); !loaded) {
+        ReportNotTaken(loaded.Reason());
+    }
+    macros_.SetNotTakenListener([this](const std::string& text) { ReportNotTaken(text); });
     profiles_.SetActiveIndex(config_.currentProfile);
     profiles_.Store().Select(profiles_.ActiveIndex());
     FollowProfiles();
@@ -106,10 +112,35 @@ void AppCore::ReportBattery(int percent) {
     emit batteryLevelChanged(percent);
 }
 
+void AppCore::ReportNotTaken(const std::string& message) {
+    QMetaObject::invokeMethod(
+        this, [this, text = QString::fromStdString(message)] { emit fileNotTaken(text); },
+        Qt::QueuedConnection);
+}
+
 Status AppCore::LoadProfiles() {
     const Result<int> currentDpi = settings_.ReadCurrentDpiOrWriteDefault();
-    profiles_.Load(files_, currentDpi ? *currentDpi : -1);
-    return currentDpi.ToStatus();
+    const RecordsLoad load = profiles_.Load(files_, currentDpi ? *currentDpi : -1);
+    for (const std::string& text : load.firstSeen)
+        ReportNotTaken(text);
+    const std::string dpiFailure = currentDpi.Reason();
+    if (!dpiFailure.empty() && dpiFailure != lastDpiFailure_) ReportNotTaken(dpiFailure);
+    lastDpiFailure_ = dpiFailure;
+    std::string reasons;
+    for (const std::string& text : load.notTaken)
+        reasons += (reasons.empty() ? "" : "; ") + text;
+    if (!currentDpi) reasons += (reasons.empty() ? "" : "; ") + currentDpi.Reason();
+    if (reasons.empty()) return {};
+    return Failure{reasons};
+}
+
+void AppCore::RemoveWriteLeftovers() {
+    for (const std::filesystem::path& folder : {folders_.dataFolder, files_.ConfigFolder()}) {
+        if (const int removed = RemoveAtomicWriteLeftovers(folder); removed > 0) {
+            qInfo("Removed %d unfinished file(s) of interrupted saves from %s", removed,
+                  folder.string().c_str());
+        }
+    }
 }
 
 void AppCore::StartDeviceLink() {

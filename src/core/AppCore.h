@@ -90,11 +90,15 @@ class AppCore : public QObject {
     HidController& Controller() { return controller_; }
     DeviceLink& Link() { return link_; }
 
-    // Loads the five profile files, repairing the missing and invalid ones,
-    // and takes the DPI level last reported by the mouse into the active
-    // profile. The profiles are loaded even when currentDpi.ini cannot be
-    // read or written; the failure says why the level was not taken.
+    // Loads the five profile files, writing the missing ones, and takes the
+    // DPI level last reported by the mouse into the active profile. The
+    // profiles are loaded even when currentDpi.ini cannot be read or written.
+    // Fails, naming each, when a file was not taken (it is kept, see
+    // ProfileFiles) or the level could not be read.
     Status LoadProfiles();
+    // Removes what crashed saves left in the data folder; only for the one
+    // instance that holds the folder, as it may be another's save under way.
+    void RemoveWriteLeftovers();
     // Start-up is complete: arrivals count from now on, and the devices
     // already listed are offered to the link.
     void StartDeviceLink();
@@ -120,6 +124,10 @@ class AppCore : public QObject {
     void downloadFinished(const vornex::DownloadResult& result);
     void batteryLevelChanged(int percent);
     void settingsWriteFailed(const QString& message);
+    // A data file is there but was not taken (damaged or unreadable): it is
+    // kept, and this says once which and why, with what is used instead.
+    // Queued, so a load before anyone listens is told too.
+    void fileNotTaken(const QString& message);
     // The connection state changed (the tray indicator follows it).
     void connectionChanged();
 
@@ -128,6 +136,7 @@ class AppCore : public QObject {
     void FollowLink();
     void ReportSettingsWrite(const Status& written);
     void ReportBattery(int percent);
+    void ReportNotTaken(const std::string& message);
 
     ProgramFolders folders_;
     SettingsFiles settings_;
@@ -143,6 +152,8 @@ class AppCore : public QObject {
     DeviceLink link_;
     bool busy_ = false;
     int batteryPercent_ = -1;
+    // Why currentDpi.ini failed at the last load, so that it is told once.
+    std::string lastDpiFailure_;
 };
 
 }  // namespace vornex

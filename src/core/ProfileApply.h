@@ -12,7 +12,7 @@ namespace vornex {
 // into the mouse, in that order. The store, files and backend must outlive it.
 class ProfileApply final : public ProfileApplier {
   public:
-    ProfileApply(ProfileModel& profiles, const ProfileFiles& files, PointerBackend& pointer)
+    ProfileApply(ProfileModel& profiles, ProfileFiles& files, PointerBackend& pointer)
         : profiles_(profiles), store_(profiles.Store()), files_(files), pointer_(pointer) {}
 
     // The files and pointer settings are settled before the first command,
@@ -22,7 +22,7 @@ class ProfileApply final : public ProfileApplier {
   private:
     ProfileModel& profiles_;
     ProfileStore& store_;
-    const ProfileFiles& files_;
+    ProfileFiles& files_;
     PointerBackend& pointer_;
 };
 

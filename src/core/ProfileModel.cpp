@@ -109,12 +109,13 @@ void ProfileModel::ResetToDefaults(int index) {
     }
 }
 
-void ProfileModel::Load(const ProfileFiles& files, int currentDpiLevel) {
+RecordsLoad ProfileModel::Load(ProfileFiles& files, int currentDpiLevel) {
     const int selected = store_.SelectedIndex();
-    files.LoadRecords(store_, -1, currentDpiLevel);
+    RecordsLoad load = files.LoadRecords(store_, -1, currentDpiLevel);
     if (store_.SelectedIndex() != selected) emit selectedChanged(store_.SelectedIndex());
     for (int i = 0; i < kProfileCount; ++i)
         Changed(i, Change::Whole);
+    return load;
 }
 
 RecordFileStatus ProfileModel::ImportIntoSelected(const std::filesystem::path& path) {

@@ -77,7 +77,7 @@ class ProfileModel : public QObject {
     // Defaults for `index`, or for all five with -1; other values do nothing.
     void ResetToDefaults(int index);
     // Reads the five profile files (see ProfileFiles::LoadRecords).
-    void Load(const ProfileFiles& files, int currentDpiLevel);
+    RecordsLoad Load(ProfileFiles& files, int currentDpiLevel);
     // Replaces the selected profile with a valid file's.
     RecordFileStatus ImportIntoSelected(const std::filesystem::path& path);
     Status ExportSelected(const std::filesystem::path& path);

@@ -26,6 +26,10 @@ LibraryFailure UnreadableLibrary(const std::string& systemReason) {
     return {LibraryError::Unreadable, "cannot be read: " + systemReason};
 }
 
+LibraryFailure MissingLibrary() {
+    return {LibraryError::Missing, "does not exist"};
+}
+
 LibraryCheck CheckLibraryBytes(std::span<const std::byte> bytes) {
     if (bytes.size() != kMacroLibrarySize) return WrongLibrarySize(bytes.size());
     char line[160];

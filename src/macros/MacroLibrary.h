@@ -33,7 +33,9 @@ inline constexpr std::size_t kMacroLibrarySize = sizeof(MacroLibraryImage);
 inline constexpr std::size_t kMacroLibraryChecksumOffset = offsetof(MacroLibraryImage, checksum);
 
 // Why a library file cannot be used.
-enum class LibraryError { Unreadable, WrongSize, CountTooLarge, ChecksumMismatch };
+// Missing and Unreadable say nothing of the file's content; the others mean it
+// was read and is damaged.
+enum class LibraryError { Missing, Unreadable, WrongSize, CountTooLarge, ChecksumMismatch };
 
 // The reason is one line for messages and the command-line tool:
 // "9203 bytes, a macro library holds 9204", "macro count 101 is above 100".
@@ -45,6 +47,8 @@ using LibraryCheck = Result<int, LibraryFailure>;
 [[nodiscard]] LibraryFailure WrongLibrarySize(std::uintmax_t size);
 // "cannot be read: <the system's reason>".
 [[nodiscard]] LibraryFailure UnreadableLibrary(const std::string& systemReason);
+// "does not exist".
+[[nodiscard]] LibraryFailure MissingLibrary();
 
 // Size, slot count and checksum of a library file's bytes.
 [[nodiscard]] LibraryCheck CheckLibraryBytes(std::span<const std::byte> bytes);

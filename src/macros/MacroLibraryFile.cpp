@@ -14,14 +14,20 @@ fs::path DefaultMacroLibraryPath(const fs::path& programFolder) {
 }
 
 LibraryCheck ReadMacroLibraryFile(const fs::path& path, MacroLibrary& library) {
-    const Result<std::uintmax_t> size = FileSize(path);
-    if (!size) return UnreadableLibrary(size.Reason());
-    if (*size != kMacroLibrarySize) {  // no need to read a file of the wrong size
-        return WrongLibrarySize(*size);
+    // Bounded: no need to read in more than a library holds.
+    const auto bytes = ReadWholeFile(path, kMacroLibrarySize);
+    if (bytes) return library.Assign(std::as_bytes(std::span(bytes->data(), bytes->size())));
+    switch (bytes.Error().kind) {
+        case ReadError::Missing:
+            return MissingLibrary();
+        case ReadError::TooLarge:
+            if (const Result<std::uintmax_t> size = FileSize(path)) return WrongLibrarySize(*size);
+            break;
+        case ReadError::NotRegular:
+        case ReadError::Failed:
+            break;
     }
-    const Result<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return UnreadableLibrary(bytes.Reason());
-    return library.Assign(std::as_bytes(std::span(bytes->data(), bytes->size())));
+    return UnreadableLibrary(bytes.Reason());
 }
 
 Status WriteMacroLibraryFile(const fs::path& path, MacroLibrary& library) {

@@ -25,22 +25,55 @@ LibraryCheck MacroModel::LoadMacroLibrary(bool fillList, const fs::path& path) {
     const LibraryCheck check =
         ReadMacroLibraryFile(isDefault ? DefaultLibraryPath() : path, library_);
     if (check) {
+        if (isDefault) notTaken_.reason.clear();
         for (int i = 0; i < library_.Count(); ++i)
             TerminateMacroName(library_.Slot(i));
-    } else if (isDefault) {
+    } else if (!isDefault) {
+        return check;  // an unusable import leaves memory and the default file alone
+    } else if (check.Error().kind == LibraryError::Missing) {
+        notTaken_.reason.clear();
         library_.Clear();
         (void)SaveMacroLibrary();  // unwritten, the empty library still serves this run
     } else {
-        return check;  // an unusable import leaves memory and the default file alone
+        KeepNotTaken(check.Error());
     }
     if (fillList) RebuildList();
     return check;
+}
+
+void MacroModel::KeepNotTaken(const LibraryFailure& failure) {
+    const bool damaged = failure.kind != LibraryError::Unreadable;
+    if (damaged) library_.Clear();
+    if (notTaken_.reason == failure.reason) return;  // said already
+    notTaken_.reason = failure.reason;
+    notTaken_.damaged = damaged;
+    if (!notTaken_.listener) return;
+    const char* effect =
+        damaged ? "the macro library is empty" : "the macros are left as they were";
+    notTaken_.listener(DefaultLibraryPath().string() + " " +
+                       (damaged ? "is damaged (" + failure.reason + ")" : failure.reason) + ": " +
+                       effect + ", and the file is kept beside the new one when macros are saved");
+}
+
+Status MacroModel::SetAsideNotTaken() {
+    if (notTaken_.reason.empty()) return {};
+    const fs::path file = DefaultLibraryPath();
+    if (std::error_code error; fs::exists(fs::symlink_status(file, error))) {
+        const Result<fs::path> aside = SetAside(file, notTaken_.damaged ? "damaged" : "unread");
+        if (!aside) {
+            return Failure{file.string() + " was not written over: it could not be set aside (" +
+                           aside.Reason() + ")"};
+        }
+    }
+    notTaken_.reason.clear();
+    return {};
 }
 
 Status MacroModel::SaveMacroLibrary(const fs::path& path) {
     if (!path.empty()) return WriteMacroLibraryFile(path, library_);
     const fs::path file = DefaultLibraryPath();
     (void)CreateFolders(file.parent_path());  // a folder that cannot be made fails the write below
+    if (Status kept = SetAsideNotTaken(); !kept) return kept;
     return WriteMacroLibraryFile(file, library_);
 }
 

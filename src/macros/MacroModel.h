@@ -32,6 +32,11 @@ class MacroModel {
     explicit MacroModel(std::filesystem::path programFolder);
 
     void SetListeners(Listeners listeners) { listeners_ = std::move(listeners); }
+    // Told once for each default library file that is there but is not taken
+    // ("<path> cannot be read: ...: ..."): what the user should hear of it.
+    void SetNotTakenListener(std::function<void(const std::string& text)> listener) {
+        notTaken_.listener = std::move(listener);
+    }
 
     [[nodiscard]] const MacroLibrary& Library() const { return library_; }
     [[nodiscard]] const ButtonAssignment& WorkingRecord() const { return working_; }
@@ -45,12 +50,15 @@ class MacroModel {
 
     [[nodiscard]] std::filesystem::path DefaultLibraryPath() const;
 
-    // An empty path means the default file. A default file that is missing or invalid becomes
-    // an empty library, which is written back; any other invalid file changes nothing. With
-    // `fillList` the macro list is rebuilt from the library.
+    // An empty path means the default file. A missing default file becomes an empty library,
+    // which is written. A damaged one gives an empty library and one that cannot be read
+    // leaves the library as it was; either file is kept until the library is saved, when it
+    // is set aside beside the new one ("macro.damaged-<date>-<time>.ted"). Any other file
+    // that is not valid changes nothing. With `fillList` the macro list is rebuilt.
     LibraryCheck LoadMacroLibrary(bool fillList, const std::filesystem::path& path = {});
     // Writes the image with its checksum; an empty path is the default file, whose folder is
-    // created when missing. The system's reason when the file cannot be written.
+    // created when missing. The system's reason when the file cannot be written; a default
+    // file the last load did not take that cannot be set aside is not written over.
     Status SaveMacroLibrary(const std::filesystem::path& path = {});
     [[nodiscard]] std::uint16_t LibraryChecksum() const { return library_.LibraryChecksum(); }
 
@@ -78,6 +86,14 @@ class MacroModel {
     bool CommitSequence(std::span<const SequenceEntry> rows);
 
   private:
+    // The default file as the last load left it: why it was not taken (empty when it was).
+    struct NotTaken {
+        std::string reason;
+        bool damaged = false;
+        std::function<void(const std::string& text)> listener;
+    };
+    void KeepNotTaken(const LibraryFailure& failure);
+    Status SetAsideNotTaken();
     [[nodiscard]] bool IsMacro(int index) const;
     void RebuildList();
     static void Notify(const std::function<void()>& listener);
@@ -88,6 +104,7 @@ class MacroModel {
     std::vector<std::u16string> list_;
     int selection_ = -1;
     Listeners listeners_;
+    NotTaken notTaken_;
 };
 
 }  // namespace vornex

@@ -87,19 +87,30 @@ std::string CustomPalette::FormatLine(int index, std::int32_t value) {
     return line;
 }
 
-void CustomPalette::Load(const fs::path& file) {
+Status CustomPalette::Load(const fs::path& file) {
     lines_.clear();
-    if (const Result<std::string> text = ReadWholeFile(file, kMaxPaletteFileBytes)) {
-        lines_ = SplitLines(*text);
-    }
+    const auto text = ReadWholeFile(file, kMaxPaletteFileBytes);
+    if (text) lines_ = SplitLines(*text);
+    fileNotRead_ = !text && text.Error().kind != ReadError::Missing;
     for (int i = 0; i < kSlotCount; ++i) {
         const auto line = static_cast<std::size_t>(i);
         SetSlot(i, line < lines_.size() ? ParseLine(lines_[line], i) : kEmpty);
     }
+    if (!fileNotRead_) return {};
+    return Failure{file.string() + " cannot be read (" + text.Reason() +
+                   "): the colour palette is empty, and the file is kept beside the new one "
+                   "when a colour is stored"};
 }
 
-Status CustomPalette::Save(const fs::path& file) const {
+Status CustomPalette::Save(const fs::path& file) {
     (void)CreateFolders(file.parent_path());  // a folder that cannot be made fails the write
+    if (fileNotRead_) {
+        if (const Result<fs::path> aside = SetAside(file, "unread"); !aside && Exists(file)) {
+            return Failure{file.string() + " was not written over: it could not be set aside (" +
+                           aside.Reason() + ")"};
+        }
+        fileNotRead_ = false;
+    }
     std::string text;
     for (const std::string& line : lines_) {
         text += line;

@@ -24,10 +24,13 @@ class CustomPalette {
     // 16 empty slots.
     CustomPalette();
 
-    // A missing, unreadable or oversized file gives an empty palette.
-    void Load(const std::filesystem::path& file);
-    // Writes the palette text with CR LF line ends, atomically.
-    Status Save(const std::filesystem::path& file) const;
+    // A missing, unreadable or oversized file gives an empty palette; one that
+    // is there but cannot be read (or is oversized) is kept until the next save,
+    // which sets it aside beside the new one, and the failure names it.
+    Status Load(const std::filesystem::path& file);
+    // Writes the palette text with CR LF line ends, atomically. A file the
+    // last load could not read that cannot be set aside is not written over.
+    Status Save(const std::filesystem::path& file);
 
     // Index 0..15; others do nothing.
     void SetSlot(int index, std::int32_t value);
@@ -49,6 +52,7 @@ class CustomPalette {
   private:
     std::array<std::int32_t, kSlotCount> slots_;
     std::vector<std::string> lines_;
+    bool fileNotRead_ = false;
 };
 
 // config/customDefineColor.txt of the program folder.

@@ -6,6 +6,7 @@
 
 #include "platform/file/AtomicFile.h"
 #include "platform/file/FileSystem.h"
+#include "profiles/RecordValues.h"
 
 namespace vornex {
 namespace fs = std::filesystem;
@@ -23,9 +24,31 @@ bool IsRangeArgument(int index) {
 }
 
 RecordFileFailure Refused(RecordFileError error, const std::string& found) {
-    const char* between = error == RecordFileError::Unreadable ? ": " : " (";
-    const char* after = error == RecordFileError::Unreadable ? "" : ")";
+    const bool unread = !IsDamaged(error);
+    const char* between = unread ? ": " : " (";
+    const char* after = unread ? "" : ")";
     return {error, std::string(Describe(error)) + between + found + after};
+}
+
+RecordFileFailure RefusedRead(const ReadFailure& failure) {
+    switch (failure.kind) {
+        case ReadError::Missing:
+            return {RecordFileError::Missing, std::string(Describe(RecordFileError::Missing))};
+        case ReadError::TooLarge:
+            return Refused(RecordFileError::WrongSize, failure.reason);
+        case ReadError::NotRegular:
+        case ReadError::Failed:
+            break;
+    }
+    return Refused(RecordFileError::Unreadable, failure.reason);
+}
+
+std::string NotTakenText(const fs::path& path, const RecordFileFailure& failure, int index) {
+    const std::string profile = "profile " + std::to_string(index + 1);
+    const std::string effect =
+        IsDamaged(failure.kind) ? profile + " has its defaults" : profile + " is left as it was";
+    return path.string() + " " + failure.reason + ": " + effect +
+           ", and the file is kept beside the new one when the profiles are saved";
 }
 
 std::string SizeText(std::uintmax_t size) {
@@ -41,10 +64,18 @@ std::string ChecksumText(const ProfileRecord& record) {
 
 }  // namespace
 
+bool IsDamaged(RecordFileError error) {
+    return error != RecordFileError::Missing && error != RecordFileError::Unreadable;
+}
+
 std::string_view Describe(RecordFileError error) {
     switch (error) {
+        case RecordFileError::Missing:
+            return "does not exist";
         case RecordFileError::Unreadable:
             return "cannot be read";
+        case RecordFileError::BadValue:
+            return "holds a value out of range";
         case RecordFileError::WrongSize:
             return "is not 1811 bytes long";
         case RecordFileError::BadChecksum:
@@ -54,12 +85,15 @@ std::string_view Describe(RecordFileError error) {
 }
 
 RecordFileStatus ReadRecordFile(const fs::path& path, ProfileRecord& record) {
-    // The size first, so that a huge file is never read in.
-    const Result<std::uintmax_t> size = FileSize(path);
-    if (!size) return Refused(RecordFileError::Unreadable, size.Reason());
-    if (*size != kProfileRecordSize) return Refused(RecordFileError::WrongSize, SizeText(*size));
-    const Result<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return Refused(RecordFileError::Unreadable, bytes.Reason());
+    // Bounded, so that a huge file is never read in.
+    const auto bytes = ReadWholeFile(path, kProfileRecordSize);
+    if (!bytes) {
+        if (bytes.Error().kind == ReadError::TooLarge) {
+            const Result<std::uintmax_t> size = FileSize(path);
+            if (size) return Refused(RecordFileError::WrongSize, SizeText(*size));
+        }
+        return RefusedRead(bytes.Error());
+    }
     if (bytes->size() != kProfileRecordSize) {
         return Refused(RecordFileError::WrongSize, SizeText(bytes->size()));
     }
@@ -67,6 +101,9 @@ RecordFileStatus ReadRecordFile(const fs::path& path, ProfileRecord& record) {
     std::memcpy(&candidate, bytes->data(), kProfileRecordSize);
     if (!RecordChecksumMatches(candidate)) {
         return Refused(RecordFileError::BadChecksum, ChecksumText(candidate));
+    }
+    if (const std::optional<std::string> invalid = InvalidRecordValue(candidate)) {
+        return Refused(RecordFileError::BadValue, *invalid);
     }
     record = candidate;
     return {};
@@ -88,36 +125,65 @@ fs::path ProfileFiles::StoreFileName(int index) const {
     return ConfigFolder() / ("Default" + std::to_string(index + 1) + ".pro");
 }
 
-Status ProfileFiles::SaveRecords(ProfileStore& store, int index) const {
+Status ProfileFiles::SetAsideNotTaken(int index) {
+    NotTaken& kept = notTaken_[static_cast<std::size_t>(index)];
+    if (kept.reason.empty()) return {};
+    const fs::path path = StoreFileName(index);
+    if (std::error_code error; !fs::exists(fs::symlink_status(path, error))) {
+        kept = {};
+        return {};
+    }
+    const Result<fs::path> aside = SetAside(path, kept.damaged ? "damaged" : "unread");
+    if (!aside) {
+        return Failure{path.string() + " was not written over: it could not be set aside (" +
+                       aside.Reason() + ")"};
+    }
+    kept = {};
+    return {};
+}
+
+Status ProfileFiles::SaveRecords(ProfileStore& store, int index) {
     if (!IsRangeArgument(index)) return {};
     ProfileBusyGuard busy(store);
     Status first = CreateFolders(ConfigFolder());
     for (int i = 0; i < ProfileStore::kProfileCount; ++i) {
         if (!IsInRange(i, index)) continue;
-        Status written = WriteRecordFile(StoreFileName(i), store.Record(i));
+        Status written = SetAsideNotTaken(i);
+        if (written) written = WriteRecordFile(StoreFileName(i), store.Record(i));
         if (first) first = std::move(written);
     }
     return first;
 }
 
-int ProfileFiles::LoadRecords(ProfileStore& store, int index, int currentDpiLevel) const {
-    if (!IsRangeArgument(index)) return 0;
+RecordsLoad ProfileFiles::LoadRecords(ProfileStore& store, int index, int currentDpiLevel) {
+    RecordsLoad load;
+    if (!IsRangeArgument(index)) return load;
     ProfileBusyGuard busy(store);
-    int repaired = 0;
     for (int i = 0; i < ProfileStore::kProfileCount; ++i) {
         if (!IsInRange(i, index)) continue;
-        if (ReadRecordFile(StoreFileName(i), store.Record(i))) continue;
-        store.ResetToDefaults(i);
-        (void)SaveRecords(store,
-                          i);  // a failed repair write shows nothing; defaults stay in memory
-        ++repaired;
+        NotTaken& kept = notTaken_[static_cast<std::size_t>(i)];
+        const RecordFileStatus read = ReadRecordFile(StoreFileName(i), store.Record(i));
+        if (read || read.Error().kind == RecordFileError::Missing) {
+            kept = {};
+            if (read) continue;
+            store.ResetToDefaults(i);
+            // A fresh file; a failed write shows nothing, the defaults stay in memory.
+            if (SaveRecords(store, i)) ++load.written;
+            continue;
+        }
+        const bool damaged = IsDamaged(read.Error().kind);
+        if (damaged) store.ResetToDefaults(i);
+        std::string text = NotTakenText(StoreFileName(i), read.Error(), i);
+        if (kept.reason != read.Reason()) load.firstSeen.push_back(text);
+        kept = {read.Reason(), damaged};
+        load.notTaken.push_back(std::move(text));
     }
     store.SetCurrentDpiLevel(currentDpiLevel);
     if (currentDpiLevel >= 0 && currentDpiLevel < ProfileRecord::kLevelCount) {
         store.Active().dpiLevel = static_cast<std::uint8_t>(currentDpiLevel);
     }
     store.Select(store.ActiveIndex());
-    return repaired;
+    return load;
 }
 
 Status ExportSelected(ProfileStore& store, const fs::path& path) {

@@ -1,9 +1,13 @@
 #include "skin/SkinData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "skin/PictureScale.h"
+#include "skin/SideBySide.h"
 
 namespace vornex {
 namespace {
@@ -22,24 +26,29 @@ std::int64_t AreaOf(const std::vector<PictureEntry>& entries) {
     return area;
 }
 
+// Reads one picture into `target` and says what became of it.
+PictureEntry LoadPicture(const std::filesystem::path& folder, std::string role,
+                         const std::string& name, std::int64_t maxArea, QImage& target) {
+    PictureEntry entry{std::move(role), name, PictureStatus::Absent, false, {}};
+    if (name.empty()) return entry;
+    const std::optional<std::filesystem::path> path = SkinFilePath(folder, name);
+    entry.refused = !path;
+    if (!path) return entry;
+    PictureLoad load = LoadSkinPicture(*path, maxArea);
+    entry.status = load.status;
+    target = std::move(load.image);
+    entry.size = target.size();
+    return entry;
+}
+
 // Loads one picture into `target` and records it; false when it is undecodable
 // or larger than what is left of the skin's picture area.
 [[nodiscard]] bool LoadPicture(const std::filesystem::path& folder, std::string role,
                                const std::string& name, QImage& target,
                                std::vector<PictureEntry>& entries) {
-    PictureEntry entry{std::move(role), name, PictureStatus::Absent, false, {}};
-    if (!name.empty()) {
-        const std::optional<std::filesystem::path> path = SkinFilePath(folder, name);
-        entry.refused = !path;
-        if (path) {
-            const std::int64_t left = kMaxSkinPictureArea - AreaOf(entries);
-            PictureLoad load = LoadSkinPicture(*path, std::min(kMaxPictureArea, left));
-            entry.status = load.status;
-            target = std::move(load.image);
-            entry.size = target.size();
-        }
-    }
-    entries.push_back(std::move(entry));
+    const std::int64_t left = kMaxSkinPictureArea - AreaOf(entries);
+    entries.push_back(
+        LoadPicture(folder, std::move(role), name, std::min(kMaxPictureArea, left), target));
     return entries.back().status != PictureStatus::Undecodable;
 }
 
@@ -53,13 +62,31 @@ std::string UndecodableReason(const std::vector<PictureEntry>& pictures) {
     return {};
 }
 
-// The four state pictures into `states`; false when one cannot be decoded.
+// The four state pictures into `states`, decoded side by side; false when one
+// cannot be decoded. Each is at most a screen, so together they stay within
+// the skin's picture area whatever their order.
 [[nodiscard]] bool LoadStates(const std::filesystem::path& folder, const SkinDefinition& names,
                               LookPictures& states, std::vector<PictureEntry>& entries) {
-    bool decodable = LoadPicture(folder, "Normal", names.normal, states.normal, entries);
-    decodable = LoadPicture(folder, "Over", names.over, states.over, entries) && decodable;
-    decodable = LoadPicture(folder, "Down", names.down, states.down, entries) && decodable;
-    return LoadPicture(folder, "Disable", names.disable, states.disable, entries) && decodable;
+    const std::int64_t maxArea = std::min(kMaxPictureArea, kMaxSkinPictureArea - AreaOf(entries));
+    const std::pair<const char*, const std::string*> roles[] = {{"Normal", &names.normal},
+                                                                {"Over", &names.over},
+                                                                {"Down", &names.down},
+                                                                {"Disable", &names.disable}};
+    QImage* targets[] = {&states.normal, &states.over, &states.down, &states.disable};
+    std::array<PictureEntry, 4> loaded;
+    std::array<std::function<void()>, 4> jobs;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i] = [&, i] {
+            loaded[i] = LoadPicture(folder, roles[i].first, *roles[i].second, maxArea, *targets[i]);
+        };
+    }
+    RunSideBySide(jobs);
+    bool decodable = true;
+    for (PictureEntry& entry : loaded) {
+        decodable = decodable && entry.status != PictureStatus::Undecodable;
+        entries.push_back(std::move(entry));
+    }
+    return decodable;
 }
 
 }  // namespace
@@ -87,11 +114,14 @@ std::optional<LookPictures> LoadScaledLooks(const std::filesystem::path& folder,
         if (!state->isNull() && state->size() != size) return std::nullopt;
     }
     LookPictures sharp;
-    sharp.normal = LoadExactScaledPicture(folder, names.normal, size, scale);
+    const std::function<void()> jobs[] = {
+        [&] { sharp.normal = LoadExactScaledPicture(folder, names.normal, size, scale); },
+        [&] { sharp.over = ScaledPicture(folder, names.over, unit.over, scale); },
+        [&] { sharp.down = ScaledPicture(folder, names.down, unit.down, scale); },
+        [&] { sharp.disable = ScaledPicture(folder, names.disable, unit.disable, scale); },
+    };
+    RunSideBySide(jobs);
     if (sharp.normal.isNull()) return std::nullopt;
-    sharp.over = ScaledPicture(folder, names.over, unit.over, scale);
-    sharp.down = ScaledPicture(folder, names.down, unit.down, scale);
-    sharp.disable = ScaledPicture(folder, names.disable, unit.disable, scale);
     return sharp;
 }
 

@@ -139,7 +139,7 @@ Result<SkinDefinition> LoadSkinDefinition(const std::filesystem::path& file) {
         return Failure{"the skin definition " + name + " is too large (" + std::to_string(size) +
                        " bytes, at most " + std::to_string(kMaxDefinitionBytes) + ")"};
     }
-    const Result<std::string> text = ReadWholeFile(file);
+    const auto text = ReadWholeFile(file);
     if (!text) return Failure{"cannot read the skin definition " + name};
     return ParseSkinDefinition(IniFile::Parse(*text));
 }

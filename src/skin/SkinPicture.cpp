@@ -9,6 +9,7 @@
 
 #include "platform/file/AtomicFile.h"
 #include "skin/PlainBitmap.h"
+#include "skin/PngPicture.h"
 
 namespace vornex {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 // Room for an uncompressed 32-bit bitmap of the largest area, its row padding
 // and its headers.
 constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{5} * kMaxPictureArea;
-
-bool SizeAcceptable(std::int64_t width, std::int64_t height, std::int64_t maxArea) {
-    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= maxArea;
-}
 
 struct JpegError {
     jpeg_error_mgr manager;
@@ -48,7 +45,7 @@ PictureStatus DecodeJpeg(const std::string& bytes, std::int64_t maxArea, QImage&
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (!SizeAcceptable(info.image_width, info.image_height, maxArea)) {
+    if (!PictureSizeAcceptable(info.image_width, info.image_height, maxArea)) {
         jpeg_destroy_decompress(&info);
         return PictureStatus::Undecodable;
     }
@@ -91,7 +88,7 @@ bool DeclaresZeroSize(const std::string& bytes) {
 PictureStatus DecodeBitmap(const std::string& bytes, std::int64_t maxArea, QImage& out) {
     if (DeclaresZeroSize(bytes)) return PictureStatus::Absent;
     if (std::optional<QImage> plain = DecodePlainBitmap(bytes)) {
-        if (!SizeAcceptable(plain->width(), plain->height(), maxArea)) {
+        if (!PictureSizeAcceptable(plain->width(), plain->height(), maxArea)) {
             return PictureStatus::Undecodable;
         }
         out = std::move(*plain);
@@ -105,18 +102,47 @@ PictureStatus DecodeBitmap(const std::string& bytes, std::int64_t maxArea, QImag
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (size.isValid() && !SizeAcceptable(size.width(), size.height(), maxArea)) {
+    if (size.isValid() && !PictureSizeAcceptable(size.width(), size.height(), maxArea)) {
         return PictureStatus::Undecodable;
     }
     QImage image;
-    if (!reader.read(&image) || !SizeAcceptable(image.width(), image.height(), maxArea)) {
+    if (!reader.read(&image) || !PictureSizeAcceptable(image.width(), image.height(), maxArea)) {
         return PictureStatus::Undecodable;
     }
     out = image.convertToFormat(QImage::Format_RGB888);
     return PictureStatus::Loaded;
 }
 
+enum class PictureKind { Jpeg, Png, Bitmap };
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+// Chosen by the extension, exactly as written: ".JPG" or ".PNG" are bitmaps. A
+// ".png" that is not a PNG stays a bitmap, as every such file was read before.
+PictureKind KindOf(std::string_view extension, const std::string& bytes) {
+    if (extension == ".jpg" || extension == ".jpeg") return PictureKind::Jpeg;
+    if (extension == ".png" && bytes.starts_with(kPngSignature)) return PictureKind::Png;
+    return PictureKind::Bitmap;
+}
+
+PictureStatus Decode(PictureKind kind, const std::string& bytes, std::int64_t maxArea,
+                     QImage& out) {
+    switch (kind) {
+        case PictureKind::Jpeg:
+            return DecodeJpeg(bytes, maxArea, out);
+        case PictureKind::Png:
+            return DecodePng(bytes, maxArea, out);
+        case PictureKind::Bitmap:
+            break;
+    }
+    return DecodeBitmap(bytes, maxArea, out);
+}
+
 }  // namespace
+
+bool PictureSizeAcceptable(std::int64_t width, std::int64_t height, std::int64_t maxArea) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= maxArea;
+}
 
 std::string_view PictureExtension(std::string_view fileName) {
     const std::size_t slash = fileName.find_last_of("/\\:");
@@ -132,16 +158,14 @@ PictureLoad LoadSkinPicture(const std::filesystem::path& path, std::int64_t maxA
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
     const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     if (error || fileSize > kMaxPictureFileBytes) return {{}, PictureStatus::Undecodable};
-    const Result<std::string> bytes = ReadWholeFile(path, kMaxPictureFileBytes);
+    const auto bytes = ReadWholeFile(path, kMaxPictureFileBytes);
     if (!bytes) return {{}, PictureStatus::Undecodable};
     if (bytes->empty()) return {};  // an empty file is no picture
 
     const std::string name = path.filename().string();
     const std::string_view extension = PictureExtension(name);
     QImage image;
-    const PictureStatus status = (extension == ".jpg" || extension == ".jpeg")
-                                     ? DecodeJpeg(*bytes, maxArea, image)
-                                     : DecodeBitmap(*bytes, maxArea, image);
+    const PictureStatus status = Decode(KindOf(extension, *bytes), *bytes, maxArea, image);
     if (status != PictureStatus::Loaded) return {{}, status};
     if (image.width() <= 0 || image.height() <= 0) return {};
     return {std::move(image), PictureStatus::Loaded};

@@ -18,6 +18,9 @@ inline constexpr int kMaxPictureSide = 8192;
 // not cost 200 MB).
 inline constexpr std::int64_t kMaxPictureArea = std::int64_t{3840} * 2160;
 
+// Within kMaxPictureSide each way and no more than `maxArea` pixels.
+bool PictureSizeAcceptable(std::int64_t width, std::int64_t height, std::int64_t maxArea);
+
 enum class PictureStatus {
     Loaded,
     Absent,       // empty path, file missing or empty, or a picture of zero size
@@ -29,9 +32,9 @@ struct PictureLoad {
     PictureStatus status = PictureStatus::Absent;
 };
 
-// ".jpg" and ".jpeg" (exactly, case-sensitive) through libjpeg; anything else as
-// a Windows bitmap. The result is always 24-bit RGB. A picture of more than
-// `maxArea` pixels is undecodable.
+// ".jpg" and ".jpeg" (exactly, case-sensitive) through libjpeg, ".png" (likewise,
+// when it holds a PNG) through libpng; anything else as a Windows bitmap. The result is always
+// 24-bit RGB. A picture of more than `maxArea` pixels is undecodable.
 PictureLoad LoadSkinPicture(const std::filesystem::path& path,
                             std::int64_t maxArea = kMaxPictureArea);
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
+#include <filesystem>
+#include <functional>
 
 #include "config/IniSettings.h"
 #include "config/Settings.h"
 #include "platform/ini/IniFile.h"
 #include "support/TempFolder.h"
+#include "support/WriteLimit.h"
 
 namespace vornex {
 namespace {
@@ -162,16 +166,51 @@ TEST_F(SettingsFilesTest, WordInNumericKeyIsAConversionError) {
 }
 
 TEST_F(SettingsFilesTest, RefusedDefaultFailsTheReadWithTheSystemsReason) {
-    std::filesystem::create_directories(files.ConfigPath());  // a folder where the file should be
+    const test::WriteLimit full(0);  // a full disk: no file can grow
     const Result<ConfigSettings> read = files.ReadConfigOrWriteDefaults();
     ASSERT_FALSE(read.Ok());
     EXPECT_EQ(read.Reason(),
-              "Unable to write to " + files.ConfigPath().string() + ": Is a directory");
-    EXPECT_FALSE(ReadIntSettingOrWriteDefault(files.ConfigPath(), "Setting", "VID", 1, true).Ok());
+              "Unable to write to " + files.ConfigPath().string() + ": File too large");
+}
+
+// A config.ini that cannot be read is treated as every out-of-range value is:
+// the defaults serve, and the file keeps every key it has (a write-back would
+// have replaced it by the few keys written).
+TEST_F(SettingsFilesTest, UnreadableConfigGivesTheDefaultsAndStaysAsItIs) {
+    const std::string large =
+        "[Setting]\nCurrentProfile=3\nWWW=mine\n;" + std::string(kMaxIniFileBytes, 'x') + "\n";
+    const struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"over 1 MiB", [&] { folder.Write("config.ini", large); }, "larger than 1048576 bytes"},
+        {"a folder", [&] { std::filesystem::create_directory(files.ConfigPath()); },
+         "is a folder, not a file"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(files.ConfigPath().c_str(), 0600), 0); },
+         "is a FIFO, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(files.ConfigPath());
+        c.make();
+        const Result<ConfigSettings> read = files.ReadConfigOrWriteDefaults();
+        ASSERT_TRUE(read.Ok()) << read.Reason();
+        EXPECT_EQ(read->currentProfile, 0);
+        EXPECT_NE(read->unusedFile.find(c.reason), std::string::npos) << read->unusedFile;
+        EXPECT_NE(read->unusedFile.find("kept as it is"), std::string::npos);
+        const Status written = files.WriteCurrentProfile(2);
+        EXPECT_FALSE(written.Ok()) << "a write would lose the file's other keys";
+        EXPECT_NE(written.Reason().find(c.reason), std::string::npos) << written.Reason();
+        if (std::filesystem::is_regular_file(files.ConfigPath())) {
+            EXPECT_EQ(std::filesystem::file_size(files.ConfigPath()), large.size());
+        }
+    }
 }
 
 TEST_F(SettingsFilesTest, CurrentProfileOutsideTheStoreIsProfileZero) {
-    for (const char* text : {"5", "-1", "99"}) {
+    // Too large for a number is out of range as well, not a word.
+    for (const char* text : {"5", "-1", "99", "18446744073709551616", "-99999999999999999999"}) {
         folder.Write("config.ini", std::string("[Setting]\nCurrentProfile=") + text + "\n");
         EXPECT_EQ(files.ReadConfigOrWriteDefaults()->currentProfile, 0) << text;
     }

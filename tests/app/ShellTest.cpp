@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "support/RunTool.h"
 #include "support/SkinProbe.h"
 #include "support/TempFolder.h"
+#include "support/WriteLimit.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
@@ -484,6 +486,54 @@ TEST(ShellWindowTest, OnlyAStartThatGoesOnMakesTheConfigurationWindow) {
         EXPECT_EQ(made.front()->windowTitle(), QString::fromLatin1(kTitle));
         EXPECT_FALSE(made.front()->isVisible());
     }
+}
+
+}  // namespace
+}  // namespace vornex
+
+namespace vornex {
+namespace {
+
+// The error boxes on screen.
+QList<QMessageBox*> ErrorBoxes() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->icon() == QMessageBox::Critical) boxes << box;
+    }
+    return boxes;
+}
+
+// A full disk fails every switch of profile twice (the profile files and
+// config.ini's CurrentProfile): one box of each, not one per switch.
+TEST(FailureBoxTest, OneBoxForEachKindOfFailureWhileItIsOpen) {
+    OffscreenProgram program{StartMode::Hide};
+    ASSERT_TRUE(program.PlugIn());
+    AppCore& core = program.shell->Core();
+    const auto switchProfiles = [&](int count) {
+        const test::WriteLimit full(0);
+        for (int i = 0; i < count; ++i) {
+            core.Profiles().Select(i % 5);
+            (void)core.DownloadProfile(true);
+        }
+    };
+    switchProfiles(6);
+    QCoreApplication::processEvents();
+    QList<QMessageBox*> boxes = ErrorBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    for (QMessageBox* box : boxes) {
+        const QStringList lines = box->text().split(u'\n');
+        EXPECT_EQ(lines.size(), QSet<QString>(lines.begin(), lines.end()).size())
+            << "a message is shown once: " << box->text().toStdString();
+    }
+    // Once closed, the next failure is told again.
+    for (QMessageBox* box : boxes)
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(ErrorBoxes().isEmpty());
+    switchProfiles(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ErrorBoxes().size(), 2);
 }
 
 }  // namespace

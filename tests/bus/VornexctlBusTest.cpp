@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "DemoOnBus.h"
 #include "PrivateBus.h"
 #include "support/ChildProcess.h"
 #include "support/DemoHome.h"
@@ -15,71 +16,17 @@
 namespace vornex {
 namespace {
 
+using test::ButtonCommandsIn;
 using test::ChildProcess;
 using test::CopiedProgramFolder;
+using test::DemoOnBus;
 using test::PollUntil;
 using test::PrivateBus;
 using test::PrivateRuntimeFolder;
 using test::RunTool;
 using test::TempFolder;
 using test::ToolResult;
-
-ToolResult Vornexctl(const PrivateBus& privateBus, const std::string& arguments) {
-    return RunTool("/usr/bin/env",
-                   "DBUS_SESSION_BUS_ADDRESS=" + privateBus.Address().toStdString() + " " +
-                       test::ShellQuoted(test::ProgramFolder() / "vornexctl") + " " + arguments);
-}
-
-int ButtonCommandsIn(const std::string& trace) {
-    int count = 0;
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("out 05 53")) ++count;
-    }
-    return count;
-}
-
-namespace fs = std::filesystem;
-
-struct DemoOnBus {
-    DemoOnBus()
-        : demo(CopiedProgramFolder(home) / "vornex-demo",
-               {"--hide", "--trace", (home / "trace").string()},
-               {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.path().string(),
-                "XDG_RUNTIME_DIR=" + PrivateRuntimeFolder(home).string(),
-                "XDG_CONFIG_HOME=" + (home / "config").string(),
-                "XDG_DATA_HOME=" + (home / "data").string(),
-                "DBUS_SESSION_BUS_ADDRESS=" + privateBus.Address().toStdString()},
-               home / "demo.log") {}
-
-    // The demo has taken the mouse and finished its first download.
-    bool Ready() {
-        return PollUntil(
-            [&] {
-                const ToolResult status = Vornexctl(privateBus, "status");
-                return status.exitCode == 0 &&
-                       status.out.find("\"connected\": true") != std::string::npos &&
-                       ButtonCommandsIn(home.Read("trace")) >= 7;
-            },
-            60000);
-    }
-
-    // The end of the start-up download may still be under way: a script waits the same.
-    ToolResult WhenNotBusy(const std::string& arguments) {
-        ToolResult result;
-        PollUntil(
-            [&] {
-                result = Vornexctl(privateBus, arguments);
-                return result.out.find("Error.Busy") == std::string::npos;
-            },
-            10000);
-        return result;
-    }
-
-    TempFolder home;
-    PrivateBus privateBus;
-    ChildProcess demo;
-};
+using test::Vornexctl;
 
 TEST(VornexctlBusTest, StatusAndProfileUseReachTheRunningDemo) {
     DemoOnBus f;

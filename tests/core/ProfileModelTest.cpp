@@ -201,7 +201,7 @@ TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
 
 TEST_F(ModelFixture, LoadSelectsTheActiveProfileAndShowsItOnce) {
     test::TempFolder folder;
-    const ProfileFiles files(folder.path());
+    ProfileFiles files(folder.path());
     model.SetActiveIndex(3);
     EXPECT_TRUE(log.lines.empty()) << "the index read from the settings is not written back";
     model.Load(files, 5);

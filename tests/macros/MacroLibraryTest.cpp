@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "LibraryBytes.h"
 #include "macros/MacroLibrary.h"
@@ -37,7 +39,20 @@ class MacroLibraryFileTest : public ::testing::Test {
     MacroModel model{folder.path()};
 };
 
-TEST_F(MacroLibraryFileTest, UnusableDefaultFileBecomesAnEmptyLibraryOnDisk) {
+// The files set aside beside the default file, with what each holds.
+std::vector<std::string> SetAsideFiles(const std::filesystem::path& config, const char* label) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(config)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(std::string("macro.") + label + "-") && name.ends_with(".ted"))
+            found.push_back(name);
+    }
+    return found;
+}
+
+// A damaged default file gives an empty library but stays as it is, said once;
+// the next save sets it aside, so the user still has what it held.
+TEST_F(MacroLibraryFileTest, DamagedDefaultFileIsKeptAndSetAsideBySaving) {
     const std::string valid = LibraryBytes().Count(1).Name(0, "Keep").Seal().str();
     struct Case {
         const char* what;
@@ -52,23 +67,57 @@ TEST_F(MacroLibraryFileTest, UnusableDefaultFileBecomesAnEmptyLibraryOnDisk) {
         {"checksum seeded with 0", LibraryBytes().Count(1).Name(0, "Keep").str(),
          LibraryError::ChecksumMismatch},
     };
+    std::vector<std::string> told;
+    model.SetNotTakenListener([&](const std::string& text) { told.push_back(text); });
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "config");
+        std::filesystem::create_directory(folder / "config");
         WriteDefault(valid);
         ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
         ASSERT_EQ(model.MacroList().size(), 1u);
         WriteDefault(c.bytes);
-        EXPECT_EQ(KindOf(model.LoadMacroLibrary(true)), c.error) << c.what;
-        EXPECT_EQ(model.Library().Count(), 0) << c.what;
-        EXPECT_TRUE(model.MacroList().empty()) << c.what;
+        told.clear();
+        EXPECT_EQ(KindOf(model.LoadMacroLibrary(true)), c.error);
+        EXPECT_EQ(KindOf(model.LoadMacroLibrary(false)), c.error);
+        EXPECT_EQ(model.Library().Count(), 0);
+        EXPECT_TRUE(model.MacroList().empty());
+        EXPECT_TRUE(folder.Read(kDefaultFile) == c.bytes) << "not written over by a load";
+        ASSERT_EQ(told.size(), 1u) << "said once";
+        EXPECT_NE(told[0].find((folder / kDefaultFile).string()), std::string::npos) << told[0];
+
+        ASSERT_TRUE(model.SaveMacroLibrary().Ok());
         const std::string written = folder.Read(kDefaultFile);
-        EXPECT_EQ(written, EmptyLibraryFile()) << c.what;
-        EXPECT_EQ(LibraryBytes::Get16(written, 9202), 0x4E58u) << c.what;  // the seed alone
+        EXPECT_EQ(written, EmptyLibraryFile());
+        EXPECT_EQ(LibraryBytes::Get16(written, 9202), 0x4E58u);  // the seed alone
+        const std::vector<std::string> aside = SetAsideFiles(folder / "config", "damaged");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(folder.Read("config/" + aside[0]) == c.bytes);
     }
+}
+
+// A file that cannot be read now says nothing of what it holds: the macros in
+// memory stay, and the file is set aside, not lost, when they are saved.
+TEST_F(MacroLibraryFileTest, UnreadableDefaultFileLeavesTheMacrosAlone) {
+    const std::string valid = LibraryBytes().Count(1).Name(0, "Keep").Seal().str();
+    WriteDefault(valid);
+    ASSERT_TRUE(model.LoadMacroLibrary(true).Ok());
+    std::filesystem::remove(folder / kDefaultFile);
+    ASSERT_EQ(::mkfifo((folder / kDefaultFile).c_str(), 0600), 0);
+    const LibraryCheck check = model.LoadMacroLibrary(true);
+    EXPECT_EQ(KindOf(check), LibraryError::Unreadable);
+    EXPECT_EQ(check.Reason(), "cannot be read: is a FIFO, not a file");
+    ASSERT_EQ(model.MacroList().size(), 1u);
+    EXPECT_EQ(model.MacroList()[0], u"Keep");
+    ASSERT_TRUE(model.SaveMacroLibrary().Ok());
+    EXPECT_EQ(SetAsideFiles(folder / "config", "unread").size(), 1u);
+    EXPECT_TRUE(model.LoadMacroLibrary(true).Ok());
+    EXPECT_EQ(model.MacroList()[0], u"Keep");
 }
 
 TEST_F(MacroLibraryFileTest, MissingDefaultFileAndFolderAreCreated) {
     std::filesystem::remove_all(folder / "config");
-    EXPECT_EQ(KindOf(model.LoadMacroLibrary(true)), LibraryError::Unreadable);
+    EXPECT_EQ(KindOf(model.LoadMacroLibrary(true)), LibraryError::Missing);
     EXPECT_EQ(folder.Read(kDefaultFile), EmptyLibraryFile());
 }
 
@@ -163,7 +212,7 @@ TEST_F(MacroLibraryFileTest, ImportReplacesMemoryOnlyAndAFailedImportChangesNoth
 
     folder.Write("bad.ted", LibraryBytes().Count(1).Name(0, "Bad").str());  // not sealed
     EXPECT_EQ(KindOf(model.ImportMacroLibrary(folder / "bad.ted")), LibraryError::ChecksumMismatch);
-    EXPECT_EQ(KindOf(model.ImportMacroLibrary(folder / "missing.ted")), LibraryError::Unreadable);
+    EXPECT_EQ(KindOf(model.ImportMacroLibrary(folder / "missing.ted")), LibraryError::Missing);
     EXPECT_EQ(KindOf(model.ImportMacroLibrary({})), LibraryError::Unreadable);
     EXPECT_EQ(model.MacroList(), std::vector<std::u16string>{u"Mine"});
     EXPECT_EQ(model.Selection(), 0);

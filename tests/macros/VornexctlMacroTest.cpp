@@ -96,7 +96,7 @@ TEST_F(VornexctlMacroTest, InvalidFilesAndUsageErrors) {
         {"macro show " + PathOf("long.ted"), 1, "9205 bytes"},
         {"macro show " + PathOf("full.ted"), 1, "macro count 101"},
         {"macro show " + PathOf("sum.ted"), 1, "checksum"},
-        {"macro show " + PathOf("missing.ted"), 1, "cannot be read"},
+        {"macro show " + PathOf("missing.ted"), 1, "does not exist"},
         {"macro new " + PathOf("no/such/folder.ted"), 1, "cannot write"},
         {"macro show", 2, "usage"},
         {"macro new a b", 2, "usage"},

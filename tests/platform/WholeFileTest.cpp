@@ -30,7 +30,7 @@ TEST(ReadWholeFile, ReadsEveryByteUpToTheLimit) {
     };
     for (const Case& c : cases) {
         folder.Write(c.name, c.content);
-        const Result<std::string> bytes = ReadWholeFile(folder / c.name, c.limit);
+        const auto bytes = ReadWholeFile(folder / c.name, c.limit);
         ASSERT_EQ(bytes.Ok(), c.read) << c.name;
         if (c.read) {
             EXPECT_TRUE(*bytes == c.content) << c.name;
@@ -49,10 +49,10 @@ TEST(ReadWholeFile, FailureSaysWhy) {
     } cases[] = {
         {folder / "missing", kNoSizeLimit, "No such file or directory"},
         {folder / "four", 3, "larger than 3 bytes"},
-        {folder.path(), kNoSizeLimit, "Is a directory"},
+        {folder.path(), kNoSizeLimit, "is a folder, not a file"},
     };
     for (const auto& c : cases) {
-        const Result<std::string> bytes = ReadWholeFile(c.path, c.limit);
+        const auto bytes = ReadWholeFile(c.path, c.limit);
         ASSERT_FALSE(bytes.Ok()) << c.path;
         EXPECT_EQ(bytes.Reason(), c.reason) << c.path;
     }
@@ -62,7 +62,7 @@ TEST(ReadWholeFile, FilesWhoseSizeIsNotKnownAreReadToTheirEnd) {
     // Kernel files report no size, or more than they hold.
     std::string status;
     std::getline(std::ifstream("/proc/self/status"), status);
-    const Result<std::string> bytes = ReadWholeFile("/proc/self/status", 1 << 20);
+    const auto bytes = ReadWholeFile("/proc/self/status", 1 << 20);
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->starts_with(status)) << *bytes;
     EXPECT_NE(bytes->find("VmRSS"), std::string::npos);

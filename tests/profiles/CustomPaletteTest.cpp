@@ -27,7 +27,7 @@ class PaletteFixture : public ::testing::Test {
     std::string LoadAndSave(const std::string& text) {
         std::filesystem::create_directories(folder / "config");
         folder.Write("config/customDefineColor.txt", text);
-        palette.Load(PaletteFileName(folder.path()));
+        EXPECT_TRUE(palette.Load(PaletteFileName(folder.path())).Ok());
         EXPECT_TRUE(palette.Save(PaletteFileName(folder.path())).Ok());
         return folder.Read("config/customDefineColor.txt");
     }
@@ -68,7 +68,7 @@ TEST(PaletteLine, FormatUsesSixUpperCaseDigitsAtLeast) {
 }
 
 TEST_F(PaletteFixture, MissingFileGivesSixteenEmptySlots) {
-    palette.Load(PaletteFileName(folder.path()));
+    EXPECT_TRUE(palette.Load(PaletteFileName(folder.path())).Ok());
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(palette.SlotValue(i), -1);
     EXPECT_EQ(palette.Color(3), 0u) << "an empty slot shows black";
@@ -119,10 +119,10 @@ TEST_F(PaletteFixture, AFileFarLargerThanAnyRealOneReadsAsEmpty) {
     std::string text = "ColorA=0000FF\r\n";
     text.resize(CustomPalette::kMaxPaletteFileBytes, '#');
     folder.Write("config/customDefineColor.txt", text);
-    palette.Load(PaletteFileName(folder.path()));
+    EXPECT_TRUE(palette.Load(PaletteFileName(folder.path())).Ok());
     EXPECT_EQ(palette.SlotValue(0), 0xFF);
     folder.Write("config/customDefineColor.txt", text + "#");
-    palette.Load(PaletteFileName(folder.path()));
+    EXPECT_FALSE(palette.Load(PaletteFileName(folder.path())).Ok());
     EXPECT_EQ(palette.SlotValue(0), CustomPalette::kEmpty);
 }
 

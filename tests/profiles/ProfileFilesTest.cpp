@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "profiles/KeyCodes.h"
 #include "profiles/ProfileFiles.h"
@@ -55,38 +58,92 @@ TEST_F(ProfileFilesFixture, StoreFileNames) {
 
 TEST_F(ProfileFilesFixture, FreshInstallationGetsFiveDefaultFiles) {
     store.SetActiveIndex(2);
-    EXPECT_EQ(files.LoadRecords(store, -1, -1), 5);
+    EXPECT_EQ(files.LoadRecords(store, -1, -1).written, 5);
     for (int p = 0; p < 5; ++p) {
         EXPECT_EQ(ReadStoreFile(p), BytesOf(DefaultProfileRecord(p))) << p;
         EXPECT_EQ(Utf16ToUtf8(ProfileName(store.Record(p))), "Default" + std::to_string(p + 1));
     }
     EXPECT_EQ(store.SelectedIndex(), 2);
     EXPECT_FALSE(store.Busy());
-    EXPECT_EQ(files.LoadRecords(store, -1, -1), 0) << "the repaired files are valid";
+    EXPECT_EQ(files.LoadRecords(store, -1, -1).written, 0) << "the repaired files are valid";
 }
 
-TEST_F(ProfileFilesFixture, InvalidFilesAreRepairedToDefaults) {
+// A damaged store file gives its record the defaults, is said once and stays
+// as it is until the profiles are saved, which sets it aside beside the new one.
+TEST_F(ProfileFilesFixture, DamagedFilesAreKeptUntilSavedAndThenSetAside) {
     ProfileRecord edited = EditedRecord(u"Mine");
     std::string changedName = BytesOf(edited);
     changedName[2] ^= 0x01;
     std::string badSeed = BytesOf(edited);
     badSeed[1809] = static_cast<char>(badSeed[1809] + 1);
-    const std::string cases[] = {
-        BytesOf(edited).substr(0, 1810), BytesOf(edited) + '\0', changedName, badSeed, "",
+    ProfileRecord badRate = edited;
+    badRate.reportRate = 0xFF;
+    StoreRecordChecksum(badRate);
+    const struct Case {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {BytesOf(edited).substr(0, 1810), "is not 1811 bytes long (1810 bytes)"},
+        {BytesOf(edited) + '\0', "is not 1811 bytes long (1812 bytes)"},
+        {changedName, "has a wrong checksum"},
+        {badSeed, "has a wrong checksum"},
+        {"", "is not 1811 bytes long (0 bytes)"},
+        {BytesOf(badRate), "holds a value out of range (report rate code 255)"},
     };
-    for (const std::string& bytes : cases) {
-        WriteStoreFile(1, bytes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        fs::remove_all(files.ConfigFolder());
+        WriteStoreFile(1, c.bytes);
+        ProfileFiles fresh(folder.path());
         store.Record(1) = edited;
-        EXPECT_EQ(files.LoadRecords(store, 1, -1), 1) << bytes.size();
-        EXPECT_EQ(ReadStoreFile(1), BytesOf(DefaultProfileRecord(1))) << bytes.size();
+        const RecordsLoad load = fresh.LoadRecords(store, 1, -1);
+        EXPECT_EQ(load.written, 0);
+        ASSERT_EQ(load.notTaken.size(), 1u);
+        EXPECT_NE(load.notTaken[0].find(files.StoreFileName(1).string() + " " + c.reason),
+                  std::string::npos)
+            << load.notTaken[0];
+        EXPECT_EQ(load.firstSeen, load.notTaken);
         EXPECT_EQ(BytesOf(store.Record(1)), BytesOf(DefaultProfileRecord(1)));
+        EXPECT_TRUE(ReadStoreFile(1) == c.bytes) << "a load does not write over it";
+        EXPECT_TRUE(fresh.LoadRecords(store, 1, -1).firstSeen.empty()) << "said once";
+
+        ASSERT_TRUE(fresh.SaveRecords(store, -1).Ok());
+        EXPECT_EQ(ReadStoreFile(1), BytesOf(DefaultProfileRecord(1)));
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(files.ConfigFolder())) {
+            if (entry.path().filename().string().starts_with("Default2.damaged-"))
+                aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0].extension(), ".pro");
+        EXPECT_TRUE(folder.Read(fs::relative(aside[0], folder.path()).string()) == c.bytes);
+        EXPECT_TRUE(fresh.LoadRecords(store, -1, -1).notTaken.empty());
     }
+}
+
+// A file that cannot be read now (here a FIFO, which is not even opened for
+// reading) leaves its record as it was and is not replaced by a load.
+TEST_F(ProfileFilesFixture, UnreadableFileLeavesTheRecordAsItWas) {
+    const ProfileRecord edited = EditedRecord(u"Mine");
+    ASSERT_TRUE(files.SaveRecords(store, -1).Ok());
+    fs::remove(files.StoreFileName(2));
+    ASSERT_EQ(::mkfifo(files.StoreFileName(2).c_str(), 0600), 0);
+    store.Record(2) = edited;
+    const RecordsLoad load = files.LoadRecords(store, -1, -1);
+    ASSERT_EQ(load.notTaken.size(), 1u);
+    EXPECT_NE(load.notTaken[0].find("cannot be read: is a FIFO, not a file: profile 3 is left"),
+              std::string::npos)
+        << load.notTaken[0];
+    EXPECT_EQ(BytesOf(store.Record(2)), BytesOf(edited));
+    EXPECT_EQ(fs::status(files.StoreFileName(2)).type(), fs::file_type::fifo);
+    ASSERT_TRUE(files.SaveRecords(store, -1).Ok());
+    EXPECT_EQ(ReadStoreFile(2), BytesOf(edited));
 }
 
 TEST_F(ProfileFilesFixture, ValidFileLoadsByteForByte) {
     ProfileRecord edited = EditedRecord(u"Mine");
     WriteStoreFile(3, BytesOf(edited));
-    EXPECT_EQ(files.LoadRecords(store, 3, -1), 0);
+    EXPECT_EQ(files.LoadRecords(store, 3, -1).written, 0);
     EXPECT_EQ(BytesOf(store.Record(3)), BytesOf(edited));
     EXPECT_FALSE(folder.Exists(StoreName(0))) << "only the asked record is touched";
 }
@@ -99,7 +156,7 @@ TEST_F(ProfileFilesFixture, CurrentDpiLevelGoesIntoTheActiveRecordOnlyWhenInRang
         int expected;
     } const cases[] = {{-1, 1}, {6, 1}, {0, 0}, {5, 5}};
     for (const Case& c : cases) {
-        EXPECT_EQ(files.LoadRecords(store, -1, c.current), 0);
+        EXPECT_EQ(files.LoadRecords(store, -1, c.current).written, 0);
         EXPECT_EQ(store.Record(1).dpiLevel, c.expected) << c.current;
         EXPECT_EQ(store.Record(0).dpiLevel, 1) << c.current;
         EXPECT_EQ(store.CurrentDpiLevel(), c.current);
@@ -154,9 +211,8 @@ TEST_F(ProfileFilesFixture, InvalidImportLeavesTheRecordAlone) {
     } const cases[] = {
         {folder / "corrupt.pro", RecordFileError::BadChecksum, "has a wrong checksum (stored 0x"},
         {folder / "short.pro", RecordFileError::WrongSize, "is not 1811 bytes long (1000 bytes)"},
-        {folder / "missing.pro", RecordFileError::Unreadable,
-         "cannot be read: No such file or directory"},
-        {folder.path(), RecordFileError::Unreadable, "cannot be read: "},
+        {folder / "missing.pro", RecordFileError::Missing, "does not exist"},
+        {folder.path(), RecordFileError::Unreadable, "cannot be read: is a folder, not a file"},
     };
     for (const Case& c : cases) {
         const RecordFileStatus imported = ImportIntoSelected(store, c.path);
@@ -167,14 +223,65 @@ TEST_F(ProfileFilesFixture, InvalidImportLeavesTheRecordAlone) {
     }
 }
 
-TEST_F(ProfileFilesFixture, HostileValidFileLoadsAndReadsSafely) {
-    // Checksum right, contents beyond every table: it is a valid file and must be usable.
+// Values the mouse has no meaning for are refused at import, named with their
+// field, even under a right checksum: they would otherwise be sent as they are.
+TEST_F(ProfileFilesFixture, OutOfRangeValuesAreRefusedByName) {
+    const struct Case {
+        std::function<void(ProfileRecord&)> change;
+        const char* named;
+    } cases[] = {
+        {[](ProfileRecord& r) { r.reportRate = 0; }, "report rate code 0"},
+        {[](ProfileRecord& r) { r.reportRate = 3; }, "report rate code 3"},
+        {[](ProfileRecord& r) { r.reportRate = 255; }, "report rate code 255"},
+        {[](ProfileRecord& r) { r.dpiLevel = 255; }, "DPI level 255"},
+        {[](ProfileRecord& r) { r.dpiLevel = 6; }, "DPI level 6"},
+        {[](ProfileRecord& r) { r.breathingSpeed = 3; }, "breathing speed 3"},
+        {[](ProfileRecord& r) { r.lightLevel = 4; }, "light level 4"},
+        {[](ProfileRecord& r) { r.levels[2].dpiStep = 9; }, "DPI step of level 3: 9"},
+        {[](ProfileRecord& r) { r.levels[0].colorSelector.Set(33); },
+         "colour selector of level 1: 33"},
+        {[](ProfileRecord& r) { r.levels[5].colorSelector.Set(-40); },
+         "colour selector of level 6: -40"},
+        {[](ProfileRecord& r) { r.buttons[3].action.events.count = 41; },
+         "event count of button 4: 41"},
+    };
+    store.Select(0);
+    const std::string before = BytesOf(store.Selected());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        ProfileRecord record = EditedRecord(u"Odd");
+        c.change(record);
+        StoreRecordChecksum(record);
+        folder.Write("odd.pro", BytesOf(record));
+        const RecordFileStatus imported = ImportIntoSelected(store, folder / "odd.pro");
+        ASSERT_FALSE(imported.Ok());
+        EXPECT_EQ(imported.Error().kind, RecordFileError::BadValue);
+        EXPECT_EQ(imported.Reason(), std::string("holds a value out of range (") + c.named + ")");
+        EXPECT_EQ(BytesOf(store.Selected()), before);
+    }
+    // The edges of every range are taken.
+    ProfileRecord edges = EditedRecord(u"Edges");
+    edges.reportRate = 1;
+    edges.dpiLevel = 5;
+    edges.breathingSpeed = 2;
+    edges.lightLevel = 3;
+    edges.levels[0].dpiStep = 5;
+    edges.levels[1].colorSelector.Set(32);
+    edges.levels[2].colorSelector.Set(-32);
+    edges.buttons[0].action.events.count = 40;
+    StoreRecordChecksum(edges);
+    folder.Write("edges.pro", BytesOf(edges));
+    EXPECT_TRUE(ImportIntoSelected(store, folder / "edges.pro").Ok());
+}
+
+TEST_F(ProfileFilesFixture, HostileRecordReadsSafely) {
+    // Contents beyond every table, as only memory could hold them now: still safe to read.
     ProfileRecord hostile;
     std::memset(static_cast<void*>(&hostile), 0xFF, sizeof hostile);
     StoreRecordChecksum(hostile);
     WriteStoreFile(0, BytesOf(hostile));
-    EXPECT_EQ(files.LoadRecords(store, 0, -1), 0);
-    const ProfileRecord& record = store.Record(0);
+    EXPECT_EQ(files.LoadRecords(store, 0, -1).notTaken.size(), 1u) << "refused by its values";
+    const ProfileRecord& record = hostile;
     EXPECT_EQ(ProfileName(record).size(), 20u);
     EXPECT_EQ(GamePath(record).size(), 520u);
     EXPECT_EQ(LevelColor(record, 0), 0xFFFFFFFFu) << "negative selector: the custom colour";
@@ -182,7 +289,6 @@ TEST_F(ProfileFilesFixture, HostileValidFileLoadsAndReadsSafely) {
         EXPECT_EQ(EventCount(button.action.events), 0);
         EXPECT_EQ(DeviceKeyCode(button.action.singleKey), 0);
     }
-    EXPECT_EQ(BytesOf(record), BytesOf(hostile)) << "stored bytes are kept as they are";
 }
 
 TEST_F(ProfileFilesFixture, SaveKilledAtAnyPointLeavesEachFileOldOrNew) {

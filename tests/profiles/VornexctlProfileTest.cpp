@@ -87,7 +87,7 @@ TEST_F(VornexctlFixture, InvalidFilesAndUsageErrors) {
     } const cases[] = {
         {"profile show " + Quoted("short.pro"), 1, "1810 bytes"},
         {"profile show " + Quoted("bad.pro"), 1, "checksum"},
-        {"profile show " + Quoted("missing.pro"), 1, "cannot be read"},
+        {"profile show " + Quoted("missing.pro"), 1, "does not exist"},
         {"profile new " + Quoted("no/such/folder.pro"), 1, "cannot write"},
         {"profile new " + Quoted("x.pro") + " --index 5", 2, "0..4"},
         {"profile new " + Quoted("x.pro") + " --index", 2, "0..4"},

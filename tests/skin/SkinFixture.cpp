@@ -14,7 +14,9 @@ QImage Solid(int width, int height, QColor color) {
 
 void WritePicture(const TempFolder& folder, std::string_view name, const QImage& picture) {
     const std::string extension = std::filesystem::path(name).extension().string();
-    const char* format = (extension == ".jpg" || extension == ".jpeg") ? "JPG" : "BMP";
+    const char* format = (extension == ".jpg" || extension == ".jpeg") ? "JPG"
+                         : extension == ".png"                         ? "PNG"
+                                                                       : "BMP";
     const QString path = QString::fromStdString((folder / name).string());
     ASSERT_TRUE(picture.save(path, format, 100)) << name;
 }

@@ -132,6 +132,30 @@ TEST(LoadSkinPicture, DecodesJpegOnlyForLowerCaseExtensions) {
     EXPECT_EQ(grey.image.format(), QImage::Format_RGB888);
 }
 
+TEST(LoadSkinPicture, DecodesPngOfEveryColourTypeTo24Bits) {
+    TempFolder folder;
+    QImage source(3, 2, QImage::Format_RGB32);
+    source.fill(QColor(10, 20, 30));
+    source.setPixelColor(2, 1, QColor(250, 0, 5));
+    // Colour, colour with alpha (dropped), 16 bits a channel, a palette.
+    const QImage::Format formats[] = {QImage::Format_RGB888, QImage::Format_ARGB32,
+                                      QImage::Format_RGBA64, QImage::Format_Indexed8};
+    for (QImage::Format format : formats) {
+        WritePicture(folder, "p.png", source.convertToFormat(format));
+        const PictureLoad load = LoadSkinPicture(folder / "p.png");
+        ASSERT_EQ(load.status, PictureStatus::Loaded) << format;
+        EXPECT_EQ(load.image.format(), QImage::Format_RGB888);
+        EXPECT_EQ(load.image.size(), QSize(3, 2));
+        EXPECT_EQ(PixelColor(load.image, 0, 0), MakeSkinColor(10, 20, 30)) << format;
+        EXPECT_EQ(PixelColor(load.image, 2, 1), MakeSkinColor(250, 0, 5)) << format;
+    }
+    WritePicture(folder, "grey.png",
+                 Solid(4, 4, QColor(90, 90, 90)).convertToFormat(QImage::Format_Grayscale8));
+    const PictureLoad grey = LoadSkinPicture(folder / "grey.png");
+    ASSERT_EQ(grey.status, PictureStatus::Loaded);
+    EXPECT_EQ(PixelColor(grey.image, 3, 3), MakeSkinColor(90, 90, 90));
+}
+
 TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
     TempFolder folder;
     folder.Write("junk.jpg", "not a jpeg at all");
@@ -148,17 +172,28 @@ TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
     WritePicture(folder, "truncated.jpg", Solid(64, 64, Qt::red));
     const std::string whole = folder.Read("truncated.jpg");
     folder.Write("truncated.jpg", whole.substr(0, whole.size() / 3));
-    // Any other extension is read as a bitmap, whatever the content.
-    ASSERT_TRUE(
-        Solid(2, 2, Qt::red).save(QString::fromStdString((folder / "png.png").string()), "PNG"));
-    WritePicture(folder, "bitmap.png", Solid(2, 2, Qt::red));
+    WritePicture(folder, "truncated.png", Solid(64, 64, Qt::red));
+    folder.Write("truncated.png", folder.Read("truncated.png").substr(0, 60));
+    folder.Write("junk.png", "\x89PNG\r\n\x1a\n and then nothing a PNG holds");
+    // Any other extension is read as a bitmap, whatever the content; so is a
+    // ".png" that holds a bitmap, as it always was.
+    WritePicture(folder, "png.png", Solid(2, 2, Qt::red));
+    std::filesystem::copy_file(folder / "png.png", folder / "png.PNG");
+    WritePicture(folder, "bitmap.bmp", Solid(2, 2, Qt::red));
+    std::filesystem::copy_file(folder / "bitmap.bmp", folder / "bitmap.png");
 
     const std::pair<const char*, PictureStatus> cases[] = {
-        {"missing.bmp", PictureStatus::Absent},        {"junk.jpg", PictureStatus::Undecodable},
-        {"junk.bmp", PictureStatus::Undecodable},      {"empty.bmp", PictureStatus::Absent},
-        {"zero-width.bmp", PictureStatus::Absent},     {"zero-height.bmp", PictureStatus::Absent},
-        {"truncated.jpg", PictureStatus::Undecodable}, {"png.png", PictureStatus::Undecodable},
+        {"missing.bmp", PictureStatus::Absent},
+        {"junk.jpg", PictureStatus::Undecodable},
+        {"junk.bmp", PictureStatus::Undecodable},
+        {"empty.bmp", PictureStatus::Absent},
+        {"zero-width.bmp", PictureStatus::Absent},
+        {"zero-height.bmp", PictureStatus::Absent},
+        {"truncated.jpg", PictureStatus::Undecodable},
+        {"png.PNG", PictureStatus::Undecodable},
         {"bitmap.png", PictureStatus::Loaded},
+        {"truncated.png", PictureStatus::Undecodable},
+        {"junk.png", PictureStatus::Undecodable},
     };
     for (const auto& [name, status] : cases) {
         EXPECT_EQ(LoadSkinPicture(folder / name).status, status) << name;
@@ -192,17 +227,49 @@ std::string JpegDeclaring(int width, int height) {
     return bytes;
 }
 
+// The checksum PNG chunks end with.
+std::uint32_t PngCrc(const char* bytes, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header claims `width` x `height` (its checksum mended, so
+// only the size is a lie).
+std::string PngDeclaring(int width, int height) {
+    TempFolder folder;
+    WritePicture(folder, "small.png", Solid(16, 16, Qt::red));
+    std::string bytes = folder.Read("small.png");
+    const std::size_t header = bytes.find("IHDR");
+    EXPECT_NE(header, std::string::npos);
+    for (int i = 0; i < 4; ++i) {
+        bytes[header + 4 + i] = static_cast<char>(width >> (24 - 8 * i));
+        bytes[header + 8 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    const std::uint32_t crc = PngCrc(bytes.data() + header, 17);
+    for (int i = 0; i < 4; ++i)
+        bytes[header + 17 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
 TEST(LoadSkinPicture, RefusesMoreThanAScreenFromTheHeader) {
     TempFolder folder;
+    folder.Write("forged.png", PngDeclaring(8192, 8192));
+    folder.Write("forged-wide.png", PngDeclaring(8192, 1100));
+    WritePicture(folder, "screen.png", Solid(3840, 2160, Qt::red));
     folder.Write("forged.jpg", JpegDeclaring(8192, 8192));
     folder.Write("forged-wide.jpg", JpegDeclaring(8192, 1100));
     WritePicture(folder, "screen.jpg", Solid(3840, 2160, Qt::red));
     WritePicture(folder, "larger.jpg", Solid(3840, 2161, Qt::red));
     const std::pair<const char*, PictureStatus> cases[] = {
-        {"forged.jpg", PictureStatus::Undecodable},
-        {"forged-wide.jpg", PictureStatus::Undecodable},
-        {"screen.jpg", PictureStatus::Loaded},
-        {"larger.jpg", PictureStatus::Undecodable},
+        {"forged.jpg", PictureStatus::Undecodable}, {"forged-wide.jpg", PictureStatus::Undecodable},
+        {"screen.jpg", PictureStatus::Loaded},      {"larger.jpg", PictureStatus::Undecodable},
+        {"forged.png", PictureStatus::Undecodable}, {"forged-wide.png", PictureStatus::Undecodable},
+        {"screen.png", PictureStatus::Loaded},
     };
     for (const auto& [name, status] : cases) {
         EXPECT_EQ(LoadSkinPicture(folder / name).status, status) << name;

@@ -80,5 +80,40 @@ TEST_F(VornexctlSkinTest, RenderWritesTheCompositionInTheNamedState) {
     EXPECT_EQ(RunVornexctl("skin render " + Skin("missing.ini") + " " + out).exitCode, 1);
 }
 
+// A skin drawn in PNG, as the generator writes ours: checked, rendered in each
+// state, and a broken picture named.
+TEST_F(VornexctlSkinTest, CheckAndRenderTakePngPictures) {
+    const std::pair<const char*, QColor> states[] = {{"normal", test::kNormalColor},
+                                                     {"over", test::kOverColor},
+                                                     {"down", test::kDownColor},
+                                                     {"disable", test::kDisableColor}};
+    std::string screen;
+    for (const auto& [state, color] : states) {
+        test::WritePicture(fixture.folder, std::string(state) + ".png",
+                           test::Solid(200, 100, color));
+        screen += std::string(state) + "=" + state + ".png\n";
+    }
+    test::WriteDefinition(fixture.folder, "png.ini", screen, {"OK,10,10,20,20"});
+    const test::ToolResult check = RunVornexctl("skin check " + Skin("png.ini"));
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    EXPECT_NE(check.out.find("over.png"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("200 x 100"), std::string::npos) << check.out;
+
+    const std::string out = ShellQuoted(fixture.folder / "out.png");
+    for (const auto& [state, color] : states) {
+        const test::ToolResult render =
+            RunVornexctl("skin render " + Skin("png.ini") + " " + out + " --state " + state);
+        ASSERT_EQ(render.exitCode, 0) << render.out;
+        const QImage picture(QString::fromStdString((fixture.folder / "out.png").string()));
+        EXPECT_EQ(picture.pixelColor(15, 15), color) << state;
+        EXPECT_EQ(picture.pixelColor(100, 80), test::kNormalColor) << state;
+    }
+
+    fixture.folder.Write("down.png", fixture.folder.Read("down.png").substr(0, 80));
+    const test::ToolResult broken = RunVornexctl("skin check " + Skin("png.ini"));
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.out.find("'down.png' cannot be decoded"), std::string::npos) << broken.out;
+}
+
 }  // namespace
 }  // namespace vornex

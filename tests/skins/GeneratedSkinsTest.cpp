@@ -313,9 +313,9 @@ TEST(GeneratedSkins, SlidersTakeTheirThumbsAndReachBothEnds) {
 }
 
 TEST(GeneratedSkins, ModelPicturesCoverTheirElements) {
-    const std::pair<std::string_view, const char*> pictures[] = {{"MouseImage", "P21_Mouse.jpg"},
-                                                                 {"WebImage", "P21_Web.jpg"},
-                                                                 {"HintImage", "P21_Hint.jpg"}};
+    const std::pair<std::string_view, const char*> pictures[] = {{"MouseImage", "P21_Mouse.png"},
+                                                                 {"WebImage", "P21_Web.png"},
+                                                                 {"HintImage", "P21_Hint.png"}};
     for (const auto& [element, file] : pictures) {
         const QImage picture(QString::fromStdString((SkinsFolder() / file).string()));
         ASSERT_FALSE(picture.isNull()) << file;

@@ -73,9 +73,9 @@ QImage PaintHintPicture(int scale) {
 
 std::vector<NamedImage> PaintModelPictures(int scale) {
     return {
-        {QStringLiteral("P21_Mouse.jpg"), PaintMousePicture(scale)},
-        {QStringLiteral("P21_Web.jpg"), PaintWebPicture(scale)},
-        {QStringLiteral("P21_Hint.jpg"), PaintHintPicture(scale)},
+        {QStringLiteral("P21_Mouse.png"), PaintMousePicture(scale)},
+        {QStringLiteral("P21_Web.png"), PaintWebPicture(scale)},
+        {QStringLiteral("P21_Hint.png"), PaintHintPicture(scale)},
     };
 }
 

@@ -14,7 +14,8 @@ inline constexpr QSize kMousePictureSize{240, 280};
 inline constexpr QSize kWebPictureSize{280, 72};
 inline constexpr QSize kHintPictureSize{280, 64};
 
-// "P21_Mouse.jpg", "P21_Web.jpg" and "P21_Hint.jpg" (the 1x names at any scale).
+// "P21_Mouse.png", "P21_Web.png" and "P21_Hint.png" (the 1x names at any scale),
+// which the program takes before the ".jpg" pictures of those names.
 std::vector<NamedImage> PaintModelPictures(int scale = 1);
 
 }  // namespace vornex::skingen

@@ -9,6 +9,7 @@
 #include "Icons.h"
 #include "ModelPictures.h"
 #include "Painting.h"
+#include "PngFile.h"
 #include "SequenceStates.h"
 #include "SkinPictures.h"
 #include "Thumbs.h"
@@ -28,15 +29,18 @@ std::string WriteBytes(const fs::path& path, const QByteArray& bytes) {
     return {};
 }
 
-// BMP pictures are written with 24 bits per pixel, JPEG at a quality that keeps text clean.
+// PNG pictures are drawn once and read at every start; BMP ones (the slider
+// thumbs) have 24 bits per pixel.
 std::string WriteImage(const fs::path& path, const QImage& image) {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const bool jpeg = path.extension() == ".jpg";
-    if (!image.save(&buffer, jpeg ? "JPG" : "BMP", jpeg ? 92 : -1)) {
-        return path.string() + ": the picture could not be encoded";
+    if (path.extension() == ".png") {
+        bytes = EncodePng(image);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "BMP")) bytes.clear();
     }
+    if (bytes.isEmpty()) return path.string() + ": the picture could not be encoded";
     return WriteBytes(path, bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "SkinPictures.h"
 
 #include <QPainterPath>
+#include <QRegion>
 
 #include "Painting.h"
 #include "Theme.h"
@@ -54,20 +55,42 @@ QImage PaintMask(const SkinDescription& skin, int scale) {
     return mask;
 }
 
+// The engine copies from the Over, Down and Disable pictures only inside
+// elements (sheared ones reach dx further), so everything else of them is one
+// flat colour: it compresses to almost nothing. A margin covers rounding.
+void ClearOutsideElements(QImage& picture, const SkinDescription& skin) {
+    constexpr int kMargin = 2;
+    QRegion kept;
+    for (const Element& element : skin.elements) {
+        const QRect& r = element.rect;
+        kept +=
+            r.united(r.translated(element.dx, 0)).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    }
+    QPainter p(&picture);
+    p.setClipRegion(QRegion(QRect(QPoint(0, 0), skin.size)) - kept);
+    p.fillRect(QRect(QPoint(0, 0), skin.size), skin.window ? theme::kWindow : theme::kPage);
+}
+
+QImage PaintElementState(const SkinDescription& skin, State state, int scale) {
+    QImage picture = PaintState(skin, state, scale);
+    ClearOutsideElements(picture, skin);
+    return picture;
+}
+
 }  // namespace
 
 SkinPictures PaintSkin(const SkinDescription& skin, int scale) {
     SkinPictures pictures;
     pictures.normal = PaintState(skin, State::Normal, scale);
-    pictures.over = PaintState(skin, State::Over, scale);
-    pictures.down = PaintState(skin, State::Down, scale);
-    pictures.disable = PaintState(skin, State::Disabled, scale);
+    pictures.over = PaintElementState(skin, State::Over, scale);
+    pictures.down = PaintElementState(skin, State::Down, scale);
+    pictures.disable = PaintElementState(skin, State::Disabled, scale);
     if (skin.window) pictures.mask = PaintMask(skin, scale);
     return pictures;
 }
 
 QString PictureFileName(const SkinDescription& skin, const char* state) {
-    return QStringLiteral("%1_%2.bmp")
+    return QStringLiteral("%1_%2.png")
         .arg(QString::fromLatin1(skin.stem.data(), static_cast<qsizetype>(skin.stem.size())),
              QLatin1StringView(state));
 }

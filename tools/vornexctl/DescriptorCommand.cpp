@@ -30,7 +30,7 @@ std::optional<std::string> ReadStandardInput() {
 
 std::optional<std::string> ReadSource(const std::string& source) {
     if (source == "-") return ReadStandardInput();
-    Result<std::string> bytes = ReadWholeFile(source, kMaxDescriptorBytes);
+    auto bytes = ReadWholeFile(source, kMaxDescriptorBytes);
     if (!bytes) return std::nullopt;
     return std::move(bytes).Value();
 }

@@ -1,5 +1,6 @@
 #include "app/shell/Notices.h"
 
+#include <QDebug>
 #include <QMessageBox>
 
 #include "app/shell/TrayIndicator.h"
@@ -11,11 +12,20 @@ Notices::Notices(std::filesystem::path programFolder, std::function<QWidget*()> 
 
 Notices::~Notices() = default;
 
-void Notices::Failure(const QString& message) {
+void Notices::Failure(FailureKind kind, const QString& message) {
+    QPointer<QMessageBox>& open = openBoxes_[kind];
+    if (open) {
+        if (open->text().split(u'\n').contains(message)) return;
+        qWarning().noquote() << message;
+        open->setText(open->text() + u'\n' + message);
+        return;
+    }
+    qWarning().noquote() << message;
     auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(kProgramTitle), message,
                                 QMessageBox::Ok, boxParent_());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    open = box;
 }
 
 void Notices::WindowHiddenWithoutTray() {

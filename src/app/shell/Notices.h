@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "bus/BatteryNotice.h"
@@ -20,8 +23,14 @@ class Notices {
     Notices(const Notices&) = delete;
     Notices& operator=(const Notices&) = delete;
 
+    // What went wrong, for keeping one box of each kind on screen.
+    enum class FailureKind { SettingsWrite, ProfilesSave, FileNotTaken };
+
     // An error box that does not wait: this may come from inside a device event.
-    void Failure(const QString& message);
+    // While a box of the same kind is open, a new message joins it (once)
+    // instead of opening another: a full disk fails every save alike. Each
+    // message the box takes is logged.
+    void Failure(FailureKind kind, const QString& message);
     // Said once per run: a closed window looks like the end of the utility.
     void WindowHiddenWithoutTray();
     // A battery reading; a notice when it becomes low.
@@ -30,6 +39,7 @@ class Notices {
   private:
     std::filesystem::path programFolder_;
     std::function<QWidget*()> boxParent_;
+    std::map<FailureKind, QPointer<QMessageBox>> openBoxes_;
     bool noTrayNoticeGiven_ = false;
     LowBatteryWatch lowBattery_;
     std::unique_ptr<BatteryNotifier> batteryNotifier_;

@@ -41,6 +41,9 @@ Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
       notices_(options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
+    QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
+        if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
+    });
     startupComplete_ = RunStartup();
     if (startupComplete_) FinishStartup();
 }
@@ -83,9 +86,13 @@ bool Shell::ClaimInstance() {
     if (folder.isEmpty()) {
         Result<QString> runtime = InstanceFolder();
         if (!runtime) {
-            // Without a private folder there is no safe lock: run unguarded.
-            qWarning().noquote() << "No single-instance folder:" << FromUtf8(runtime.Reason());
-            return true;
+            // Without a private folder there is no safe lock, and two instances would
+            // both write the mouse and the files.
+            ShowStartError(QStringLiteral("%1 cannot make sure it runs only once: %2. Set "
+                                          "XDG_RUNTIME_DIR to a folder of your own, or remove "
+                                          "that folder, and start it again.")
+                               .arg(QString::fromUtf8(kProgramTitle), FromUtf8(runtime.Reason())));
+            return false;
         }
         folder = runtime.Value();
     }
@@ -102,6 +109,8 @@ bool Shell::ClaimInstance() {
         return false;
     }
     server_ = std::make_unique<InstanceServer>(folder);
+    // Ours alone now: what our own saves left half done can go.
+    core_->RemoveWriteLeftovers();
     return true;
 }
 
@@ -139,8 +148,9 @@ void Shell::FinishStartup() {
 }
 
 void Shell::OfferGameProfiles() {
-    games_ = std::make_unique<GameWiring>(
-        *core_, tray_, [this](const QString& message) { notices_.Failure(message); });
+    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& message) {
+        notices_.Failure(Notices::FailureKind::SettingsWrite, message);
+    });
     QObject::connect(games_.get(), &GameWiring::changed, &follower_, [this] {
         if (bus_) bus_->StateChanged();
     });
@@ -158,7 +168,9 @@ void Shell::ConnectCore() {
     QObject::connect(core, &AppCore::batteryLevelChanged, &follower_,
                      [this](int percent) { OnBatteryLevel(percent); });
     QObject::connect(core, &AppCore::settingsWriteFailed, &follower_,
-                     [this](const QString& message) { notices_.Failure(message); });
+                     [this](const QString& message) {
+                         notices_.Failure(Notices::FailureKind::SettingsWrite, message);
+                     });
 }
 
 // The interface font: the current table's, or the system table's when only
@@ -171,9 +183,8 @@ void Shell::ApplyFont() {
 }
 
 void Shell::LoadProfiles() {
-    if (const Status loaded = core_->LoadProfiles(); !loaded) {
-        notices_.Failure(FromUtf8(loaded.Reason()));
-    }
+    // What was not taken is told once, by fileNotTaken; each load says it all again.
+    (void)core_->LoadProfiles();
 }
 
 void Shell::UpdateConnectionIndicator() {
@@ -236,6 +247,7 @@ void Shell::OnDownloadFinished(const DownloadResult& result) {
         qInfo().noquote() << "Download stopped:" << FromUtf8(Describe(*result.failed));
     if (!result.saveError.empty()) {
         notices_.Failure(
+            Notices::FailureKind::ProfilesSave,
             QStringLiteral("The profiles could not be saved: %1").arg(FromUtf8(result.saveError)));
     }
 }

@@ -1,8 +1,8 @@
 #include "platform/file/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -24,10 +24,6 @@ fs::path TemporaryNameBeside(const fs::path& path) {
     fs::path temp = path;
     temp += suffix;
     return temp;
-}
-
-std::string SystemText(int code) {
-    return std::generic_category().message(code);
 }
 
 // Writes and flushes to stable storage; stdio so that fsync can reach the descriptor.
@@ -63,30 +59,27 @@ Status WriteFileAtomically(const fs::path& path, std::string_view text) {
     return WriteFileAtomically(path, std::as_bytes(std::span(text.data(), text.size())));
 }
 
-Result<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Failure{SystemText(errno ? errno : ENOENT)};
-    std::string content;
-    // Read a regular file at once into its final buffer (skins are megabytes,
-    // read at every start); what the size did not tell follows in chunks.
+bool IsAtomicWriteLeftover(std::string_view name) {
+    // "<file>.<eight hex digits>.tmp", as TemporaryNameBeside makes them.
+    constexpr std::string_view kEnd = ".tmp";
+    constexpr std::size_t kSuffix = 1 + 8 + kEnd.size();
+    if (name.size() <= kSuffix || !name.ends_with(kEnd)) return false;
+    const std::string_view tag = name.substr(name.size() - kSuffix, 9);
+    if (tag.front() != '.') return false;
+    return std::all_of(tag.begin() + 1, tag.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+int RemoveAtomicWriteLeftovers(const fs::path& folder) {
+    int removed = 0;
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > 0 && size <= maxBytes) {
-        content.resize(static_cast<std::size_t>(size));
-        in.read(content.data(), static_cast<std::streamsize>(size));
-        content.resize(static_cast<std::size_t>(in.gcount()));
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || !IsAtomicWriteLeftover(it->path().filename().string()))
+            continue;
+        if (fs::remove(it->path(), ignored)) ++removed;
     }
-    char chunk[64 * 1024];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (content.size() + got > maxBytes) {
-            return Failure{"larger than " + std::to_string(maxBytes) + " bytes"};
-        }
-        content.append(chunk, got);
-    }
-    if (in.bad()) return Failure{SystemText(errno ? errno : EIO)};
-    return content;
+    return removed;
 }
 
 }  // namespace vornex

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/file/RegularFile.h"
 #include "platform/result/Result.h"
 
 namespace vornex {
@@ -17,12 +17,11 @@ namespace vornex {
 Status WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
-inline constexpr std::uintmax_t kNoSizeLimit = std::numeric_limits<std::uintmax_t>::max();
-
-// Reads a whole file in one piece; fails when it cannot be opened or read, or
-// holds more than `maxBytes` (counted while reading, so pipes, devices and
-// files that grow are bounded too).
-Result<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                  std::uintmax_t maxBytes = kNoSizeLimit);
+// Whether `name` is what WriteFileAtomically calls its temporary files.
+[[nodiscard]] bool IsAtomicWriteLeftover(std::string_view name);
+// Removes the temporary files of atomic writes that a crash left in `folder`
+// (not its subfolders); call only while no atomic write runs there. Returns
+// how many went; a folder that cannot be listed removes nothing.
+int RemoveAtomicWriteLeftovers(const std::filesystem::path& folder);
 
 }  // namespace vornex

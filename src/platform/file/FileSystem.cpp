@@ -1,5 +1,7 @@
 #include "platform/file/FileSystem.h"
 
+#include <ctime>
+#include <string>
 #include <system_error>
 
 namespace vornex {
@@ -63,6 +65,29 @@ Status CopyFileIfAbsent(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::copy_file(from, to, fs::copy_options::skip_existing, error);
     return StatusOfError(error);
+}
+
+Result<fs::path> SetAside(const fs::path& path, std::string_view label) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path.stem().string() + "." + std::string(label) + "-" + stamp;
+    for (int n = 1; n < 100; ++n) {
+        const std::string number = n == 1 ? std::string() : "-" + std::to_string(n);
+        const fs::path aside = path.parent_path() / (base + number + path.extension().string());
+        if (Exists(aside)) continue;
+        std::error_code error;
+        fs::rename(path, aside, error);
+        if (error) return Failure{error.message()};
+        return aside;
+    }
+    return Failure{"too many files set aside already"};
 }
 
 Status MakeOwnerOnly(const fs::path& folder) {

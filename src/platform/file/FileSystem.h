@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/result/Result.h"
 
@@ -25,6 +26,10 @@ Result<std::uintmax_t> FileSize(const std::filesystem::path& path);
 Status RemoveFile(const std::filesystem::path& path);
 // Copies `from` to `to` unless `to` is already there.
 Status CopyFileIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to);
+// Renames `path` beside itself so that it is kept, and found, when a new file
+// takes its place: "Default2.pro" becomes "Default2.<label>-20261218-071800.pro"
+// (a number follows when that name is taken). The new name, or the system's reason.
+Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view label);
 // Sets the folder's permissions to the owner's alone.
 Status MakeOwnerOnly(const std::filesystem::path& folder);
 

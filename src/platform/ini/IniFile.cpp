@@ -107,6 +107,13 @@ IniFile IniFile::Load(const std::filesystem::path& path) {
     return content ? Parse(*content) : IniFile{};
 }
 
+Result<IniFile, ReadFailure> IniFile::Read(const std::filesystem::path& path) {
+    const auto content = ReadWholeFile(path, kMaxIniFileBytes);
+    if (content) return Parse(*content);
+    if (content.Error().kind == ReadError::Missing) return IniFile{};
+    return content.Error();
+}
+
 void IniFile::InsertLine(std::size_t at, std::string text) {
     std::string end = eol_;
     // A new last line after one without an ending takes over that lack.
@@ -206,9 +213,13 @@ std::string ReadIniString(const std::filesystem::path& file, std::string_view se
 
 Status WriteIniString(const std::filesystem::path& file, std::string_view section,
                       std::string_view key, std::string_view value) {
-    IniFile ini = IniFile::Load(file);
-    ini.SetValue(section, key, value);
-    return ini.Write(file);
+    Result<IniFile, ReadFailure> ini = IniFile::Read(file);
+    if (!ini) {
+        return Failure{"Unable to write to " + file.string() + ": it cannot be read (" +
+                       ini.Reason() + ") and is kept as it is"};
+    }
+    ini->SetValue(section, key, value);
+    return ini->Write(file);
 }
 
 }  // namespace vornex

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file/RegularFile.h"
 #include "platform/result/Result.h"
 
 namespace vornex {
@@ -29,6 +30,9 @@ class IniFile {
     static IniFile Parse(std::string_view text);
     // A missing, unreadable or oversized file reads as an empty one.
     static IniFile Load(const std::filesystem::path& path);
+    // A missing file reads as an empty one; one that cannot be read (too large,
+    // not a regular file, an I/O error) is a failure, so that it is not replaced.
+    static Result<IniFile, ReadFailure> Read(const std::filesystem::path& path);
 
     [[nodiscard]] bool HasSection(std::string_view section) const;
     [[nodiscard]] std::optional<std::string> Value(std::string_view section,
@@ -72,6 +76,8 @@ class IniFile {
 
 // One-shot access in the manner of the desktop's private-profile functions:
 // each call reads the file, and a write lands atomically before it returns.
+// A file that cannot be read gives the default and is never written: its
+// other keys would be lost.
 std::string ReadIniString(const std::filesystem::path& file, std::string_view section,
                           std::string_view key, std::string_view defaultValue);
 Status WriteIniString(const std::filesystem::path& file, std::string_view section,

@@ -105,7 +105,7 @@ KdeConfigFile KdeConfigFile::Parse(std::string_view text) {
 
 Result<KdeConfigFile> KdeConfigFile::Load(const fs::path& path) {
     if (!Exists(path)) return KdeConfigFile{};
-    const Result<std::string> text = ReadWholeFile(path, kMaxBytes);
+    const auto text = ReadWholeFile(path, kMaxBytes);
     if (!text) return Failure{"cannot read " + path.string() + ": " + text.Reason()};
     return Parse(text.Value());
 }

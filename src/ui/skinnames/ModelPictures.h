@@ -4,15 +4,21 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 namespace vornex::skinnames {
 
-// Element, and the picture of the skins folder copied into its area.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kModelPictures = {{
-    {"MouseImage", "P21_Mouse.jpg"},
-    {"WebImage", "P21_Web.jpg"},
-    {"HintImage", "P21_Hint.jpg"},
+// Element, and the picture of the skins folder copied into its area: our skins
+// draw it as PNG; a skins folder without one has the JPEG.
+struct ModelPicture {
+    std::string_view element;
+    std::string_view png;
+    std::string_view jpeg;
+};
+
+inline constexpr std::array<ModelPicture, 3> kModelPictures = {{
+    {"MouseImage", "P21_Mouse.png", "P21_Mouse.jpg"},
+    {"WebImage", "P21_Web.png", "P21_Web.jpg"},
+    {"HintImage", "P21_Hint.png", "P21_Hint.jpg"},
 }};
 
 }  // namespace vornex::skinnames
