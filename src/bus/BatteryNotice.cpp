@@ -1,11 +1,5 @@
 #include "bus/BatteryNotice.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QStringList>
-#include <QVariantMap>
-
 namespace vornex {
 
 bool IsLowBattery(int percent) {
@@ -34,30 +28,10 @@ QString LowBatteryText(int percent) {
 }
 
 BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon)
-    : connection_(std::move(connection)), appName_(std::move(appName)), icon_(std::move(icon)) {}
+    : notifier_(std::move(connection), std::move(appName), std::move(icon)) {}
 
 void BatteryNotifier::Notify(int percent) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QVariantMap hints{
-        {QStringLiteral("urgency"),
-         QVariant::fromValue<uchar>(percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1)}};
-    call << appName_ << lastId_ << icon_ << LowBatteryText(percent) << QString() << QStringList()
-         << hints << -1;
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &pending_);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &pending_,
-                     [this](QDBusPendingCallWatcher* answered) {
-                         const QDBusPendingReply<uint> reply = *answered;
-                         if (reply.isError()) {
-                             qWarning("the low battery notice was not shown: %s",
-                                      qPrintable(reply.error().message()));
-                         } else {
-                             lastId_ = reply.value();
-                         }
-                         answered->deleteLater();
-                     });
+    notifier_.Notify(LowBatteryText(percent), percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1);
 }
 
 }  // namespace vornex

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QObject>
 #include <QString>
 #include <optional>
+
+#include "bus/DesktopNotifier.h"
 
 namespace vornex {
 
@@ -30,9 +31,7 @@ class LowBatteryWatch {
 // "Mouse battery low: 12 %".
 [[nodiscard]] QString LowBatteryText(int percent);
 
-// A desktop notification through org.freedesktop.Notifications on
-// `connection`, not waiting for the answer; a notice that replaces the last
-// one of this program when the server still shows it.
+// The low-battery notice on the desktop; each replaces the last one still shown.
 class BatteryNotifier {
   public:
     // `icon`: a theme icon name or an absolute picture file.
@@ -40,12 +39,7 @@ class BatteryNotifier {
     void Notify(int percent);
 
   private:
-    QDBusConnection connection_;
-    QString appName_;
-    QString icon_;
-    uint lastId_ = 0;
-    // Answers still on their way are dropped with the notifier.
-    QObject pending_;
+    DesktopNotifier notifier_;
 };
 
 }  // namespace vornex

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/shell/TrayIndicator.h"
+#include "ui/skinnames/MessageBoxes.h"
 
 namespace vornex {
 
@@ -43,13 +44,32 @@ void Notices::WindowHiddenWithoutTray() {
     box->show();
 }
 
+void Notices::RunningUnseen() {
+    const QString title = QString::fromUtf8(kProgramTitle);
+    if (!runningNotifier_) {
+        runningNotifier_ =
+            std::make_unique<DesktopNotifier>(QDBusConnection::sessionBus(), title, IconFile());
+    }
+    const QString text =
+        QStringLiteral("%1 is running: its window opens when the mouse's receiver is plugged in.")
+            .arg(title);
+    runningNotifier_->Notify(text, 1, [this] {
+        if (!noticeBox_)
+            noticeBox_ = std::make_unique<SkinMessageBox>(nullptr, programFolder_ / "skins");
+        ShowSkinNotice(*noticeBox_, skinnames::message_box::kRunningNoteFile);
+    });
+}
+
+QString Notices::IconFile() const {
+    return QString::fromStdString((programFolder_ / "Icon.ico").string());
+}
+
 void Notices::BatteryLevel(int percent) {
     const std::optional<int> low = lowBattery_.Reading(percent);
     if (!low) return;
     if (!batteryNotifier_) {
         batteryNotifier_ = std::make_unique<BatteryNotifier>(
-            QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle),
-            QString::fromStdString((programFolder_ / "Icon.ico").string()));
+            QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle), IconFile());
     }
     batteryNotifier_->Notify(*low);
 }

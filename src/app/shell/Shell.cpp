@@ -136,8 +136,10 @@ void Shell::FinishStartup() {
     if (server_) {
         QObject::connect(server_.get(), &InstanceServer::closeRequested, &follower_,
                          [this] { ExitClick(); });
-        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_,
-                         [this] { ShowConfigWindow(true, false); });
+        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_, [this] {
+            ShowConfigWindow(true, false);
+            SayRunningIfUnseen();
+        });
         if (const Status listening = server_->StartListening(); !listening) {
             qWarning().noquote() << "A second start cannot reach this one:"
                                  << FromUtf8(listening.Reason());
@@ -145,6 +147,15 @@ void Shell::FinishStartup() {
     }
     bus_ = OfferOnBus(*this, *games_, options_.busName);
     core_->StartDeviceLink();
+    // The logon start asked for nothing on screen.
+    if (options_.mode != StartMode::Hide) SayRunningIfUnseen();
+}
+
+// Without a tray and without the mouse nothing on screen shows that the
+// utility runs: a start and each second start say so.
+void Shell::SayRunningIfUnseen() {
+    if (core_->Connected() || options_.trayAvailable()) return;
+    notices_.RunningUnseen();
 }
 
 void Shell::OfferGameProfiles() {

@@ -1,4 +1,4 @@
-// The four message boxes: the message is part of the picture.
+// The message boxes: the message is part of the picture.
 #include "ui/skinnames/MessageBoxes.h"
 
 #include "Skins.h"
@@ -53,6 +53,11 @@ std::vector<SkinDescription> MessageBoxSkins() {
          QStringLiteral("Delete macro"),
          QStringLiteral("The selected macro is removed from the macro library."),
          QStringLiteral("Delete"), true},
+        {message_box::kRunningNoteFile, "running_note", false,
+         QStringLiteral("VORNEX Wireless Trackball Mouse"),
+         QStringLiteral("The utility is running. Its window opens when the mouse's receiver is "
+                        "plugged in."),
+         QStringLiteral("OK"), false},
     };
     std::vector<SkinDescription> skins;
     for (const Message& message : messages)
