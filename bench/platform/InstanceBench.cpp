@@ -54,7 +54,7 @@ void BM_DestroyEndsAnObeyingInstance(benchmark::State& state) {
         while (::access(path.c_str(), F_OK) != 0)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         state.ResumeTiming();
-        SignalRunningInstance(instanceFolder, true, [](const std::string&) {});
+        (void)SignalRunningInstance(instanceFolder, true, [](const std::string&) {});
         state.PauseTiming();
         ::waitpid(instance, nullptr, 0);
         state.ResumeTiming();
@@ -66,8 +66,8 @@ void BM_SecondStartWithoutAListener(benchmark::State& state) {
     const bench::BenchFolder folder;
     const QString instanceFolder = QString::fromStdString(folder.path().string());
     for (auto _ : state) {
-        SignalRunningInstance(instanceFolder, true, [](const std::string&) {});
-        SignalRunningInstance(instanceFolder, false, [](const std::string&) {});
+        (void)SignalRunningInstance(instanceFolder, true, [](const std::string&) {});
+        (void)SignalRunningInstance(instanceFolder, false, [](const std::string&) {});
     }
 }
 BENCHMARK(BM_SecondStartWithoutAListener)->Unit(benchmark::kMicrosecond)->UseRealTime();

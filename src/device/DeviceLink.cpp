@@ -73,10 +73,12 @@ void DeviceLink::LogRefusedReceivers() {
         const std::string& reason = device->OpenFailure();
         if (reason.empty() || !IsReceiver(*device, ids_)) continue;
         if (!refusedLogged_.insert(device->Info().key).second) continue;
-        qWarning(
-            "The receiver %s cannot be opened: %s. Access to it is granted by the udev rule "
-            "70-vornex-receiver.rules (vornexctl devices says where it is).",
-            device->Info().path.c_str(), reason.c_str());
+        const char* rule = device->OpenRefused()
+                               ? " Access to it is granted by the udev rule "
+                                 "70-vornex-receiver.rules (vornexctl devices says where it is)."
+                               : "";
+        qWarning("The receiver %s cannot be opened: %s.%s", device->Info().path.c_str(),
+                 reason.c_str(), rule);
     }
 }
 

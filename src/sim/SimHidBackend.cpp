@@ -42,10 +42,12 @@ std::vector<HidDeviceInfo> SimHidBackend::Scan() {
     return {info};
 }
 
-Result<std::unique_ptr<HidConnection>> SimHidBackend::Open(const HidDeviceInfo& info,
-                                                           HidInputSink sink) {
-    if (info.path != kSimPath) return Failure{"no such simulated device"};
-    if (!receiver_.PluggedIn()) return Failure{"the simulated receiver is unplugged"};
+HidOpenResult SimHidBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+    if (info.path != kSimPath) return HidOpenFailure{HidOpenError::Failed, "no such simulated device"};
+    if (!receiver_.PluggedIn()) {
+        return HidOpenFailure{HidOpenError::Failed, "the simulated receiver is unplugged"};
+    }
+    if (receiver_.Faults().openFailure) return *receiver_.Faults().openFailure;
     receiver_.Attach(std::move(sink));
     return std::unique_ptr<HidConnection>(std::make_unique<SimConnection>(receiver_));
 }

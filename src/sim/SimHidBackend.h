@@ -17,8 +17,7 @@ class SimHidBackend : public HidBackend {
     SimHidBackend& operator=(const SimHidBackend&) = delete;
 
     std::vector<HidDeviceInfo> Scan() override;
-    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
-                                                HidInputSink sink) override;
+    HidOpenResult Open(const HidDeviceInfo& info, HidInputSink sink) override;
 
   private:
     SimReceiver& receiver_;

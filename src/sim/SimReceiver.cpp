@@ -132,6 +132,7 @@ void SimReceiver::Commit() {
 }
 
 void SimReceiver::AddTrace(const char* direction, std::span<const std::uint8_t> report) {
+    if (trace_.size() == kTraceWindow) trace_.pop_front();
     trace_.push_back(HidTraceLine(direction, report));
     // A copy: a listener that sends a report extends the trace under its feet.
     if (onTrace) onTrace(std::string(trace_.back()));

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ struct SimFaults {
     int echoLimit = -1;        // echo only the first N commands; -1 echoes all
     bool refuseWrite = false;  // the system refuses every output report
     int removeAtCommand = -1;  // unplugged while command N (1-based) waits
+    // The system cannot open the device, and says why.
+    std::optional<HidOpenFailure> openFailure;
 };
 
 // What a button was last programmed to do.
@@ -88,8 +92,12 @@ class SimReceiver : public QObject {
     [[nodiscard]] const SimMode& Mode() const { return mode_; }
     [[nodiscard]] int CommandCount() const { return commands_; }
 
+    // The trace kept in memory: the last reports, never more than this many
+    // (onTrace sees every one), so a receiver that runs for days stays small.
+    static constexpr std::size_t kTraceWindow = 4096;
+
     // One line per report: "out 05 53 00 FF A5 B5 00" or "in 05 53 00 00 00 00".
-    [[nodiscard]] const std::vector<std::string>& Trace() const { return trace_; }
+    [[nodiscard]] std::vector<std::string> Trace() const { return {trace_.begin(), trace_.end()}; }
     void ClearTrace() { trace_.clear(); }
     std::function<void(const std::string& line)> onTrace;
 
@@ -116,7 +124,7 @@ class SimReceiver : public QObject {
     std::vector<std::uint8_t> pendingStream_;
     std::array<std::array<std::uint8_t, 4>, 6> dpi_{};
     SimMode mode_;
-    std::vector<std::string> trace_;
+    std::deque<std::string> trace_;
 };
 
 }  // namespace vornex

@@ -6,11 +6,13 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,10 +73,15 @@ class ProgramTest : public ::testing::TestWithParam<Desktop> {
                 "XDG_RUNTIME_DIR=" + runtime.path().string()};
     }
 
+    // `environment` adds to, or replaces, Environment().
     std::unique_ptr<ChildProcess> Start(const char* executable,
-                                        const std::vector<std::string>& arguments) {
+                                        const std::vector<std::string>& arguments,
+                                        const std::vector<std::string>& environment = {}) {
         const fs::path log = logs / (std::string(executable) + std::to_string(++started_));
-        return std::make_unique<ChildProcess>(program / executable, arguments, Environment(), log);
+        std::vector<std::string> all = environment;  // the first of a name counts
+        const std::vector<std::string> usual = Environment();
+        all.insert(all.end(), usual.begin(), usual.end());
+        return std::make_unique<ChildProcess>(program / executable, arguments, all, log);
     }
 
     // The instance listens once its start-up has completed.
@@ -398,6 +405,107 @@ TEST_P(ProgramTest, SigtermSendsThePendingReportRateCommandBeforeTheEnd) {
     EXPECT_EQ(demo->WaitForExit(5000), 0);
     EXPECT_NE(traceText().find("out 05 31 01 0C"), std::string::npos) << traceText();
     EXPECT_FALSE(fs::exists(SocketOf("vornex-demo")));
+}
+
+// The window takes its size from the main skin's Normal picture: one that
+// cannot be used is a skin that cannot be built, said as for a missing skin.
+TEST_P(ProgramTest, AMainSkinWhoseNormalPictureCannotBeUsedIsNoSkinFiles) {
+    const fs::path shipped = test::ProgramFolder() / "skins";
+    const struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"missing", [](const fs::path&) {}},
+        {"empty", [](const fs::path& picture) { std::ofstream(picture).flush(); }},
+        {"a FIFO", [](const fs::path& picture) { ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0); }},
+        {"/dev/zero", [](const fs::path& picture) { fs::create_symlink("/dev/zero", picture); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The build's skins, each file a link, but the main skin's Normal picture.
+        fs::remove_all(program / "skins");
+        fs::create_directory(program / "skins");
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() == "config_normal.png") continue;
+            fs::create_symlink(entry.path(), program / "skins" / entry.path().filename());
+        }
+        c.make(program / "skins" / "config_normal.png");
+        auto starting = Start("vornex-demo", {});
+        const std::vector<std::string> boxes = WaitForWindows(*starting);
+        ASSERT_FALSE(boxes.empty()) << starting->Output();
+        EXPECT_NE(starting->Output().find("The skins could not be made: skin_config.ini: its "
+                                          "Normal picture"),
+                  std::string::npos)
+            << starting->Output();
+        EXPECT_FALSE(fs::exists(SocketOf("vornex-demo"))) << "no instance that shows nothing";
+        AnswerWithReturn(boxes);
+        EXPECT_EQ(starting->WaitForExit(10000), 0) << starting->Output();
+    }
+}
+
+// Only regular files are opened: a FIFO in place of a settings file is refused
+// by its kind instead of hanging the start, and a signal still ends the program.
+TEST_P(ProgramTest, AFifoInPlaceOfASettingsFileDoesNotHangTheStart) {
+    for (const char* name : {"config.ini", "currentDpi.ini"}) {
+        SCOPED_TRACE(name);
+        fs::remove(program / "config.ini");
+        fs::remove(program / "currentDpi.ini");
+        ASSERT_EQ(::mkfifo((program / name).c_str(), 0600), 0);
+        auto demo = Start("vornex-demo", {"Hide"});
+        ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
+        EXPECT_TRUE(PollUntil(
+            [&] { return demo->Output().find("is a FIFO, not a file") != std::string::npos; },
+            10000))
+            << demo->Output();
+        demo->Signal(SIGTERM);
+        EXPECT_EQ(demo->WaitForExit(10000), 0) << demo->Output();
+        EXPECT_EQ(fs::status(program / name).type(), fs::file_type::fifo);
+    }
+}
+
+// What saves killed half way left of our own atomic writes goes at the next
+// start; files of the same ending that are not ours stay.
+TEST_P(ProgramTest, LeftoversOfInterruptedSavesAreRemovedAtStart) {
+    fs::create_directories(program / "config");
+    const std::vector<fs::path> leftovers = {program / "config.ini.0123abcd.tmp",
+                                             program / "config" / "Default2.pro.89abcdef.tmp",
+                                             program / "config" / "macro.ted.00ff00ff.tmp"};
+    const std::vector<fs::path> others = {program / "notes.tmp",
+                                          program / "config" / "Default2.pro.0123ABCD.tmp",
+                                          program / "config" / "x.0123abcd.tmp.old"};
+    for (const fs::path& file : leftovers)
+        std::ofstream(file) << "half";
+    for (const fs::path& file : others)
+        std::ofstream(file) << "mine";
+    auto demo = Start("vornex-demo", {"Hide"});
+    ASSERT_TRUE(WaitForStartupComplete("vornex-demo"));
+    for (const fs::path& file : leftovers)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : others)
+        EXPECT_TRUE(fs::exists(file)) << file;
+    demo->Signal(SIGTERM);
+    EXPECT_EQ(demo->WaitForExit(10000), 0);
+}
+
+// Without the user's runtime folder the lock goes to a folder under the temp
+// folder that only this user may have: one that others can enter (here made
+// by someone else, open to all) ends the start with its reason, instead of two
+// instances running unguarded.
+TEST_P(ProgramTest, WithoutAPrivateInstanceFolderTheStartIsRefused) {
+    TempFolder temp;
+    const fs::path fallback = temp / ("vornex-" + std::to_string(::getuid()));
+    fs::create_directory(fallback);
+    fs::permissions(fallback, fs::perms::all, fs::perm_options::replace);
+    const std::vector<std::string> noRuntime = {"XDG_RUNTIME_DIR=", "TMPDIR=" + temp.path().string()};
+    auto starting = Start("vornex-demo", {"Hide"}, noRuntime);
+    const std::vector<std::string> boxes = WaitForWindows(*starting);
+    ASSERT_FALSE(boxes.empty()) << starting->Output();
+    EXPECT_NE(starting->Output().find("cannot make sure it runs only once: " + fallback.string() +
+                                      " is open to other users"),
+              std::string::npos)
+        << starting->Output();
+    AnswerWithReturn(boxes);
+    EXPECT_EQ(starting->WaitForExit(10000), 1) << starting->Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ProgramTest,

@@ -1,6 +1,7 @@
 // vornexctl status and profile use against vornex-demo on a private bus.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,7 @@ using test::RunTool;
 using test::TempFolder;
 using test::ToolResult;
 using test::Vornexctl;
+namespace fs = std::filesystem;
 
 TEST(VornexctlBusTest, StatusAndProfileUseReachTheRunningDemo) {
     DemoOnBus f;
@@ -68,6 +70,35 @@ TEST(VornexctlBusTest, DownloadGoesThroughTheRunningUtility) {
         EXPECT_NE(refused.out.find("running utility"), std::string::npos) << refused.out;
     }
     EXPECT_EQ(ButtonCommandsIn(f.home.Read("trace")) - before, 7);
+}
+
+// A simulated download from beside the running utility would save into the
+// utility's own profile files, which its next save undoes: it is refused, and
+// goes through once the utility has ended.
+TEST(VornexctlBusTest, ASimulatedDownloadLeavesTheRunningUtilitysFilesAlone) {
+    const auto withTool = [](const fs::path& program) {
+        fs::copy_file(test::ProgramFolder() / "vornexctl", program / "vornexctl");
+    };
+    DemoOnBus f({}, withTool);
+    ASSERT_TRUE(f.Ready()) << f.demo.Output();
+    const fs::path stored = f.programFolder / "config" / "Default2.pro";
+    ASSERT_TRUE(fs::exists(stored));
+    const std::string before = f.home.Read("program/config/Default2.pro");
+    const fs::path tool = f.programFolder / "vornexctl";
+    const std::string imported = test::ShellQuoted(f.home / "x.pro");
+    ASSERT_EQ(RunTool(tool, "profile new " + imported + " --index 4").exitCode, 0);
+    const std::string download = "download --sim --import " + imported + " --profile 2";
+    const ToolResult refused = RunTool(tool, download);
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_NE(refused.out.find("the running utility uses the profile files in"), std::string::npos)
+        << refused.out;
+    EXPECT_TRUE(f.home.Read("program/config/Default2.pro") == before);
+
+    f.demo.Signal(SIGTERM);
+    ASSERT_EQ(f.demo.WaitForExit(10000), 0) << f.demo.Output();
+    const ToolResult done = RunTool(tool, download);
+    EXPECT_EQ(done.exitCode, 0) << done.out;
+    EXPECT_FALSE(f.home.Read("program/config/Default2.pro") == before);
 }
 
 TEST(VornexctlBusTest, CommandsWithoutAUtilityOrWithAWrongNumberFail) {

@@ -252,5 +252,40 @@ TEST(DeviceFaultTest, AFloodOfBatteryEventsLeavesTheEventLoopRunning) {
     EXPECT_TRUE(f.core.BatteryPercent() >= 1 && f.core.BatteryPercent() <= 100);
 }
 
+std::vector<std::string>* capturedLog = nullptr;
+
+void CaptureLog(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (capturedLog) capturedLog->push_back(message.toStdString());
+}
+
+// A receiver that cannot be opened is logged with the system's own reason, and
+// only a refused access names the udev rule that grants it.
+TEST(DeviceFaultTest, AReceiverThatCannotBeOpenedIsLoggedWithItsRealReason) {
+    const struct Case {
+        HidOpenFailure failure;
+        bool namesTheRule;
+    } cases[] = {
+        {{HidOpenError::AccessRefused, "Permission denied"}, true},
+        {{HidOpenError::Failed, "No such file or directory"}, false},
+        {{HidOpenError::Failed, "the device changed while it was being opened"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure.reason);
+        LinkFixture f;
+        f.receiver.Faults().openFailure = c.failure;
+        std::vector<std::string> log;
+        capturedLog = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(CaptureLog);
+        f.PlugAndArrive();
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+        EXPECT_FALSE(f.core.Connected());
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("cannot be opened: " + c.failure.reason + "."), std::string::npos)
+            << log[0];
+        EXPECT_EQ(log[0].find("udev rule") != std::string::npos, c.namesTheRule) << log[0];
+    }
+}
+
 }  // namespace
 }  // namespace vornex::test

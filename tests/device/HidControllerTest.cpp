@@ -19,8 +19,7 @@ class FakeBackend : public HidBackend {
 
     void Changed() { NotifyChange(); }
     std::vector<HidDeviceInfo> Scan() override { return devices; }
-    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
-                                                HidInputSink sink) override;
+    HidOpenResult Open(const HidDeviceInfo& info, HidInputSink sink) override;
 };
 
 class EchoConnection : public HidConnection {
@@ -43,9 +42,8 @@ class EchoConnection : public HidConnection {
     QObject context_;
 };
 
-Result<std::unique_ptr<HidConnection>> FakeBackend::Open(const HidDeviceInfo& info,
-                                                         HidInputSink sink) {
-    if (!info.accessible) return Failure{"Permission denied"};
+HidOpenResult FakeBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+    if (!info.accessible) return HidOpenFailure{HidOpenError::AccessRefused, "Permission denied"};
     opened.push_back(info.key);
     auto connection = std::make_unique<EchoConnection>(*this, info.key, std::move(sink));
     lastOpened = connection.get();

@@ -35,6 +35,23 @@ TEST(SimReceiverTest, EchoesAndTracesEveryReport) {
                                         "in 05 75 C8 00 00 00"}));
 }
 
+// A receiver that runs for days (the demo) keeps only the last reports in
+// memory; a listener still sees every one.
+TEST(SimReceiverTest, TraceKeepsAWindowOfTheLastReports) {
+    SimFixture f;
+    f.receiver.Faults().noEcho = true;
+    int heard = 0;
+    f.receiver.onTrace = [&](const std::string&) { ++heard; };
+    const int written = static_cast<int>(SimReceiver::kTraceWindow) + 10;
+    for (int i = 0; i < written; ++i)
+        f.Write({5, 0xB2, static_cast<std::uint8_t>(i % 6), 0, 0, 0, static_cast<std::uint8_t>(i)});
+    EXPECT_EQ(heard, written);
+    const std::vector<std::string> trace = f.receiver.Trace();
+    ASSERT_EQ(trace.size(), SimReceiver::kTraceWindow);
+    EXPECT_EQ(trace.front(), "out 05 B2 04 00 00 00 0A");
+    EXPECT_EQ(trace.back(), "out 05 B2 01 00 00 00 09");
+}
+
 TEST(SimReceiverTest, FirmwareModelKeepsWhatItWasTold) {
     SimFixture f;
     f.Write({5, 0x31, 1, 0x0C, 0x10, 0, 0});

@@ -304,7 +304,7 @@ class InstanceServerTest : public InstanceFolderTest {
 };
 
 TEST_F(InstanceServerTest, GenuineRequestsRaiseTheirSignalAndNameThisProcess) {
-    Result<InstanceProcess> shown = SendRequest(folder_, InstanceRequest::kShow);
+    Result<InstanceProcess, RequestFailure> shown = SendRequest(folder_, InstanceRequest::kShow);
     ASSERT_TRUE(shown.Ok()) << shown.Reason();
     EXPECT_EQ(shown->Pid(), ::getpid());
     ASSERT_TRUE(PumpUntil([&] { return shows_.count() == 1; }));
@@ -401,6 +401,55 @@ TEST_F(InstanceFolderTest, PeerOfAnotherUserIsIgnored) {
     ASSERT_TRUE(PumpUntil([&] { return shows.count() == 1; }));
     PumpFor(50);
     EXPECT_EQ(closes.count(), 0);
+}
+
+// Another process of the same user holds connections open (replacing each the
+// server drops): every second start is still heard, and one that was not would
+// not end as if it had been.
+TEST_F(InstanceServerTest, ConnectionsHeldOpenByAnotherProcessDoNotSwallowSecondStarts) {
+    const std::string path = SocketPath();
+    const pid_t holder = Fork([path] {
+        std::vector<local_channel::Socket> held;
+        for (;;) {
+            std::erase_if(held, [](const local_channel::Socket& socket) {
+                std::uint8_t byte = 0;
+                std::size_t count = 0;
+                return local_channel::ReadSome(socket, {&byte, 1}, count) !=
+                       local_channel::ReadResult::kWouldBlock;
+            });
+            while (held.size() < 12) {
+                Result<local_channel::Socket> socket = local_channel::Connect(path, 1000ms);
+                if (!socket) break;
+                held.push_back(std::move(socket).Value());
+            }
+            ::usleep(2000);
+        }
+        return 0;
+    });
+    PumpFor(200);
+    constexpr int kStarts = 8;
+    for (int i = 0; i < kStarts; ++i) {
+        const pid_t start =
+            Fork([this] { return SignalRunningInstance(folder_, false).Ok() ? 0 : 1; });
+        int status = 0;
+        ASSERT_TRUE(PumpUntil([&] { return ::waitpid(start, &status, WNOHANG) == start; }, 5000));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "start " << i;
+        EXPECT_TRUE(PumpUntil([&] { return shows_.count() == i + 1; }, 1000)) << "start " << i;
+    }
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(shows_.count(), kStarts);
+}
+
+// A second start whose request is not confirmed (the listener is hung) does
+// not end as if it had been heard.
+TEST_F(InstanceFolderTest, AShowRequestThatIsNotConfirmedFails) {
+    Result<local_channel::Socket> listener = local_channel::Listen(SocketPath());
+    ASSERT_TRUE(listener.Ok());  // listens, but never answers: a hung instance
+    const Status shown = SignalRunningInstance(folder_, false);
+    ASSERT_FALSE(shown.Ok());
+    EXPECT_EQ(shown.Reason(), "the running instance did not confirm the request");
 }
 
 TEST_F(InstanceServerTest, SocketIsReachableByItsOwnerOnly) {
@@ -502,6 +551,8 @@ class RunningInstanceTest : public InstanceFolderTest {
                     ::usleep(1000);
                 }
                 const auto request = ParseInstanceRequest(std::span(buffer).first(received));
+                const std::uint8_t taken[] = {kInstanceRequestTaken};
+                if (request) (void)local_channel::SendNow(*peer, taken);
                 if (obeys && request) return static_cast<int>(*request) - 1100;
             }
         });
@@ -535,7 +586,7 @@ TEST_F(RunningInstanceTest, AnObeyingInstanceGetsTheRequestOfTheSecondStart) {
         lines_.clear();
         QFile::remove(InstanceSocketPath(folder_));  // the previous case's instance left it
         StartInstance(true);
-        SignalRunningInstance(folder_, c.destroy, log_);
+        EXPECT_TRUE(SignalRunningInstance(folder_, c.destroy, log_).Ok());
         const int status = WaitStatus(child_);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.request - 1100);
@@ -551,7 +602,7 @@ TEST_F(RunningInstanceTest, DestroyTerminatesAnInstanceThatIgnoresTheRequestAfte
         lines_.push_back(line);
         aliveWhenTheWaitEnded = ::waitpid(child_, nullptr, WNOHANG) == 0;
     };
-    SignalRunningInstance(folder_, true, log);
+    EXPECT_TRUE(SignalRunningInstance(folder_, true, log).Ok());
     const int status = WaitStatus(child_);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
@@ -564,8 +615,8 @@ TEST_F(RunningInstanceTest, InstanceNotListeningYetGetsNothingAndNoWait) {
     for (const InstanceRequest request : {InstanceRequest::kClose, InstanceRequest::kShow}) {
         EXPECT_FALSE(SendRequest(folder_, request).Ok());
     }
-    SignalRunningInstance(folder_, true, log_);
-    SignalRunningInstance(folder_, false, log_);
+    EXPECT_TRUE(SignalRunningInstance(folder_, true, log_).Ok());
+    EXPECT_TRUE(SignalRunningInstance(folder_, false, log_).Ok());
     EXPECT_THAT(lines_, IsEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 
 #include "EditorDriving.h"
@@ -486,6 +487,53 @@ TEST_F(MacroEditorTest, TheMacroPageRecordsIntoItsOwnList) {
     EXPECT_FALSE(list.isVisible());
     EXPECT_FALSE(editor.Capture().Installed());
     EXPECT_FALSE(test::MacroManagerProbe(editor).Recording());
+}
+
+// A library file with one bit flipped: opening the Macro page does not write
+// over it (its intact macros are still in it), the user is told once, and the
+// page's Save sets the damaged file aside beside the new one.
+TEST_F(MacroEditorTest, TheMacroPageOnADamagedLibraryKeepsTheFile) {
+    WriteLibrary(3);
+    const std::filesystem::path file = Macros().DefaultLibraryPath();
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes[100] = static_cast<char>(bytes[100] ^ 0x04);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    const auto told = [&] {
+        QCoreApplication::processEvents();
+        int boxes = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible() && box->text().contains("macro.ted")) ++boxes;
+        }
+        return boxes;
+    };
+    const auto fileBytes = [&](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int shown = 0; shown < 2; ++shown) {
+        ui.ClickMain(skinnames::main_skin::kMacroTab);
+        EXPECT_EQ(Macros().Library().Count(), 0);
+        EXPECT_TRUE(fileBytes(file) == bytes) << "not written over";
+        ui.ClickMain(skinnames::main_skin::kButtonsTab);
+    }
+    EXPECT_EQ(told(), 1);
+
+    ui.ClickMain(skinnames::main_skin::kMacroTab);
+    ui.ClickPage(kMacroPage, page::kSave);
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (!entry.path().filename().string().starts_with("macro.damaged-")) continue;
+        ++setAside;
+        EXPECT_TRUE(fileBytes(entry.path()) == bytes);
+    }
+    EXPECT_EQ(setAside, 1);
+    MacroLibrary saved;
+    EXPECT_TRUE(ReadMacroLibraryFile(file, saved).Ok());
 }
 
 // The Macro page's manager is its own, kept from one showing to the next; the

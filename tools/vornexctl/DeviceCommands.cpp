@@ -15,6 +15,7 @@
 #include "core/AppCore.h"
 #include "core/SimulatedSetup.h"
 #include "device/ReceiverIdentity.h"
+#include "platform/instance/InstanceLock.h"
 
 namespace vornex {
 namespace {
@@ -133,10 +134,11 @@ bool TakeReceiver(AppCore& core) {
         if (!IsReceiver(*device, ids)) continue;
         const std::string& reason = device->OpenFailure();
         if (device->Info().accessible && reason.empty()) continue;
-        std::fprintf(stderr, "vornexctl: %s is the receiver but cannot be opened: %s%s%s\n",
-                     device->Info().path.c_str(), reason.empty() ? "" : reason.c_str(),
-                     reason.empty() ? "" : "; ",
-                     device->Info().accessible ? "" : UdevRuleHint().c_str());
+        std::fprintf(
+            stderr, "vornexctl: %s is the receiver but cannot be opened: %s%s%s\n",
+            device->Info().path.c_str(), reason.empty() ? "" : reason.c_str(),
+            reason.empty() ? "" : "; ",
+            device->Info().accessible && !device->OpenRefused() ? "" : UdevRuleHint().c_str());
     }
     return false;
 }
@@ -207,6 +209,8 @@ int RunDownloadCommand(std::span<char*> args) {
         const std::optional<int> code = ThroughRunningUtility(*options);
         if (code) return *code;
     }
+    std::unique_ptr<InstanceLock> dataLock;
+    if (!TakeDataFolder(dataLock)) return kExitFailed;
     Session session(options->sim, options->trace);
     AppCore* core = session.Core();
     if (!core) return kExitFailed;

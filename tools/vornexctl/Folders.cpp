@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/file/FileSystem.h"
+#include "platform/instance/InstanceLock.h"
 
 namespace vornex {
 namespace {
@@ -53,6 +54,22 @@ std::string UdevRuleHint() {
     const std::string source = Exists(built) ? built.string() : std::string(kRuleName);
     return "the udev rule " + source + " grants it: install the package (it puts the rule in " +
            VORNEX_PACKAGE_RULES_DIR + ") or copy the rule into /etc/udev/rules.d, " + kReload;
+}
+
+bool TakeDataFolder(std::unique_ptr<InstanceLock>& lock) {
+    const Result<ProgramFolders> folders = ToolDataFolders();
+    if (!folders) return true;  // the session says why
+    lock =
+        std::make_unique<InstanceLock>(InstanceLock::File{DataFolderLockPath(folders->dataFolder)});
+    const Result<LockOutcome> held = lock->TryLock();
+    if (!held || held.Value() == LockOutcome::kLocked) return true;
+    lock.reset();
+    std::fprintf(stderr,
+                 "vornexctl: the running utility uses the profile files in %s and would undo "
+                 "what this download saves there; use 'vornexctl profile use N', or end it "
+                 "first ('vornex Destroy')\n",
+                 folders->dataFolder.string().c_str());
+    return false;
 }
 
 }  // namespace vornex

@@ -56,6 +56,7 @@ Shell::~Shell() {
     games_.reset();
     window_.reset();
     server_.reset();
+    if (dataLock_) dataLock_->Unlock();
     if (lock_) lock_->Unlock();
 }
 
@@ -105,13 +106,33 @@ bool Shell::ClaimInstance() {
     }
     if (locked.Value() == LockOutcome::kHeldByRunningInstance) {
         lock_.reset();
-        SignalRunningInstance(folder, options_.mode == StartMode::Destroy);
+        if (const Status delivered =
+                SignalRunningInstance(folder, options_.mode == StartMode::Destroy);
+            !delivered) {
+            qWarning().noquote() << "The running instance was not reached:"
+                                 << FromUtf8(delivered.Reason());
+            exitCode_ = 1;
+        }
         return false;
     }
     server_ = std::make_unique<InstanceServer>(folder);
     // Ours alone now: what our own saves left half done can go.
+    HoldDataFolder();
     core_->RemoveWriteLeftovers();
     return true;
+}
+
+// Tells the tools that the data files are written by this instance.
+void Shell::HoldDataFolder() {
+    dataLock_ =
+        std::make_unique<InstanceLock>(InstanceLock::File{DataFolderLockPath(core_->DataFolder())});
+    const Result<LockOutcome> held = dataLock_->TryLock();
+    if (held && held.Value() == LockOutcome::kLocked) return;
+    // A tool writing for a moment, or a folder that takes no lock: this instance goes on.
+    qWarning().noquote() << "The data folder is not held for this instance:"
+                         << (held ? QStringLiteral("a tool is writing it")
+                                  : FromUtf8(held.Reason()));
+    dataLock_.reset();
 }
 
 // A start that cannot go on: the log and an error box say why.

@@ -68,6 +68,7 @@ class Shell {
   private:
     bool RunStartup();
     bool ClaimInstance();
+    void HoldDataFolder();
     void ShowStartError(const QString& message);
     void FinishStartup();
     void ConnectCore();
@@ -88,6 +89,8 @@ class Shell {
     TrayIndicator tray_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;
+    // Held while this instance writes the data folder (see DataFolderLockPath).
+    std::unique_ptr<InstanceLock> dataLock_;
     std::unique_ptr<InstanceServer> server_;
     std::unique_ptr<UtilityBus> bus_;
     std::unique_ptr<GameWiring> games_;

@@ -32,14 +32,19 @@ class HidConnection {
     std::function<void()> onLost;
 };
 
+// Why a device could not be opened: only a refused access is a matter of
+// permissions (the udev rule); anything else is the device's own state.
+enum class HidOpenError { AccessRefused, Failed };
+using HidOpenFailure = KindedFailure<HidOpenError>;
+using HidOpenResult = Result<std::unique_ptr<HidConnection>, HidOpenFailure>;
+
 // Where devices come from: the system's HID devices or a simulated receiver.
 class HidBackend {
   public:
     virtual ~HidBackend() = default;
     virtual std::vector<HidDeviceInfo> Scan() = 0;
     // The system's reason when the device cannot be opened (gone, or no permission).
-    virtual Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
-                                                        HidInputSink sink) = 0;
+    virtual HidOpenResult Open(const HidDeviceInfo& info, HidInputSink sink) = 0;
 
     // Called on the UI thread whenever devices may have come or gone.
     void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }

@@ -74,9 +74,10 @@ HidDevicePtr HidController::CheckOutByCallback(
     for (const HidDevicePtr& device : snapshot) {
         if (device->CheckedOut() || !device->pluggedIn_ || !predicate(*device)) continue;
         std::weak_ptr<HidDevice> weak = device;
-        Result<std::unique_ptr<HidConnection>> opened = backend_->Open(
+        HidOpenResult opened = backend_->Open(
             device->info_, [this, weak](std::span<const std::uint8_t> r) { Deliver(weak, r); });
         device->openFailure_ = opened.Reason();
+        device->openRefused_ = !opened && opened.Error().kind == HidOpenError::AccessRefused;
         if (!opened) continue;
         device->connection_ = std::move(opened).Value();
         device->connection_->onLost = [this, weak] { Lose(weak); };

@@ -36,6 +36,8 @@ class HidDevice {
     [[nodiscard]] bool ConnectionLost() const { return connection_ && connection_->Lost(); }
     // Why the last check-out could not open the device; empty when it could.
     [[nodiscard]] const std::string& OpenFailure() const { return openFailure_; }
+    // That failure was a refused access (not a device that went or changed).
+    [[nodiscard]] bool OpenRefused() const { return openRefused_; }
 
   private:
     friend class HidController;
@@ -44,6 +46,7 @@ class HidDevice {
     bool pluggedIn_ = true;
     std::unique_ptr<HidConnection> connection_;
     std::string openFailure_;
+    bool openRefused_ = false;
 };
 
 using HidDevicePtr = std::shared_ptr<HidDevice>;

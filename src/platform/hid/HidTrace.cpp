@@ -50,13 +50,12 @@ TracingHidBackend::~TracingHidBackend() {
     inner_->SetChangeHandler(nullptr);
 }
 
-Result<std::unique_ptr<HidConnection>> TracingHidBackend::Open(const HidDeviceInfo& info,
-                                                               HidInputSink sink) {
+HidOpenResult TracingHidBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
     auto traced = [trace = trace_, sink = std::move(sink)](std::span<const std::uint8_t> report) {
         trace(HidTraceLine("in", report));
         sink(report);
     };
-    Result<std::unique_ptr<HidConnection>> inner = inner_->Open(info, std::move(traced));
+    HidOpenResult inner = inner_->Open(info, std::move(traced));
     if (!inner) return inner;
     return std::unique_ptr<HidConnection>(
         std::make_unique<TracingConnection>(std::move(inner).Value(), trace_));

@@ -28,8 +28,7 @@ class TracingHidBackend : public HidBackend {
     TracingHidBackend& operator=(const TracingHidBackend&) = delete;
 
     std::vector<HidDeviceInfo> Scan() override { return inner_->Scan(); }
-    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
-                                                HidInputSink sink) override;
+    HidOpenResult Open(const HidDeviceInfo& info, HidInputSink sink) override;
 
   private:
     std::unique_ptr<HidBackend> inner_;

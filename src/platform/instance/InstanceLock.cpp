@@ -48,6 +48,11 @@ std::string SystemReason(int systemError) {
     return systemError != 0 ? std::strerror(systemError) : "unknown error";
 }
 
+Failure LockFailure(const QLockFile& file, int systemError) {
+    return Failure{"cannot take the lock file " + file.fileName().toStdString() + ": " +
+                   SystemReason(systemError)};
+}
+
 #ifdef Q_OS_UNIX
 enum class HolderProbe { kNone, kLive, kFailed };
 
@@ -105,7 +110,13 @@ QString InstanceSocketPath(const QString& folder) {
     return QDir(folder).filePath(InstanceFileStem() + QStringLiteral(".socket"));
 }
 
-InstanceLock::InstanceLock(const QString& folder) : file_(InstanceLockPath(folder)) {
+QString DataFolderLockPath(const std::filesystem::path& dataFolder) {
+    return QString::fromStdString((dataFolder / "vornex-in-use.lock").string());
+}
+
+InstanceLock::InstanceLock(const QString& folder) : InstanceLock(File{InstanceLockPath(folder)}) {}
+
+InstanceLock::InstanceLock(File lockFile) : file_(lockFile.path) {
     // Never stale by age: a running instance holds its lock for days.
     file_.setStaleLockTime(0);
 }
@@ -115,7 +126,7 @@ Result<LockOutcome> InstanceLock::TryLock() {
     errno = 0;
     if (file_.tryLock(0)) return LockOutcome::kLocked;
     const int systemError = errno;
-    if (file_.error() != QLockFile::LockFailedError) return FailureOf(systemError);
+    if (file_.error() != QLockFile::LockFailedError) return LockFailure(file_, systemError);
     return TakeOverIfStale();
 }
 
@@ -127,7 +138,7 @@ Result<LockOutcome> InstanceLock::TakeOverIfStale() {
         case HolderProbe::kLive:
             return LockOutcome::kHeldByRunningInstance;
         case HolderProbe::kFailed:
-            return FailureOf(systemError);
+            return LockFailure(file_, systemError);
         case HolderProbe::kNone:
             break;
     }
@@ -139,12 +150,7 @@ Result<LockOutcome> InstanceLock::TakeOverIfStale() {
     const int retryError = errno;
     // Another start took it in between.
     if (file_.error() == QLockFile::LockFailedError) return LockOutcome::kHeldByRunningInstance;
-    return FailureOf(retryError);
-}
-
-Failure InstanceLock::FailureOf(int systemError) const {
-    return Failure{"cannot take the lock file " + file_.fileName().toStdString() + ": " +
-                   SystemReason(systemError)};
+    return LockFailure(file_, retryError);
 }
 
 }  // namespace vornex

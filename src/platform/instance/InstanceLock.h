@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 #include "platform/result/Result.h"
@@ -25,6 +26,9 @@ Result<QString> InstanceFolder(const FolderOwnerCheck& ownedByUser = OwnedByThis
 // The lock file and the socket of the instance in `folder`.
 QString InstanceLockPath(const QString& folder);
 QString InstanceSocketPath(const QString& folder);
+// The lock beside the data files that the running instance holds, so that a
+// tool does not write them behind its back (its next save would undo them).
+QString DataFolderLockPath(const std::filesystem::path& dataFolder);
 
 enum class LockOutcome {
     kLocked,                 // this process holds the lock now
@@ -38,6 +42,11 @@ enum class LockOutcome {
 class InstanceLock {
   public:
     explicit InstanceLock(const QString& folder);
+    // A lock at `lockFile` itself.
+    struct File {
+        QString path;
+    };
+    explicit InstanceLock(File lockFile);
 
     // A failure (the folder refuses the file, the disk is full) names the
     // lock file and the system's reason.
@@ -47,7 +56,6 @@ class InstanceLock {
 
   private:
     Result<LockOutcome> TakeOverIfStale();
-    [[nodiscard]] Failure FailureOf(int systemError) const;
 
     QLockFile file_;
 };

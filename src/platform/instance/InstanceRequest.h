@@ -24,6 +24,10 @@ inline constexpr std::uint32_t kInstanceLongValue = 0x3A5C9E17;
 inline constexpr std::size_t kInstanceRequestSize = 10;
 using InstanceRequestBytes = std::array<std::uint8_t, kInstanceRequestSize>;
 
+// The one byte the running instance answers a request it took with, so that a
+// second start knows it was heard.
+inline constexpr std::uint8_t kInstanceRequestTaken = 0x06;
+
 InstanceRequestBytes EncodeInstanceRequest(InstanceRequest request);
 // A request only for exactly kInstanceRequestSize bytes with a known number and
 // both identifying values; anything else is nullopt.

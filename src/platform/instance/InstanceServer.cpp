@@ -13,7 +13,8 @@ namespace {
 
 // A request is ten bytes sent at once: a peer gets this long to send it.
 constexpr int kConnectionDeadlineMs = 500;
-// Peers served at the same time; more are turned away until one finishes.
+// Peers served at the same time; a newcomer beyond them takes the place of the
+// one that has waited longest, so connections held open cannot lock others out.
 constexpr std::size_t kMaxConnections = 8;
 
 std::string NativePath(const QString& path) {
@@ -61,7 +62,8 @@ Status InstanceServer::StartListening() {
 void InstanceServer::AcceptPending() {
     while (std::optional<local_channel::Socket> socket = local_channel::Accept(listener_)) {
         const std::optional<local_channel::Peer> peer = local_channel::PeerOf(*socket);
-        if (!peer || !acceptsPeer_(*peer) || connections_.size() >= kMaxConnections) continue;
+        if (!peer || !acceptsPeer_(*peer)) continue;
+        if (connections_.size() >= kMaxConnections) Drop(connections_.front().get());
         auto connection = std::make_unique<Connection>();
         Connection* raw = connection.get();
         raw->socket = std::move(*socket);
@@ -98,6 +100,10 @@ void InstanceServer::ReadFrom(Connection* connection) {
 void InstanceServer::Finish(Connection* connection) {
     const std::optional<InstanceRequest> request =
         ParseInstanceRequest(std::span(connection->buffer).first(connection->received));
+    if (request) {
+        const std::uint8_t taken[] = {kInstanceRequestTaken};
+        (void)local_channel::SendNow(connection->socket, taken);  // the sender may be gone already
+    }
     Drop(connection);
     if (request == InstanceRequest::kClose) emit closeRequested();
     if (request == InstanceRequest::kShow) emit showRequested();

@@ -79,6 +79,11 @@ Result<Socket> Connect(const std::string& path, std::chrono::milliseconds timeou
 Status SendAll(const Socket& socket, std::span<const std::uint8_t> bytes,
                std::chrono::milliseconds timeout);
 
+// Whether the peer sends something or closes within `timeout`.
+bool WaitReadable(const Socket& socket, std::chrono::milliseconds timeout);
+// Sends what the socket takes now, without waiting; false when it took nothing.
+bool SendNow(const Socket& socket, std::span<const std::uint8_t> bytes);
+
 // Removes the socket file; only the lock holder may, since no one else binds it.
 void RemoveSocketFile(const std::string& path);
 

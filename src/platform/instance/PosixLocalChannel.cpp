@@ -164,6 +164,15 @@ Status SendAll(const Socket& socket, std::span<const std::uint8_t> bytes,
     return {};
 }
 
+bool WaitReadable(const Socket& socket, std::chrono::milliseconds timeout) {
+    return WaitFor(socket, POLLIN, Clock::now() + timeout);
+}
+
+bool SendNow(const Socket& socket, std::span<const std::uint8_t> bytes) {
+    return ::send(static_cast<int>(socket.Get()), bytes.data(), bytes.size(),
+                  MSG_NOSIGNAL | MSG_DONTWAIT) > 0;
+}
+
 void RemoveSocketFile(const std::string& path) {
     ::unlink(path.c_str());
 }

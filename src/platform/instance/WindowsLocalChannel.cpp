@@ -156,6 +156,16 @@ Status SendAll(const Socket& socket, std::span<const std::uint8_t> bytes,
     return {};
 }
 
+bool WaitReadable(const Socket& socket, std::chrono::milliseconds timeout) {
+    return WaitFor(socket, POLLRDNORM, Clock::now() + timeout);
+}
+
+bool SendNow(const Socket& socket, std::span<const std::uint8_t> bytes) {
+    // The socket is non-blocking from its creation.
+    return ::send(static_cast<SOCKET>(socket.Get()), reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<int>(bytes.size()), 0) > 0;
+}
+
 void RemoveSocketFile(const std::string& path) {
     ::DeleteFileA(path.c_str());
 }

@@ -75,6 +75,11 @@ Status MainWindow::BuildMainWindow() {
         [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
+    // The window takes its size from the Normal picture: without one it would never be shown.
+    if (mainSkin_->View()->size().isEmpty()) {
+        return Failure{std::string(names::kFile) +
+                       ": its Normal picture is missing, empty or not a regular file"};
+    }
     // Exactly the frame skin's size: tiling compositors then float the window whole.
     setFixedSize(mainSkin_->View()->size());
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);

@@ -52,6 +52,19 @@ std::string ErrorText(hid_device* device, const char* fallback) {
     return text.empty() ? fallback : text;
 }
 
+// The library's own text may name no error at all ("Success") when the node
+// went or changed under it: the system's error of the open, or else of a
+// fresh look at the node, is the reason.
+HidOpenFailure OpenFailureOf(const std::string& path, int openError) {
+    int error = openError;
+    if (error == 0 && ::access(path.c_str(), R_OK | W_OK) != 0) error = errno;
+    if (error == 0) {
+        return {HidOpenError::Failed, "the device changed while it was being opened"};
+    }
+    const bool refused = error == EACCES || error == EPERM;
+    return {refused ? HidOpenError::AccessRefused : HidOpenError::Failed, std::strerror(error)};
+}
+
 std::vector<HidDeviceInfo> InfosOf(const hid_device_info* entry) {
     HidDeviceInfo base;
     base.path = entry->path;
@@ -184,10 +197,10 @@ std::vector<HidDeviceInfo> HidapiBackend::Scan() {
     return infos;
 }
 
-Result<std::unique_ptr<HidConnection>> HidapiBackend::Open(const HidDeviceInfo& info,
-                                                           HidInputSink sink) {
+HidOpenResult HidapiBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
+    errno = 0;
     hid_device* device = hid_open_path(info.path.c_str());
-    if (!device) return Failure{ErrorText(nullptr, "the system could not open the device")};
+    if (!device) return OpenFailureOf(info.path, errno);
     return std::unique_ptr<HidConnection>(
         std::make_unique<HidapiConnection>(device, std::move(sink)));
 }

@@ -16,8 +16,7 @@ class HidapiBackend : public HidBackend {
     HidapiBackend& operator=(const HidapiBackend&) = delete;
 
     std::vector<HidDeviceInfo> Scan() override;
-    Result<std::unique_ptr<HidConnection>> Open(const HidDeviceInfo& info,
-                                                HidInputSink sink) override;
+    HidOpenResult Open(const HidDeviceInfo& info, HidInputSink sink) override;
 
   private:
     struct Monitor;
