@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -168,8 +169,11 @@ void Shell::FinishStartup() {
     }
     bus_ = OfferOnBus(*this, *games_, options_.busName);
     core_->StartDeviceLink();
-    // The logon start asked for nothing on screen.
-    if (options_.mode != StartMode::Hide) SayRunningIfUnseen();
+    // The logon start asked for nothing on screen. Asked once the controller's
+    // first scan (queued at its making) has run: a receiver already plugged in
+    // is connected by then.
+    if (options_.mode != StartMode::Hide)
+        QTimer::singleShot(0, &follower_, [this] { SayRunningIfUnseen(); });
 }
 
 // Without a tray and without the mouse nothing on screen shows that the
