@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QtGlobal>
 
+#include "device/PointerApply.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/hid/HidTrace.h"
 
@@ -53,6 +54,9 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
         ReportNotTaken(loaded.Reason());
     }
     macros_.SetNotTakenListener([this](const std::string& text) { ReportNotTaken(text); });
+    // After the first start the profile is the master of the desktop's pointer.
+    files_.SetNewRecordSeed(
+        [this](ProfileRecord& record) { TakeDesktopPointerSettings(record.pointer, *pointer_); });
     profiles_.SetActiveIndex(config_.currentProfile);
     profiles_.Store().Select(profiles_.ActiveIndex());
     FollowProfiles();
