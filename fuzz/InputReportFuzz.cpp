@@ -60,15 +60,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The mouse's 100 ms pause after each button is cut short: it is time, not code.
         if (!out) {
             QTimer::singleShot(0, &ack, [&core, &ack] {
-                if (!core.Link().Channel().AckPending()) ack.stop();
+                if (!core.Link().Channel().AckPending()) ack.start(0);
             });
         }
     };
-    // A download for one input in four (each costs a plain 100 ms sleep); the
-    // receiver still echoes every command, so no wait runs into its time-out.
-    if (core.Connected() && size % 4 == 0) (void)core.DownloadProfile(size % 8 == 0);
+    // A download for one input in four (each costs the 100 ms pause after the
+    // buttons); the receiver still echoes every command, so no wait runs
+    // into its time-out.
+    if (core.Connected() && size % 4 == 0) {
+        bool ended = false;
+        const auto done = [&ended](const DownloadResult&) { ended = true; };
+        if (size % 8 == 0) {
+            core.ApplyEdits(done);
+        } else {
+            core.Downloads().Request({core.Profiles().SelectedIndex(), Activation::Keep}, done);
+        }
+        while (!ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
     receiver.onTrace = nullptr;
-    if (core.Busy() || core.Store().Busy()) fuzz::Broken("the download left the program busy");
+    if (core.Busy() || core.Profiles().Stored().Busy())
+        fuzz::Broken("the download left the program busy");
     for (; next < reports.size(); ++next)
         receiver.SendInput(reports[next]);
     QCoreApplication::processEvents();

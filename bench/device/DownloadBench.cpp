@@ -1,6 +1,6 @@
 // Writing a profile into the simulated receiver with zero echo latency. The
 // download cannot be faster than its mandated pauses (100 ms after every 'S'
-// and 'R', and the 100 ms sleep after the buttons); the counters show how far
+// and 'R', and the 100 ms pause after the buttons); the counters show how far
 // the wall time lies above that floor and how much CPU the waits burn.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,6 +16,7 @@
 
 #include "core/SimulatedSetup.h"
 #include "profiles/KeyCodes.h"
+#include "support/BenchDownload.h"
 
 namespace vornex {
 namespace {
@@ -82,7 +83,11 @@ void SevenLongMacros(ProfileRecord& record) {
 void RunDownloads(benchmark::State& state, bool macros, bool onDisk) {
     Application();
     Bench bench(onDisk);
-    if (macros) SevenLongMacros(bench.core.Store().Selected());
+    if (macros) {
+        ProfileRecord record = bench.core.Profiles().Selected();
+        SevenLongMacros(record);
+        bench.core.Profiles().ReplaceSelected(record);
+    }
     // Every button ends in one 'S' or one 'R'; then the sleep after them.
     const double floorMs = (ProfileRecord::kButtonCount + 1) * kPauseMs;
     double wallSeconds = 0;
@@ -90,7 +95,7 @@ void RunDownloads(benchmark::State& state, bool macros, bool onDisk) {
     for (auto _ : state) {
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = ProcessCpuSeconds();
-        const DownloadResult result = bench.core.DownloadProfile(true);
+        const DownloadResult result = bench::ApplyAndWait(bench.core);
         cpuSeconds += ProcessCpuSeconds() - cpuStart;
         wallSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -14,6 +14,7 @@
 #include "core/SimulatedSetup.h"
 #include "hidraw/ReceiverEmulator.h"
 #include "platform/pointer/MemoryPointerBackend.h"
+#include "support/BenchDownload.h"
 #include "support/BenchFolder.h"
 
 namespace vornex {
@@ -58,7 +59,7 @@ struct SimulatedCore {
 
 double DownloadMs(AppCore& core, benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
-    if (!core.DownloadProfile(true).Succeeded()) state.SkipWithError("download failed");
+    if (!bench::ApplyAndWait(core).Succeeded()) state.SkipWithError("download failed");
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }

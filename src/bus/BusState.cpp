@@ -26,7 +26,8 @@ QVariantMap ReadBusState(AppCore& core) {
         {QStringLiteral("ActiveProfile"), active},
         {QStringLiteral("ProfileNames"), ProfileNames(profiles)},
         {QStringLiteral("BatteryPercent"), core.BatteryPercent()},
-        {QStringLiteral("DpiLevel"), static_cast<int>(profiles.Record(active).dpiLevel)},
+        {QStringLiteral("DpiLevel"),
+         static_cast<int>(profiles.Record(profiles.HeldIndex()).dpiLevel)},
         {QStringLiteral("FirmwareVersion"), QString::fromStdString(core.FirmwareVersion())},
     };
 }

@@ -6,12 +6,34 @@
 
 #include "bus/BusNames.h"
 #include "bus/BusState.h"
+#include "bus/PropertyAccess.h"
 #include "core/AppCore.h"
 
 namespace vornex {
+namespace {
+
+QDBusMessage DownloadAnswer(const QDBusMessage& call, const DownloadResult& result) {
+    if (result.failed) {
+        return call.createErrorReply(QString::fromLatin1(bus::kErrorDownloadFailed),
+                                     QString::fromStdString(Describe(*result.failed)));
+    }
+    if (!result.profilesSaved) {
+        return call.createErrorReply(
+            QString::fromLatin1(bus::kErrorFilesNotWritten),
+            QStringLiteral("the mouse took the profile, but the profile files were not "
+                           "written: %1")
+                .arg(QString::fromStdString(result.saveError)));
+    }
+    return call.createReply();
+}
+
+}  // namespace
 
 UtilityObject::UtilityObject(AppCore& core, BusActions actions)
-    : core_(core), actions_(std::move(actions)) {}
+    : core_(core), actions_(std::move(actions)) {
+    // Owned by the object; answers the properties interface for it.
+    properties_ = new PropertyAccess(this, QString::fromLatin1(bus::kInterface));
+}
 
 QVariant UtilityObject::State(const char* name) const {
     return ReadBusState(core_).value(QString::fromLatin1(name));
@@ -79,16 +101,14 @@ void UtilityObject::SelectProfile(uint index) {
     } else {
         core_.Profiles().Select(profile);
     }
-    const DownloadResult result = core_.DownloadProfile(true);
-    if (result.failed) {
-        sendErrorReply(QString::fromLatin1(bus::kErrorDownloadFailed),
-                       QString::fromStdString(Describe(*result.failed)));
-    } else if (!result.profilesSaved) {
-        sendErrorReply(QString::fromLatin1(bus::kErrorFilesNotWritten),
-                       QStringLiteral("the mouse took the profile, but the profile files were "
-                                      "not written: %1")
-                           .arg(QString::fromStdString(result.saveError)));
-    }
+    // The answer goes when the download has ended; the profile becomes the
+    // active one only if the mouse took it.
+    setDelayedReply(true);
+    core_.Downloads().Request(
+        {profile, Activation::OnSuccess},
+        [call = message(), bus = connection()](const DownloadResult& result) mutable {
+            bus.send(DownloadAnswer(call, result));
+        });
 }
 
 void UtilityObject::Reload() {
@@ -126,9 +146,11 @@ bool UtilityBus::Register(const QDBusConnection& connection, const QString& serv
         return false;
     }
     connection_ = connection;
-    if (!connection_.registerObject(
-            QString::fromLatin1(bus::kObjectPath), &object_,
-            QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllProperties)) {
+    object_.Properties().Bind(connection_);
+    if (!connection_.registerObject(QString::fromLatin1(bus::kObjectPath), &object_,
+                                    QDBusConnection::ExportScriptableSlots |
+                                        QDBusConnection::ExportAllProperties |
+                                        QDBusConnection::ExportAdaptors)) {
         qWarning("the bus object %s could not be registered: %s", bus::kObjectPath,
                  qPrintable(connection_.lastError().message()));
         return false;
@@ -150,6 +172,8 @@ void UtilityBus::FollowCore() {
     const auto announce = [this] { AnnounceChanges(); };
     QObject::connect(&core_, &AppCore::connectionChanged, &follower_, announce);
     QObject::connect(&core_, &AppCore::batteryLevelChanged, &follower_, announce);
+    // A download changes which profile's DPI level the mouse holds.
+    QObject::connect(&core_, &AppCore::downloadFinished, &follower_, announce);
     ProfileModel* profiles = &core_.Profiles();
     QObject::connect(profiles, &ProfileModel::activeChanged, &follower_, announce);
     QObject::connect(profiles, &ProfileModel::profileChanged, &follower_, announce);

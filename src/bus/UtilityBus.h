@@ -12,6 +12,7 @@
 namespace vornex {
 
 class AppCore;
+class PropertyAccess;
 
 // What the bus asks of the program around the core.
 struct BusActions {
@@ -59,6 +60,10 @@ class UtilityObject : public QObject, protected QDBusContext {
     Q_SCRIPTABLE void SelectProfile(uint index);
     Q_SCRIPTABLE void Reload();
 
+  public:
+    // What answers the standard properties interface for the object.
+    [[nodiscard]] PropertyAccess& Properties() { return *properties_; }
+
   private:
     // Answers with an error and returns true when the mouse cannot take a command now.
     bool RefusedNow();
@@ -66,6 +71,7 @@ class UtilityObject : public QObject, protected QDBusContext {
 
     AppCore& core_;
     BusActions actions_;
+    PropertyAccess* properties_ = nullptr;
 };
 
 // The utility on a bus: registers the object and its name, and announces

@@ -43,10 +43,10 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
       files_(folders_.dataFolder),
       macros_(folders_.dataFolder),
       pointer_(std::move(backends.pointer)),
-      apply_(profiles_, files_, *pointer_),
       controller_(Traced(std::move(backends.hid), std::move(backends.trace))),
       link_(controller_, {config_.vid, config_.pid, config_.receiverIdError.empty()},
-            CalibrationOf(config_), {profiles_.Store(), apply_}) {
+            CalibrationOf(config_)),
+      downloads_(profiles_, files_, *pointer_, link_) {
     // Reported once, where the program's log goes; the link matches no device.
     if (!config_.receiverIdError.empty()) qWarning("%s", config_.receiverIdError.c_str());
     if (!config_.unusedFile.empty()) ReportNotTaken(config_.unusedFile);
@@ -58,7 +58,7 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
     files_.SetNewRecordSeed(
         [this](ProfileRecord& record) { TakeDesktopPointerSettings(record.pointer, *pointer_); });
     profiles_.SetActiveIndex(config_.currentProfile);
-    profiles_.Store().Select(profiles_.ActiveIndex());
+    profiles_.Select(profiles_.ActiveIndex());
     FollowProfiles();
     FollowLink();
 }
@@ -66,6 +66,7 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
 AppCore::~AppCore() {
     // The members go before the QObject does: nothing of theirs reaches us then.
     disconnect(&link_, nullptr, this, nullptr);
+    disconnect(&downloads_, nullptr, this, nullptr);
     disconnect(&profiles_, nullptr, this, nullptr);
 }
 
@@ -79,29 +80,32 @@ void AppCore::FollowProfiles() {
 }
 
 void AppCore::FollowLink() {
-    // Each connection starts with an unknown battery.
-    connect(&link_, &DeviceLink::connected, this, [this](bool first) {
-        ReportBattery(-1);
-        emit connectionChanged();
-        emit receiverConnected(first);
-    });
+    connect(&link_, &DeviceLink::arrived, this, &AppCore::DownloadIntoArrival);
     connect(&link_, &DeviceLink::removed, this, [this] {
         ReportBattery(-1);
         emit connectionChanged();
         emit receiverRemoved();
     });
-    connect(&link_, &DeviceLink::busyChanged, this, [this](bool busy) {
-        busy_ = busy;
-        emit busyChanged(busy);
-    });
-    connect(&link_, &DeviceLink::downloadFinished, this, &AppCore::downloadFinished);
-    connect(&link_, &DeviceLink::batteryReading, this, [this] {
-        const BatteryGauge& gauge = link_.Battery();
-        ReportBattery(gauge.Level() < 0 ? -1 : gauge.BatteryPercent(gauge.Level()));
-    });
+    connect(&downloads_, &DownloadQueue::busyChanged, this, &AppCore::busyChanged);
+    connect(&downloads_, &DownloadQueue::downloadFinished, this, &AppCore::downloadFinished);
+    connect(&link_, &DeviceLink::batteryReading, this, &AppCore::ReportBattery);
     // The mouse's DPI button reaches the pages through the model.
     connect(&link_, &DeviceLink::dpiLevelReported, &profiles_,
             &ProfileModel::ApplyReportedDpiLevel);
+}
+
+void AppCore::DownloadIntoArrival() {
+    downloads_.Request({profiles_.SelectedIndex(), Activation::Keep},
+                       [this](const DownloadResult&) {
+                           // The first arrival counts as the first connection whatever became
+                           // of its download; a removal during it was reported already.
+                           const bool first = link_.TakeFirstConnection();
+                           if (!link_.Connected()) return;
+                           // Each connection starts with an unknown battery.
+                           ReportBattery(-1);
+                           emit connectionChanged();
+                           emit receiverConnected(first);
+                       });
 }
 
 // A refused write stops nothing: the mouse and the store keep going, and the
@@ -152,8 +156,9 @@ void AppCore::StartDeviceLink() {
     if (!link_.Connected()) link_.Enumerate();
 }
 
-DownloadResult AppCore::DownloadProfile(bool makeActive) {
-    return link_.DownloadProfile(makeActive);
+void AppCore::ApplyEdits(DownloadQueue::Done done) {
+    profiles_.Commit();
+    downloads_.Request({profiles_.SelectedIndex(), Activation::Activate}, std::move(done));
 }
 
 std::string AppCore::FirmwareVersion() const {

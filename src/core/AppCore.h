@@ -10,7 +10,7 @@
 
 #include "config/ProgramFolders.h"
 #include "config/Settings.h"
-#include "core/ProfileApply.h"
+#include "core/DownloadQueue.h"
 #include "core/ProfileModel.h"
 #include "device/DeviceLink.h"
 #include "device/DownloadResult.h"
@@ -51,7 +51,9 @@ class StartupFailure : public std::runtime_error {
 // link, and is the one place that wires them. It never calls a window; it
 // reports facts as signals and the shell decides what they mean on screen
 // (profile changes are the profile model's signals):
-//   receiverConnected(first)  replaces ShowConfigWindow(show-on-connect flag, reload) of an arrival
+//   receiverConnected(first)  replaces ShowConfigWindow(show-on-connect flag, reload) of an
+//   arrival,
+//                             after the arrival's download
 //   receiverRemoved           replaces closing (hiding) the main window on removal
 //   busyChanged(busy)         replaces SetUiEnabled(!busy); busy also ends the recorder's capture
 //   connectionChanged         replaces UpdateConnectionIndicator after an arrival or a removal
@@ -82,8 +84,8 @@ class AppCore : public QObject {
     // The profiles: the windows read them here and change them through its
     // operations, which signal every change.
     ProfileModel& Profiles() { return profiles_; }
-    // The records without signals, for the tools and tests that set them up.
-    ProfileStore& Store() { return profiles_.Store(); }
+    // Every write of a profile into the mouse is asked for here.
+    DownloadQueue& Downloads() { return downloads_; }
     MacroModel& Macros() { return macros_; }
     CustomPalette& Palette() { return palette_; }
     PointerBackend& Pointer() { return *pointer_; }
@@ -102,11 +104,13 @@ class AppCore : public QObject {
     // Start-up is complete: arrivals count from now on, and the devices
     // already listed are offered to the link.
     void StartDeviceLink();
-    // Writes the selected profile into the mouse (making it active first when
-    // asked). busyChanged and downloadFinished are emitted on the way.
-    DownloadResult DownloadProfile(bool makeActive);
+    // OK, Apply and Reset: the window's working copy is committed and the
+    // selected profile is downloaded, made active first. `done` hears the
+    // result; busyChanged and downloadFinished are emitted on the way.
+    void ApplyEdits(DownloadQueue::Done done = {});
 
-    [[nodiscard]] bool Busy() const { return busy_; }
+    // A download runs.
+    [[nodiscard]] bool Busy() const { return downloads_.Busy(); }
     [[nodiscard]] bool Connected() const { return link_.Connected(); }
     // The battery in percent, -1 while unknown.
     [[nodiscard]] int BatteryPercent() const { return batteryPercent_; }
@@ -134,6 +138,9 @@ class AppCore : public QObject {
   private:
     void FollowProfiles();
     void FollowLink();
+    // The receiver arrived: the selected stored profile goes into it, and
+    // then the connection is reported.
+    void DownloadIntoArrival();
     void ReportSettingsWrite(const Status& written);
     void ReportBattery(int percent);
     void ReportNotTaken(const std::string& message);
@@ -147,10 +154,9 @@ class AppCore : public QObject {
     MacroModel macros_;
     CustomPalette palette_;
     std::unique_ptr<PointerBackend> pointer_;
-    ProfileApply apply_;
     HidController controller_;
     DeviceLink link_;
-    bool busy_ = false;
+    DownloadQueue downloads_;
     int batteryPercent_ = -1;
     // Why currentDpi.ini failed at the last load, so that it is told once.
     std::string lastDpiFailure_;

@@ -1,139 +1,216 @@
 #include "core/ProfileModel.h"
 
+#include <cstring>
+#include <optional>
+
+#include "platform/result/Contract.h"
+#include "profiles/ActionTemplates.h"
 #include "profiles/StandardColors.h"
 
 namespace vornex {
+namespace {
 
-ProfileModel::ProfileModel(QObject* parent) : QObject(parent) {}
+bool IsProfileIndex(int index) {
+    return index >= 0 && index < ProfileModel::kProfileCount;
+}
 
-void ProfileModel::Changed(int index, Change what) {
-    emit profileChanged(index, what);
-    if (index == store_.SelectedIndex()) emit selectedProfileChanged(what);
+// The checksum is only filled in when a record is written to a file.
+bool SameContent(const ProfileRecord& a, const ProfileRecord& b) {
+    return std::memcmp(&a, &b, kProfileChecksumOffset) == 0;
+}
+
+}  // namespace
+
+ProfileModel::ProfileModel(QObject* parent) : QObject(parent) {
+    CopyStoredToWorking();
+}
+
+const ProfileRecord& ProfileModel::Working(int index) const {
+    Require(IsProfileIndex(index), "profile index 0..4");
+    return working_[static_cast<std::size_t>(index)];
+}
+
+bool ProfileModel::HasEdits() const {
+    for (int i = 0; i < kProfileCount; ++i) {
+        if (!SameContent(Working(i), Record(i))) return true;
+    }
+    return false;
+}
+
+void ProfileModel::CopyStoredToWorking() {
+    for (int i = 0; i < kProfileCount; ++i)
+        working_[static_cast<std::size_t>(i)] = stored_.Record(i);
+}
+
+bool ProfileModel::AnotherLeftClick(int button) const {
+    const ProfileRecord& record = Selected();
+    for (int m = 0; m < ProfileRecord::kButtonCount; ++m) {
+        if (m != button &&
+            record.buttons[static_cast<std::size_t>(m)].action.actionCode == kActionLeftClick) {
+            return true;
+        }
+    }
+    return false;
 }
 
 DpiLevelEntry* ProfileModel::SelectedLevel(int level) {
     if (level < 0 || level >= ProfileRecord::kLevelCount) return nullptr;
-    return &store_.Selected().levels[static_cast<std::size_t>(level)];
+    return &EditedRecord().levels[static_cast<std::size_t>(level)];
 }
 
 void ProfileModel::Select(int index) {
-    if (index < 0 || index >= kProfileCount) return;
-    store_.Select(index);
+    if (!IsProfileIndex(index)) return;
+    stored_.Select(index);
     emit selectedChanged(index);
     emit selectedProfileChanged(Change::Whole);
 }
 
-void ProfileModel::MakeActive() {
-    store_.MakeActive();
-    emit activeChanged(store_.ActiveIndex());
+void ProfileModel::MakeActive(int index) {
+    stored_.SetActiveIndex(index);
+    emit activeChanged(stored_.ActiveIndex());
 }
 
 void ProfileModel::SetDpiLevel(int level) {
     if (!SelectedLevel(level)) return;
-    store_.Selected().dpiLevel = static_cast<std::uint8_t>(level);
-    emit dpiLevelChanged(store_.SelectedIndex(), level);
-    Changed(store_.SelectedIndex(), Change::DpiLevel);
+    EditedRecord().dpiLevel = static_cast<std::uint8_t>(level);
+    Edited(Change::DpiLevel);
 }
 
 void ProfileModel::SetDpiLevelChecked(int level, bool checked) {
     DpiLevelEntry* entry = SelectedLevel(level);
     if (!entry) return;
     entry->checkFlag = checked ? 1 : 0;
-    Changed(store_.SelectedIndex(), Change::DpiChecks);
+    Edited(Change::DpiChecks);
 }
 
 void ProfileModel::SetDpiStep(int level, int step) {
     DpiLevelEntry* entry = SelectedLevel(level);
     if (!entry) return;
     entry->dpiStep = static_cast<std::uint8_t>(step);
-    Changed(store_.SelectedIndex(), Change::DpiSteps);
+    Edited(Change::DpiSteps);
 }
 
 void ProfileModel::SetStandardColor(int level, int cell) {
     DpiLevelEntry* entry = SelectedLevel(level);
     if (!entry) return;
     vornex::SelectStandardColor(*entry, cell);
-    Changed(store_.SelectedIndex(), Change::Colours);
+    Edited(Change::Colours);
 }
 
 void ProfileModel::SetCustomColor(int level, std::uint32_t color) {
     DpiLevelEntry* entry = SelectedLevel(level);
     if (!entry) return;
     vornex::SelectCustomColor(*entry, color);
-    Changed(store_.SelectedIndex(), Change::Colours);
+    Edited(Change::Colours);
 }
 
 void ProfileModel::UseStandardColor(int level) {
     DpiLevelEntry* entry = SelectedLevel(level);
     if (!entry) return;
     vornex::UseStandardColor(*entry);
-    Changed(store_.SelectedIndex(), Change::Colours);
+    Edited(Change::Colours);
 }
 
 void ProfileModel::UseCustomColor(int level) {
     DpiLevelEntry* entry = SelectedLevel(level);
     if (!entry) return;
     vornex::UseCustomColor(*entry);
-    Changed(store_.SelectedIndex(), Change::Colours);
+    Edited(Change::Colours);
 }
 
 void ProfileModel::SetReportRate(std::uint8_t code) {
-    store_.Selected().reportRate = code;
-    Changed(store_.SelectedIndex(), Change::ReportRate);
+    EditedRecord().reportRate = code;
+    Edited(Change::ReportRate);
 }
 
 void ProfileModel::SetPointerSettings(const PointerSettings& pointer) {
-    store_.Selected().pointer = pointer;
-    Changed(store_.SelectedIndex(), Change::Pointer);
+    EditedRecord().pointer = pointer;
+    Edited(Change::Pointer);
 }
 
 void ProfileModel::AssignButton(int button, const ButtonAssignment& assignment) {
     if (button < 0 || button >= ProfileRecord::kButtonCount) return;
-    store_.Selected().buttons[static_cast<std::size_t>(button)] = assignment;
-    Changed(store_.SelectedIndex(), Change::Buttons);
+    EditedRecord().buttons[static_cast<std::size_t>(button)] = assignment;
+    Edited(Change::Buttons);
 }
 
 void ProfileModel::SetDetails(const ProfileRecord& edited) {
-    ProfileRecord& selected = store_.Selected();
+    ProfileRecord& selected = EditedRecord();
     if (selected.name == edited.name && selected.gamePath == edited.gamePath) return;
     selected.name = edited.name;
     selected.gamePath = edited.gamePath;
-    Changed(store_.SelectedIndex(), Change::Details);
+    Edited(Change::Details);
+}
+
+void ProfileModel::ReplaceSelected(const ProfileRecord& record) {
+    EditedRecord() = record;
+    Edited(Change::Whole);
 }
 
 void ProfileModel::ResetToDefaults(int index) {
-    if (index != -1 && (index < 0 || index >= kProfileCount)) return;
-    store_.ResetToDefaults(index);
+    if (index != -1 && !IsProfileIndex(index)) return;
     for (int i = 0; i < kProfileCount; ++i) {
-        if (index == -1 || index == i) Changed(i, Change::Whole);
+        if (index == -1 || index == i)
+            working_[static_cast<std::size_t>(i)] = DefaultProfileRecord(i);
+    }
+    if (index == -1 || index == SelectedIndex()) Edited(Change::Whole);
+}
+
+void ProfileModel::Commit() {
+    for (int i = 0; i < kProfileCount; ++i) {
+        const ProfileRecord& edited = Working(i);
+        ProfileRecord& stored = stored_.Record(i);
+        if (SameContent(edited, stored)) continue;
+        const bool levelChanged = edited.dpiLevel != stored.dpiLevel;
+        stored = edited;
+        if (levelChanged) emit dpiLevelChanged(i, stored.dpiLevel);
+        emit profileChanged(i, Change::Whole);
     }
 }
 
+void ProfileModel::DropEdits() {
+    const bool shownChanged = !SameContent(Selected(), Record(SelectedIndex()));
+    CopyStoredToWorking();
+    if (shownChanged) Edited(Change::Whole);
+}
+
 RecordsLoad ProfileModel::Load(ProfileFiles& files, int currentDpiLevel) {
-    const int selected = store_.SelectedIndex();
-    RecordsLoad load = files.LoadRecords(store_, -1, currentDpiLevel);
-    if (store_.SelectedIndex() != selected) emit selectedChanged(store_.SelectedIndex());
+    const int selected = stored_.SelectedIndex();
+    RecordsLoad load = files.LoadRecords(stored_, -1, currentDpiLevel);
+    CopyStoredToWorking();
+    if (stored_.SelectedIndex() != selected) emit selectedChanged(stored_.SelectedIndex());
     for (int i = 0; i < kProfileCount; ++i)
-        Changed(i, Change::Whole);
+        emit profileChanged(i, Change::Whole);
+    Edited(Change::Whole);
     return load;
 }
 
+Status ProfileModel::Save(ProfileFiles& files) {
+    return files.SaveRecords(stored_, -1);
+}
+
 RecordFileStatus ProfileModel::ImportIntoSelected(const std::filesystem::path& path) {
-    RecordFileStatus imported = vornex::ImportIntoSelected(store_, path);
-    if (imported) Changed(store_.SelectedIndex(), Change::Whole);
+    RecordFileStatus imported = ReadRecordFile(path, EditedRecord());
+    if (imported) Edited(Change::Whole);
     return imported;
 }
 
-Status ProfileModel::ExportSelected(const std::filesystem::path& path) {
-    return vornex::ExportSelected(store_, path);
+Status ProfileModel::ExportSelected(const std::filesystem::path& path) const {
+    ProfileRecord exported = Selected();
+    return WriteRecordFile(path, exported);
 }
 
 void ProfileModel::ApplyReportedDpiLevel(int level) {
-    const ReportedDpiEffect effect = store_.ApplyReportedDpiLevel(level);
+    const int held = HeldIndex();
+    std::optional<ProfileBusyGuard> busy;
+    if (downloading_) busy.emplace(stored_);
+    const ReportedDpiEffect effect = stored_.ApplyReportedDpiLevel(level, held);
     if (effect.remembered) emit currentDpiLevelChanged(level);
     if (!effect.activeRecordChanged) return;
-    emit dpiLevelChanged(store_.ActiveIndex(), level);
-    Changed(store_.ActiveIndex(), Change::DpiLevel);
+    working_[static_cast<std::size_t>(held)].dpiLevel = static_cast<std::uint8_t>(level);
+    emit dpiLevelChanged(held, level);
+    emit profileChanged(held, Change::DpiLevel);
+    if (held == SelectedIndex()) Edited(Change::DpiLevel);
 }
 
 }  // namespace vornex

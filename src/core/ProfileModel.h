@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -11,10 +12,12 @@
 
 namespace vornex {
 
-// The five profiles, the selected and the active one, and the DPI level the
-// mouse last reported. Everything that changes them goes through a named
-// operation here, and every change is signalled: the settings files, the
-// pages and anyone else follow the signals instead of being called.
+// The five stored profiles (what the files hold and the last OK, Apply or
+// Reset committed), the window's working copy of them, the selected, active
+// and held index and the DPI level the mouse last reported. It is the only
+// writer of the records: everything that changes them goes through a named
+// operation here, and every change is signalled, so the settings files, the
+// pages, the bus and the downloads follow the signals instead of being called.
 class ProfileModel : public QObject {
     Q_OBJECT
 
@@ -37,29 +40,36 @@ class ProfileModel : public QObject {
 
     explicit ProfileModel(QObject* parent = nullptr);
 
-    [[nodiscard]] const ProfileRecord& Record(int index) const { return store_.Record(index); }
-    [[nodiscard]] const ProfileRecord& Selected() const { return store_.Selected(); }
-    [[nodiscard]] int SelectedIndex() const { return store_.SelectedIndex(); }
-    [[nodiscard]] int ActiveIndex() const { return store_.ActiveIndex(); }
-    [[nodiscard]] int CurrentDpiLevel() const { return store_.CurrentDpiLevel(); }
-    [[nodiscard]] bool AnotherLeftClick(int button) const {
-        return store_.AnotherLeftClick(button);
-    }
-    // The records as the download and the profile files read and write them;
-    // what is changed through it is not signalled.
-    [[nodiscard]] ProfileStore& Store() { return store_; }
+    // Stored profile `index` (0..4): what the downloads send and the bus shows.
+    [[nodiscard]] const ProfileRecord& Record(int index) const { return stored_.Record(index); }
+    // The stored records with their indices, as the files read them.
+    [[nodiscard]] const ProfileStore& Stored() const { return stored_; }
+    // The window's working copy of profile `index`, and of the selected one:
+    // what the pages show and edit.
+    [[nodiscard]] const ProfileRecord& Working(int index) const;
+    [[nodiscard]] const ProfileRecord& Selected() const { return Working(SelectedIndex()); }
+    // The working copy holds edits not yet committed.
+    [[nodiscard]] bool HasEdits() const;
+
+    [[nodiscard]] int SelectedIndex() const { return stored_.SelectedIndex(); }
+    [[nodiscard]] int ActiveIndex() const { return stored_.ActiveIndex(); }
+    // The profile the mouse holds: the last one downloaded in full, else the active one.
+    [[nodiscard]] int HeldIndex() const { return held_ >= 0 ? held_ : ActiveIndex(); }
+    [[nodiscard]] int CurrentDpiLevel() const { return stored_.CurrentDpiLevel(); }
+    // Whether a button of the selected working copy other than `button` is a left click.
+    [[nodiscard]] bool AnotherLeftClick(int button) const;
 
     // Shows profile `index` (0..4; others are ignored), also when it was
     // selected already: the pages show it afresh. Nothing reaches the mouse.
     void Select(int index);
     // The active index read from the settings at start-up; not signalled, as
     // it is what the settings hold already.
-    void SetActiveIndex(int index) { store_.SetActiveIndex(index); }
-    // The selected profile becomes the active one; signalled also when it was
+    void SetActiveIndex(int index) { stored_.SetActiveIndex(index); }
+    // Profile `index` becomes the active one; signalled also when it was
     // active already, so the settings always hold the index.
-    void MakeActive();
+    void MakeActive(int index);
 
-    // The selected profile's operations; a level outside 0..5 or a button
+    // Edits of the selected working copy; a level outside 0..5 or a button
     // outside 0..6 is ignored.
     void SetDpiLevel(int level);
     void SetDpiLevelChecked(int level, bool checked);
@@ -73,38 +83,59 @@ class ProfileModel : public QObject {
     void AssignButton(int button, const ButtonAssignment& assignment);
     // The profile editor's name and game program; signalled when they differ.
     void SetDetails(const ProfileRecord& edited);
-
-    // Defaults for `index`, or for all five with -1; other values do nothing.
+    // The whole selected working copy, name and path included (an import).
+    void ReplaceSelected(const ProfileRecord& record);
+    // Defaults for working copy `index`, or for all five with -1; other values do nothing.
     void ResetToDefaults(int index);
-    // Reads the five profile files (see ProfileFiles::LoadRecords).
-    RecordsLoad Load(ProfileFiles& files, int currentDpiLevel);
-    // Replaces the selected profile with a valid file's.
-    RecordFileStatus ImportIntoSelected(const std::filesystem::path& path);
-    Status ExportSelected(const std::filesystem::path& path);
 
-    // The mouse's own DPI button: remembered, and taken into the active
-    // profile unless a profile operation is under way.
+    // OK, Apply and Reset: the working copy becomes the stored profiles.
+    void Commit();
+    // Cancel and closing the window: the working copy is the stored profiles again.
+    void DropEdits();
+
+    // Reads the five profile files (see ProfileFiles::LoadRecords) into the
+    // stored profiles and the working copy.
+    RecordsLoad Load(ProfileFiles& files, int currentDpiLevel);
+    // Writes the five stored profiles to their files.
+    Status Save(ProfileFiles& files);
+    // Replaces the selected working copy with a valid file's.
+    RecordFileStatus ImportIntoSelected(const std::filesystem::path& path);
+    // Writes the selected working copy to a file.
+    Status ExportSelected(const std::filesystem::path& path) const;
+
+    // A download runs: the mouse's DPI reports leave the records alone meanwhile.
+    void SetDownloading(bool downloading) { downloading_ = downloading; }
+    // The mouse holds stored profile `index` now; -1 when unknown.
+    void SetHeld(int index) { held_ = index; }
+    // The mouse's own DPI button: remembered, and taken into the profile the
+    // mouse holds (its stored record and working copy) unless a download runs.
     void ApplyReportedDpiLevel(int level);
 
   signals:
     void selectedChanged(int index);
     void activeChanged(int index);
-    // Profile `index` changed.
+    // Stored profile `index` changed.
     void profileChanged(int index, vornex::ProfileModel::Change what);
-    // The selected profile changed, or another one was selected (Whole): what
-    // the pages show.
+    // The selected working copy changed, or another one was selected
+    // (Whole): what the pages show.
     void selectedProfileChanged(vornex::ProfileModel::Change what);
-    // Profile `index` uses DPI level `level` now.
+    // Stored profile `index` uses DPI level `level` now.
     void dpiLevelChanged(int index, int level);
     // The level the mouse reported last, to be remembered across runs.
     void currentDpiLevelChanged(int level);
 
   private:
-    // The selected record's level `level`, or nullptr outside 0..5.
+    ProfileRecord& EditedRecord() { return working_[static_cast<std::size_t>(SelectedIndex())]; }
+    // The selected working copy's level `level`, or nullptr outside 0..5.
     DpiLevelEntry* SelectedLevel(int level);
-    void Changed(int index, Change what);
+    void Edited(Change what) { emit selectedProfileChanged(what); }
+    // The working copy is the stored profiles again.
+    void CopyStoredToWorking();
 
-    ProfileStore store_;
+    ProfileStore stored_;
+    std::array<ProfileRecord, kProfileCount> working_;
+    int held_ = -1;
+    bool downloading_ = false;
 };
 
 }  // namespace vornex

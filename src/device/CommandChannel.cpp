@@ -1,20 +1,10 @@
 #include "device/CommandChannel.h"
 
-#include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vornex {
-namespace {
-
-constexpr std::uint8_t kReportId = 5;
-
-// Blocks in the event loop until something happens; never spins.
-void WaitForEvents() {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-}  // namespace
 
 std::string_view Describe(CommandError error) {
     switch (error) {
@@ -42,6 +32,7 @@ std::string ReasonOf(const CommandFailure& failure) {
 
 CommandChannel::CommandChannel(LinkContext& context) : context_(context) {
     timerDevAck_.setTimerType(Qt::PreciseTimer);
+    timerDevAck_.setSingleShot(true);
     QObject::connect(&timerDevAck_, &QTimer::timeout, [this] { TimerDevAckTimer(); });
 }
 
@@ -56,12 +47,12 @@ CommandError CommandChannel::WaitEndReason() const {
     return CommandError::NoEcho;
 }
 
-CommandStatus CommandChannel::SendCommand(const DeviceCommand& command) {
+CommandStatus CommandChannel::Write(const DeviceCommand& command) {
     if (!context_.Connected()) return CommandFailure{CommandError::NotConnected, {}};
     last_ = command;
     const std::size_t length = context_.connected->Caps().outputReportLength;
     std::vector<std::uint8_t> report(std::max<std::size_t>(length, 1 + 1 + command.args.size()));
-    report[0] = kReportId;
+    report[0] = protocol::kReportId;
     report[1] = command.code;
     std::copy(command.args.begin(), command.args.end(), report.begin() + 2);
     report.resize(length);
@@ -79,18 +70,41 @@ CommandStatus CommandChannel::SendCommand(const DeviceCommand& command) {
                                                               " of " + std::to_string(length) +
                                                               " bytes written"};
     }
-
-    while (!context_.terminating && context_.Connected() && ackPending_ &&
-           timerDevAck_.isActive()) {
-        WaitForEvents();
-    }
-    if (!ackPending_ && (command.code == command::kCommit || command.code == command::kButton)) {
-        RestartTimerDevAck(kSettleMs);
-        while (!context_.terminating && timerDevAck_.isActive())
-            WaitForEvents();
-    }
-    if (ackPending_) return CommandFailure{WaitEndReason(), {}};
     return {};
+}
+
+void CommandChannel::Send(const DeviceCommand& command, Done done) {
+    Abandon(CommandError::ProgramEnding);
+    done_ = std::move(done);
+    phase_ = Phase::Echo;
+    if (CommandStatus written = Write(command); !written) Finish(std::move(written));
+}
+
+CommandStatus CommandChannel::WriteOnly(const DeviceCommand& command) {
+    Abandon(CommandError::ProgramEnding);
+    CommandStatus written = Write(command);
+    timerDevAck_.stop();
+    return written;
+}
+
+void CommandChannel::Abandon(CommandError why) {
+    if (phase_ != Phase::Idle) Finish(CommandFailure{why, {}});
+}
+
+void CommandChannel::TimerDevAckTimer() {
+    if (phase_ == Phase::Echo) {
+        Finish(CommandFailure{WaitEndReason(), {}});
+    } else if (phase_ == Phase::Settle) {
+        Finish({});
+    }
+}
+
+void CommandChannel::Finish(CommandStatus status) {
+    phase_ = Phase::Idle;
+    Done done = std::exchange(done_, nullptr);
+    if (!done) return;
+    QTimer::singleShot(0, &timerDevAck_,
+                       [done = std::move(done), status = std::move(status)] { done(status); });
 }
 
 void CommandChannel::HandleDeviceEvent(std::span<const std::uint8_t, kEventLength> data) {
@@ -107,7 +121,15 @@ void CommandChannel::HandleDeviceEvent(std::span<const std::uint8_t, kEventLengt
         default:
             break;
     }
-    if (data[0] == last_.code) ackPending_ = false;
+    if (data[0] != last_.code) return;
+    ackPending_ = false;
+    if (phase_ != Phase::Echo) return;
+    if (protocol::SettlesAfterEcho(last_.code)) {
+        phase_ = Phase::Settle;
+        RestartTimerDevAck(kSettleMs);
+    } else {
+        Finish({});
+    }
 }
 
 }  // namespace vornex

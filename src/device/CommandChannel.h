@@ -10,23 +10,12 @@
 
 #include "device/LinkContext.h"
 #include "platform/result/Result.h"
+#include "protocol/ReportProtocol.h"
 
 namespace vornex {
 
-// Command bytes of output report 5 and event codes of input report 5.
-namespace command {
-inline constexpr std::uint8_t kMode = 0x31;
-inline constexpr std::uint8_t kDpiLevel = 0xB2;
-inline constexpr std::uint8_t kButton = 0x53;
-inline constexpr std::uint8_t kEventChunk = 0x51;
-inline constexpr std::uint8_t kCommit = 0x52;
-}  // namespace command
-
-namespace event {
-inline constexpr std::uint8_t kRateRelease = 0x62;
-inline constexpr std::uint8_t kBattery = 0x75;
-inline constexpr std::uint8_t kDpiChanged = 0x76;
-}  // namespace event
+namespace command = protocol::command;
+namespace event = protocol::event;
 
 // A command byte and its five arguments.
 struct DeviceCommand {
@@ -59,24 +48,34 @@ struct CommandFailure {
 
 using CommandStatus = StatusOf<CommandFailure>;
 
-// Writes commands in output report 5 and waits, running the event loop, for
-// the mouse to echo the command byte; applies the mouse's events.
+// Writes commands in output report 5, one at a time, and tells when each
+// ended: the mouse's echo of the command byte (then, for 'S' and 'R', a
+// further settle pause), the acknowledgement time-out, the removal or the
+// program's end. Nothing waits: the echo and TimerDevAck move it on. Applies
+// the mouse's events.
 class CommandChannel {
   public:
-    static constexpr int kAckTimeoutMs = 3000;
-    static constexpr int kSettleMs = 100;
-    static constexpr std::size_t kEventLength = 5;
+    static constexpr int kAckTimeoutMs = protocol::kAckTimeoutMs;
+    static constexpr int kSettleMs = protocol::kSettleMs;
+    static constexpr std::size_t kEventLength = protocol::kEventLength;
+
+    using Done = std::function<void(const CommandStatus& status)>;
 
     explicit CommandChannel(LinkContext& context);
     CommandChannel(const CommandChannel&) = delete;
     CommandChannel& operator=(const CommandChannel&) = delete;
 
-    // Succeeds when the mouse echoed the command in time; otherwise says why
-    // not. An 'S' or 'R' that was echoed returns only after a further 100 ms pause.
-    CommandStatus SendCommand(const DeviceCommand& command);
+    // Writes `command`; `done` runs from the event loop once it ended. One
+    // command at a time: one still waiting is ended first.
+    void Send(const DeviceCommand& command, Done done);
+    // Writes `command` without waiting for its echo (program end).
+    CommandStatus WriteOnly(const DeviceCommand& command);
+    // Ends the waiting command, if any, with `why`.
+    void Abandon(CommandError why);
     // The five data bytes of one input report 5.
     void HandleDeviceEvent(std::span<const std::uint8_t, kEventLength> data);
 
+    [[nodiscard]] bool Waiting() const { return phase_ != Phase::Idle; }
     [[nodiscard]] const DeviceCommand& LastCommand() const { return last_; }
     [[nodiscard]] bool AckPending() const { return ackPending_; }
     QTimer& TimerDevAck() { return timerDevAck_; }
@@ -86,15 +85,24 @@ class CommandChannel {
     std::function<void(std::uint8_t level)> onDpiLevelChanged;
 
   private:
+    enum class Phase { Idle, Echo, Settle };
+
+    [[nodiscard]] CommandStatus Write(const DeviceCommand& command);
     void RestartTimerDevAck(int intervalMs);
-    // Runs when TimerDevAck runs out: ends a wait for an echo (time-out) or a settle pause.
-    void TimerDevAckTimer() { timerDevAck_.stop(); }
+    // Runs when TimerDevAck runs out: the echo did not come, or the settle
+    // pause is over.
+    void TimerDevAckTimer();
     // Why a wait ended without the echo.
     [[nodiscard]] CommandError WaitEndReason() const;
+    // The command ended; its caller hears of it from the event loop, never
+    // from inside the input report that ended it.
+    void Finish(CommandStatus status);
 
     LinkContext& context_;
     DeviceCommand last_;
     bool ackPending_ = false;
+    Phase phase_ = Phase::Idle;
+    Done done_;
     QTimer timerDevAck_;
 };
 

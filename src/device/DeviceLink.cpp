@@ -1,23 +1,28 @@
 #include "device/DeviceLink.h"
 
 #include <QtGlobal>
-#include <chrono>
-#include <thread>
+#include <utility>
 
 namespace vornex {
 
-DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery,
-                       DownloadServices services)
+DeviceLink::DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery)
     : controller_(controller),
       ids_(ids),
       channel_(context_),
       battery_(battery),
-      downloader_(channel_, services) {
+      downloader_(channel_) {
+    readerSettle_.setSingleShot(true);
+    readerSettle_.setInterval(HidController::DevThreadSleepTime());
+    connect(&readerSettle_, &QTimer::timeout, this, [this] {
+        if (Connected()) emit arrived();
+    });
     connect(&controller_, &HidController::deviceArrived, this, &DeviceLink::DeviceArrived);
     connect(&controller_, &HidController::deviceUnplugged, this, &DeviceLink::DeviceUnplugged);
     connect(&controller_, &HidController::inputReportReceived, this,
             &DeviceLink::InputReportReceived);
-    battery_.onBatteryDisplay = [this] { emit batteryReading(); };
+    battery_.onBatteryDisplay = [this] {
+        emit batteryReading(battery_.Level() < 0 ? -1 : battery_.BatteryPercent(battery_.Level()));
+    };
     channel_.onRateRelease = [this] { downloader_.RateRelease(); };
     channel_.onBatteryReading = [this](std::uint8_t reading) { battery_.BatteryReading(reading); };
     // The mouse's own DPI button: whoever owns the profiles decides what it changes.
@@ -37,22 +42,16 @@ void DeviceLink::Release() {
 void DeviceLink::DeviceArrived(const HidDevicePtr& device) {
     if (!Active() || Connected()) return;
     if (!IsReceiver(*device, ids_)) return;
-    if (!CheckOutReceiver()) return;
-    // The reader of a freshly opened receiver needs this long to settle.
-    std::this_thread::sleep_for(std::chrono::milliseconds(HidController::DevThreadSleepTime()));
-    DownloadProfile(false);
-    const bool first = firstConnectionPending_;
-    firstConnectionPending_ = false;
-    // A removal inside the download was reported already.
-    if (Connected()) emit connected(first);
+    if (CheckOutReceiver()) readerSettle_.start();
 }
 
-DownloadResult DeviceLink::DownloadProfile(bool makeActive) {
-    emit busyChanged(true);
-    const DownloadResult result = downloader_.DownloadProfile(makeActive);
-    emit busyChanged(false);
-    emit downloadFinished(result);
-    return result;
+bool DeviceLink::TakeFirstConnection() {
+    return std::exchange(firstConnectionPending_, false);
+}
+
+void DeviceLink::SetTerminating(bool terminating) {
+    context_.terminating = terminating;
+    if (terminating) channel_.Abandon(CommandError::ProgramEnding);
 }
 
 bool DeviceLink::CheckOutReceiver() {
@@ -96,6 +95,8 @@ void DeviceLink::Enumerate() {
 void DeviceLink::DeviceUnplugged(const HidDevicePtr& device) {
     if (!Active() || !device || device != context_.connected) return;
     controller_.CheckIn(context_.connected);
+    readerSettle_.stop();
+    channel_.Abandon(CommandError::ReceiverRemoved);
     downloader_.DropDeferredModeCommand();
     battery_.TimerBatteryFull().stop();
     emit removed();

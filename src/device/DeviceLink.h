@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -16,16 +17,15 @@
 
 namespace vornex {
 
-// The receiver's connection: takes the receiver when it arrives, downloads
-// the selected profile, follows the mouse's events and lets go on removal.
-// It reports what happens as signals and never touches a window. The
-// controller and the services must outlive the link.
+// The receiver's connection: takes the receiver when it arrives, carries the
+// downloads' commands, follows the mouse's events and lets go on removal.
+// It reports what happens as signals and never touches a window; what is
+// downloaded and when is its owner's. The controller must outlive the link.
 class DeviceLink : public QObject {
     Q_OBJECT
 
   public:
-    DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery,
-               DownloadServices services);
+    DeviceLink(HidController& controller, ReceiverIds ids, BatteryCalibration battery);
     ~DeviceLink() override;
     DeviceLink(const DeviceLink&) = delete;
     DeviceLink& operator=(const DeviceLink&) = delete;
@@ -48,17 +48,18 @@ class DeviceLink : public QObject {
     bool CheckOutReceiver();
     // Checks the receiver in without reporting a removal (program end).
     void Release();
-    // Busy from start to end; the result is also reported as downloadFinished.
-    DownloadResult DownloadProfile(bool makeActive);
     // At program end a deferred mode command still goes out.
-    void SendDeferredModeCommand() { downloader_.SendPendingModeCommand(); }
+    void SendDeferredModeCommand() { downloader_.WritePendingModeCommand(); }
+    // The arrival's download ended: true for the first connection of the process.
+    bool TakeFirstConnection();
 
     [[nodiscard]] bool Connected() const { return context_.Connected(); }
     [[nodiscard]] const HidDevicePtr& ConnectedDevice() const { return context_.connected; }
 
     // Process-wide flags of the application shell.
     void SetStartupComplete(bool complete) { context_.startupComplete = complete; }
-    void SetTerminating(bool terminating) { context_.terminating = terminating; }
+    // A command still waiting for its echo ends with ProgramEnding.
+    void SetTerminating(bool terminating);
     // True until the first connection of the process has been made.
     [[nodiscard]] bool FirstConnectionPending() const { return firstConnectionPending_; }
 
@@ -67,16 +68,12 @@ class DeviceLink : public QObject {
     BatteryGauge& Battery() { return battery_; }
 
   signals:
-    // A receiver was taken and the selected profile downloaded into it;
-    // `first` for the first connection of the process.
-    void connected(bool first);
+    // A receiver was taken and its reader has settled: it wants a profile.
+    void arrived();
     // The connected receiver was unplugged and let go.
     void removed();
-    // A download starts (true) or ends (false).
-    void busyChanged(bool busy);
-    void downloadFinished(const vornex::DownloadResult& result);
-    // After every battery reading; the gauge holds the new level.
-    void batteryReading();
+    // After every battery reading: the battery in percent, -1 while unknown.
+    void batteryReading(int percent);
     // The mouse's own DPI button moved it to `level` (as reported, unchecked).
     void dpiLevelReported(int level);
 
@@ -94,6 +91,8 @@ class DeviceLink : public QObject {
     CommandChannel channel_;
     BatteryGauge battery_;
     ProfileDownloader downloader_;
+    // The reader of a freshly opened receiver needs this long to settle.
+    QTimer readerSettle_;
 };
 
 }  // namespace vornex

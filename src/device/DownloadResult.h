@@ -32,6 +32,8 @@ struct FailedCommand {
 // What became of one download. The profile files and the pointer settings are
 // settled before the first command, so they hold whether or not the mouse answered.
 struct DownloadResult {
+    // The profile (0..4) the download wrote; -1 before it started.
+    int profile = -1;
     // Empty when the mouse took every command sent so far.
     std::optional<FailedCommand> failed;
     bool profilesSaved = false;

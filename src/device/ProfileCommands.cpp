@@ -26,10 +26,10 @@ constexpr std::uint8_t kRedGreenCorrection[4][10] = {
     {0, 1, 1, 1, 1, 1, 2, 2, 3, 4},  // blue 9
 };
 
-constexpr std::uint8_t kSingleKeyMark[] = {0xFF, 0xA5};
-constexpr std::uint8_t kCommitFlag = 0x80;
-constexpr std::size_t kChunkBytes = 4;
-constexpr std::size_t kStreamHeader = 8;
+using protocol::kChunkBytes;
+using protocol::kCommitFlag;
+using protocol::kSingleKeyMark;
+using protocol::kStreamHeader;
 
 std::uint8_t Brightness(std::uint32_t color, int shift) {
     return static_cast<std::uint8_t>(kMaxBrightness * ((color >> shift) & 0xFF) / 255);

@@ -1,7 +1,6 @@
 #include "device/ProfileDownload.h"
 
-#include <chrono>
-#include <thread>
+#include <utility>
 
 namespace vornex {
 namespace {
@@ -27,14 +26,18 @@ PlannedCommand DeferredModeCommand(const ModeValues& mode) {
 
 }  // namespace
 
-ProfileDownloader::ProfileDownloader(CommandChannel& channel, DownloadServices services)
-    : channel_(channel), services_(services) {
+ProfileDownloader::ProfileDownloader(CommandChannel& channel) : channel_(channel) {
     deferredRateTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deferredRateTimer_, &QTimer::timeout, [this] { SendPendingModeCommand(); });
+    buttonsSettle_.setTimerType(Qt::PreciseTimer);
+    buttonsSettle_.setSingleShot(true);
+    buttonsSettle_.setInterval(kButtonsSettleMs);
+    QObject::connect(&buttonsSettle_, &QTimer::timeout, [this] { PauseEnded(); });
     ResetConnectionState();
 }
 
 void ProfileDownloader::ResetConnectionState() {
+    ++connection_;
     snapshot_.fill(0xFF);
     state_.fill(0);
     deferredRateTimer_.stop();
@@ -47,12 +50,28 @@ void ProfileDownloader::RateRelease() {
     }
 }
 
-void ProfileDownloader::SendPendingModeCommand() {
-    if (!deferredRateTimer_.isActive()) return;
+bool ProfileDownloader::TakeDeferredModeCommand() {
+    if (!deferredRateTimer_.isActive()) return false;
     deferredRateTimer_.stop();
     last_.deferredModePending = false;
-    auto failed = Send(DeferredModeCommand(mode_));
-    if (failed && last_.Succeeded()) last_.failed = std::move(failed);
+    return true;
+}
+
+void ProfileDownloader::SendPendingModeCommand() {
+    if (phase_ != Phase::Idle || !TakeDeferredModeCommand()) return;
+    phase_ = Phase::DeferredMode;
+    const PlannedCommand planned = DeferredModeCommand(mode_);
+    channel_.Send(planned.command, [this, planned](const CommandStatus& sent) {
+        if (!sent && last_.Succeeded()) last_.failed = FailureAt(planned, sent.Error());
+        BecomeIdle();
+    });
+}
+
+void ProfileDownloader::WritePendingModeCommand() {
+    if (!TakeDeferredModeCommand()) return;
+    const PlannedCommand planned = DeferredModeCommand(mode_);
+    const CommandStatus sent = channel_.WriteOnly(planned.command);
+    if (!sent && last_.Succeeded()) last_.failed = FailureAt(planned, sent.Error());
 }
 
 void ProfileDownloader::DropDeferredModeCommand() {
@@ -63,43 +82,76 @@ void ProfileDownloader::DropDeferredModeCommand() {
     last_.failed = FailureAt(DeferredModeCommand(mode_), {CommandError::ReceiverRemoved, {}});
 }
 
-DownloadResult ProfileDownloader::DownloadProfile(bool makeActive) {
-    return services_.applier.Apply(makeActive, *this);
-}
-
-DownloadResult ProfileDownloader::Send(const DownloadPlan& plan, DownloadResult settled) {
+void ProfileDownloader::Start(const DownloadPlan& plan, DownloadResult settled, Done done) {
     deferredRateTimer_.stop();
     deferredRateTimer_.setInterval(kDeferredRateMs);
     mode_ = plan.mode;
     state_ = StartingState(plan, state_);
-
-    DownloadResult result = std::move(settled);
-    result.failed = SendAll(plan.buttons);
-    // The mouse stores the buttons before it takes DPI records; no events
-    // are handled during this pause.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kButtonsSettleMs));
-    if (!result.failed) result.failed = SendAll(plan.settings);
-    if (!result.failed && plan.modeDeferred) deferredRateTimer_.start(kDeferredRateMs);
-    result.deferredModePending = deferredRateTimer_.isActive();
-    snapshot_ = state_;
-    last_ = result;
-    return result;
+    plan_ = plan;
+    planConnection_ = connection_;
+    running_ = std::move(settled);
+    done_ = std::move(done);
+    phase_ = Phase::Buttons;
+    next_ = 0;
+    SendNext();
 }
 
-std::optional<FailedCommand> ProfileDownloader::SendAll(
-    const std::vector<PlannedCommand>& commands) {
-    for (const PlannedCommand& planned : commands) {
-        if (auto failed = Send(planned)) return failed;
+void ProfileDownloader::SendNext() {
+    const std::vector<PlannedCommand>& commands =
+        phase_ == Phase::Buttons ? plan_.buttons : plan_.settings;
+    if (next_ >= commands.size()) {
+        if (phase_ == Phase::Buttons) {
+            phase_ = Phase::Pause;
+            buttonsSettle_.start();
+        } else {
+            Finish();
+        }
+        return;
     }
-    return std::nullopt;
+    const PlannedCommand planned = commands[next_++];
+    // A DPI record counts as the mouse's state once it is sent, taken or not.
+    if (IsDpiRecord(planned)) RecordInState(planned.command, state_);
+    channel_.Send(planned.command,
+                  [this, planned](const CommandStatus& sent) { CommandEnded(planned, sent); });
 }
 
-// A DPI record counts as the mouse's state once it is sent, taken or not.
-std::optional<FailedCommand> ProfileDownloader::Send(const PlannedCommand& planned) {
-    if (IsDpiRecord(planned)) RecordInState(planned.command, state_);
-    const CommandStatus sent = channel_.SendCommand(planned.command);
-    if (sent) return std::nullopt;
-    return FailureAt(planned, sent.Error());
+void ProfileDownloader::CommandEnded(const PlannedCommand& planned, const CommandStatus& sent) {
+    if (!sent) {
+        running_.failed = FailureAt(planned, sent.Error());
+        // The buttons' pause comes after a failed button too.
+        next_ = plan_.buttons.size() + plan_.settings.size();
+    }
+    SendNext();
+}
+
+// The mouse stores the buttons before it takes DPI records.
+void ProfileDownloader::PauseEnded() {
+    if (running_.failed) {
+        Finish();
+        return;
+    }
+    phase_ = Phase::Settings;
+    next_ = 0;
+    SendNext();
+}
+
+void ProfileDownloader::Finish() {
+    if (!running_.failed && plan_.modeDeferred) deferredRateTimer_.start(kDeferredRateMs);
+    running_.deferredModePending = deferredRateTimer_.isActive();
+    if (planConnection_ == connection_) snapshot_ = state_;
+    last_ = running_;
+    Done done = std::exchange(done_, nullptr);
+    const DownloadResult result = std::move(running_);
+    running_ = {};
+    phase_ = Phase::Idle;
+    if (done) done(result);
+    // `done` may have started the next download already.
+    if (phase_ == Phase::Idle && onIdle) onIdle();
+}
+
+void ProfileDownloader::BecomeIdle() {
+    phase_ = Phase::Idle;
+    if (onIdle) onIdle();
 }
 
 }  // namespace vornex

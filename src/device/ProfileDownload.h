@@ -2,62 +2,52 @@
 
 #include <QTimer>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "device/CommandChannel.h"
 #include "device/DownloadPlan.h"
 #include "device/DownloadResult.h"
 #include "device/ProfileCommands.h"
-#include "profiles/ProfileStore.h"
 
 namespace vornex {
 
-class ProfileDownloader;
-
-// A whole download as the link asks for it: the core makes the profile
-// active when asked, writes the desktop pointer settings, saves the files
-// and then has the downloader send the plan.
-class ProfileApplier {
-  public:
-    virtual DownloadResult Apply(bool makeActive, ProfileDownloader& downloader) = 0;
-
-  protected:
-    ~ProfileApplier() = default;
-};
-
-// Where a download reaches outside the device link.
-struct DownloadServices {
-    ProfileStore& store;
-    ProfileApplier& applier;
-};
-
-// Sends a download plan through the command channel and holds back a switch
-// to 125 Hz behind a temporary 250 Hz step.
+// Sends a download plan through the command channel, one command after the
+// echo of the one before, and holds back a switch to 125 Hz behind a
+// temporary 250 Hz step. A state machine: the channel's answers and two
+// timers (the pause after the buttons, the deferred mode command) move it on.
 class ProfileDownloader {
   public:
     static constexpr int kDeferredRateMs = 15000;
     static constexpr int kRateReleaseMs = 100;
-    static constexpr int kButtonsSettleMs = 100;
+    static constexpr int kButtonsSettleMs = protocol::kButtonsSettleMs;
 
-    ProfileDownloader(CommandChannel& channel, DownloadServices services);
+    using Done = std::function<void(const DownloadResult& result)>;
+
+    explicit ProfileDownloader(CommandChannel& channel);
     ProfileDownloader(const ProfileDownloader&) = delete;
     ProfileDownloader& operator=(const ProfileDownloader&) = delete;
 
-    // The whole download, through the applier.
-    DownloadResult DownloadProfile(bool makeActive);
     // Sends the plan, stopping at the first command the mouse does not take.
-    // `settled` says what became of the files; the result adds the commands.
-    DownloadResult Send(const DownloadPlan& plan, DownloadResult settled = {});
+    // `settled` says what became of the files; the result adds the commands
+    // and reaches `done` once the download ended. Only while Idle().
+    void Start(const DownloadPlan& plan, DownloadResult settled, Done done);
+    // Neither a download nor the deferred mode command is on the wire.
+    [[nodiscard]] bool Idle() const { return phase_ == Phase::Idle; }
+    // The wire became free again.
+    std::function<void()> onIdle;
 
     // A new connection: nothing is known of the mouse, so the first download
     // always differs from the snapshot.
     void ResetConnectionState();
     // The mouse asked for the deferred mode command early.
     void RateRelease();
-    // Runs when DeferredRateTimer runs out, and at program end: sends
-    // a pending deferred mode command.
+    // Runs when DeferredRateTimer runs out: sends a pending deferred mode
+    // command and waits for its echo.
     void SendPendingModeCommand();
+    // Program end: a pending deferred mode command is written at once; its
+    // echo is not waited for.
+    void WritePendingModeCommand();
     // The receiver is gone: a pending deferred mode command is dropped, so
     // the mouse never got the last download's report rate.
     void DropDeferredModeCommand();
@@ -72,17 +62,34 @@ class ProfileDownloader {
     QTimer& DeferredRateTimer() { return deferredRateTimer_; }
 
   private:
-    // Each gives the first command the mouse did not take.
-    std::optional<FailedCommand> SendAll(const std::vector<PlannedCommand>& commands);
-    std::optional<FailedCommand> Send(const PlannedCommand& planned);
+    enum class Phase { Idle, Buttons, Pause, Settings, DeferredMode };
+
+    // The next command of the current phase, or the step after it.
+    void SendNext();
+    void CommandEnded(const PlannedCommand& planned, const CommandStatus& sent);
+    void PauseEnded();
+    void Finish();
+    // Claims the deferred mode command; false when none is pending.
+    bool TakeDeferredModeCommand();
+    void BecomeIdle();
 
     CommandChannel& channel_;
-    DownloadServices services_;
     DeviceState state_{};
     DeviceState snapshot_{};
     ModeValues mode_;
     DownloadResult last_;
     QTimer deferredRateTimer_;
+    QTimer buttonsSettle_;
+
+    Phase phase_ = Phase::Idle;
+    DownloadPlan plan_;
+    std::size_t next_ = 0;
+    DownloadResult running_;
+    Done done_;
+    // Counts connections: a download that outlives its connection leaves the
+    // new one's state alone.
+    int connection_ = 0;
+    int planConnection_ = 0;
 };
 
 }  // namespace vornex

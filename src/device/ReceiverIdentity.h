@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/hid/HidDevice.h"
+#include "protocol/ReportProtocol.h"
 
 namespace vornex {
 
@@ -31,9 +32,9 @@ enum class ReceiverCheck {
 
 inline constexpr std::uint16_t kReceiverUsagePage = 0xF1F2;
 inline constexpr std::uint16_t kReceiverUsage = 0xF1F2;
-inline constexpr std::uint16_t kReceiverInputLength = 6;
-inline constexpr std::uint16_t kReceiverOutputLength = 7;
-inline constexpr std::uint8_t kReceiverReportId = 5;
+inline constexpr std::uint16_t kReceiverInputLength = protocol::kInputLength;
+inline constexpr std::uint16_t kReceiverOutputLength = protocol::kOutputLength;
+inline constexpr std::uint8_t kReceiverReportId = protocol::kReportId;
 
 // Value capabilities are looked up only when every other test has passed.
 [[nodiscard]] ReceiverCheck CheckReceiver(const HidDevice& device, ReceiverIds ids);

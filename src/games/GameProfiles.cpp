@@ -17,7 +17,9 @@ GamePaths ReadGamePaths(const ProfileModel& profiles) {
 
 GameSwitchPorts CorePorts(AppCore& core, std::function<void(int)> download) {
     GameSwitchPorts ports;
-    ports.canDownload = [&core] { return core.Connected() && !core.Busy(); };
+    ports.canDownload = [&core] {
+        return core.Connected() && !core.Busy() && core.Downloads().Waiting() == 0;
+    };
     ports.userProfile = [&core] { return core.Profiles().ActiveIndex(); };
     ports.games = [&core] { return ReadGamePaths(core.Profiles()); };
     ports.download = std::move(download);
@@ -39,11 +41,8 @@ GameProfiles::GameProfiles(AppCore& core, FrontWindowSource& source, const Proce
 }
 
 void GameProfiles::FollowCore() {
-    connect(&core_, &AppCore::busyChanged, this, [this](bool busy) {
-        if (busy) downloading_ = core_.Profiles().SelectedIndex();
-    });
     connect(&core_, &AppCore::downloadFinished, this, [this](const DownloadResult& result) {
-        switcher_.DownloadEnded(result.failed ? -1 : downloading_);
+        switcher_.DownloadEnded(result.failed ? -1 : result.profile);
     });
     // After the download's caller has its result: a wish made meanwhile goes now.
     connect(
@@ -71,14 +70,10 @@ QString GameProfiles::HeldDescription() const {
     return text;
 }
 
-// The game's record is the selected one only for the download's time, past
-// the model, so neither the pages nor CurrentProfile hear of it.
+// The stored profile goes in; the selection, the window's working copy and
+// CurrentProfile stay as they are.
 void GameProfiles::DownloadForGame(int index) {
-    ProfileStore& store = core_.Store();
-    const int shown = store.SelectedIndex();
-    store.Select(index);
-    core_.DownloadProfile(false);
-    if (store.SelectedIndex() == index) store.Select(shown);
+    core_.Downloads().Request({index, Activation::Keep});
 }
 
 }  // namespace vornex

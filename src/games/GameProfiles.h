@@ -42,8 +42,6 @@ class GameProfiles : public QObject {
     AppCore& core_;
     FrontWindowSource& source_;
     GameSwitcher switcher_;
-    // The profile the running download writes.
-    int downloading_ = -1;
 };
 
 }  // namespace vornex

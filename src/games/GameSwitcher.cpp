@@ -1,5 +1,7 @@
 #include "games/GameSwitcher.h"
 
+#include <utility>
+
 namespace vornex {
 
 GameSwitcher::GameSwitcher(GameSwitchPorts ports, const ProcessTable& processes, SettleTimer& timer)
@@ -53,18 +55,19 @@ void GameSwitcher::TryPendingWish() {
     Download(wish);
 }
 
+// The download is only asked for: DownloadEnded says what became of it.
 void GameSwitcher::Download(const Wish& wish) {
     downloading_ = true;
+    requested_ = wish;
     ports_.download(wish.profile);
-    downloading_ = false;
-    // DownloadEnded has recorded what the mouse holds; the reason is ours.
-    if (held_ == wish.profile) heldForGame_ = wish.game;
-    if (changed) changed();
 }
 
 void GameSwitcher::DownloadEnded(int index) {
     held_ = index;
     heldForGame_.clear();
+    // Nothing else starts while ours may: the first end after it is ours.
+    if (std::exchange(downloading_, false) && index == requested_.profile)
+        heldForGame_ = requested_.game;
     if (changed) changed();
 }
 

@@ -18,8 +18,9 @@ struct GameSwitchPorts {
     std::function<int()> userProfile;
     // The profiles' game programs.
     std::function<GamePaths()> games;
-    // Writes profile `index` into the mouse as Apply does, leaving the user's
-    // choice and the shown page alone.
+    // Asks for stored profile `index` to be written into the mouse as Apply
+    // does, leaving the user's choice and the shown page alone; DownloadEnded
+    // follows when it ended.
     std::function<void(int index)> download;
 };
 
@@ -72,6 +73,8 @@ class GameSwitcher {
     bool downloading_ = false;
     ProcessId front_ = 0;
     std::optional<Wish> pending_;
+    // The wish of the download asked for last.
+    Wish requested_{-1, {}};
     int held_ = -1;
     std::string heldForGame_;
 };

@@ -57,16 +57,10 @@ void MacroModel::KeepNotTaken(const LibraryFailure& failure) {
 
 Status MacroModel::SetAsideNotTaken() {
     if (notTaken_.reason.empty()) return {};
-    const fs::path file = DefaultLibraryPath();
-    if (std::error_code error; fs::exists(fs::symlink_status(file, error))) {
-        const Result<fs::path> aside = SetAside(file, notTaken_.damaged ? "damaged" : "unread");
-        if (!aside) {
-            return Failure{file.string() + " was not written over: it could not be set aside (" +
-                           aside.Reason() + ")"};
-        }
-    }
-    notTaken_.reason.clear();
-    return {};
+    Status aside =
+        SetAsideIfPresent(DefaultLibraryPath(), notTaken_.damaged ? "damaged" : "unread");
+    if (aside) notTaken_.reason.clear();
+    return aside;
 }
 
 Status MacroModel::SaveMacroLibrary(const fs::path& path) {

@@ -105,10 +105,7 @@ Status CustomPalette::Load(const fs::path& file) {
 Status CustomPalette::Save(const fs::path& file) {
     (void)CreateFolders(file.parent_path());  // a folder that cannot be made fails the write
     if (fileNotRead_) {
-        if (const Result<fs::path> aside = SetAside(file, "unread"); !aside && Exists(file)) {
-            return Failure{file.string() + " was not written over: it could not be set aside (" +
-                           aside.Reason() + ")"};
-        }
+        if (Status aside = SetAsideIfPresent(file, "unread"); !aside) return aside;
         fileNotRead_ = false;
     }
     std::string text;

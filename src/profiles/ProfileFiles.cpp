@@ -128,18 +128,9 @@ fs::path ProfileFiles::StoreFileName(int index) const {
 Status ProfileFiles::SetAsideNotTaken(int index) {
     NotTaken& kept = notTaken_[static_cast<std::size_t>(index)];
     if (kept.reason.empty()) return {};
-    const fs::path path = StoreFileName(index);
-    if (std::error_code error; !fs::exists(fs::symlink_status(path, error))) {
-        kept = {};
-        return {};
-    }
-    const Result<fs::path> aside = SetAside(path, kept.damaged ? "damaged" : "unread");
-    if (!aside) {
-        return Failure{path.string() + " was not written over: it could not be set aside (" +
-                       aside.Reason() + ")"};
-    }
-    kept = {};
-    return {};
+    Status aside = SetAsideIfPresent(StoreFileName(index), kept.damaged ? "damaged" : "unread");
+    if (aside) kept = {};
+    return aside;
 }
 
 Status ProfileFiles::SaveRecords(ProfileStore& store, int index) {

@@ -45,15 +45,15 @@ void ProfileStore::SetActiveIndex(int index) {
     if (IsProfileIndex(index)) active_ = index;
 }
 
-ReportedDpiEffect ProfileStore::ApplyReportedDpiLevel(int level) {
+ReportedDpiEffect ProfileStore::ApplyReportedDpiLevel(int level, int into) {
     ReportedDpiEffect effect;
     if (level < 0 || level >= ProfileRecord::kLevelCount || level == currentDpiLevel_)
         return effect;
     currentDpiLevel_ = level;
     effect.remembered = true;
-    ProfileRecord& active = Active();
-    if (busy_ || active.dpiLevel == level) return effect;
-    active.dpiLevel = static_cast<std::uint8_t>(level);
+    ProfileRecord& target = IsProfileIndex(into) ? Record(into) : Active();
+    if (busy_ || target.dpiLevel == level) return effect;
+    target.dpiLevel = static_cast<std::uint8_t>(level);
     effect.activeRecordChanged = true;
     return effect;
 }

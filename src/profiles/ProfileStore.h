@@ -29,6 +29,7 @@ class ProfileStore {
     [[nodiscard]] ProfileRecord& Selected() { return Record(selected_); }
     [[nodiscard]] const ProfileRecord& Selected() const { return Record(selected_); }
     [[nodiscard]] ProfileRecord& Active() { return Record(active_); }
+    [[nodiscard]] const ProfileRecord& Active() const { return Record(active_); }
 
     [[nodiscard]] int SelectedIndex() const { return selected_; }
     [[nodiscard]] int ActiveIndex() const { return active_; }
@@ -47,9 +48,9 @@ class ProfileStore {
     void SetCurrentDpiLevel(int level) { currentDpiLevel_ = level; }
 
     // A DPI-level report from the mouse: a level of 0..5 other than the one
-    // remembered is remembered, and taken into the active record unless the
-    // store is busy.
-    ReportedDpiEffect ApplyReportedDpiLevel(int level);
+    // remembered is remembered, and taken into record `into` (the active one
+    // when outside 0..4) unless the store is busy.
+    ReportedDpiEffect ApplyReportedDpiLevel(int level, int into = -1);
     // Whether a button of the selected profile other than `button` is a left click.
     [[nodiscard]] bool AnotherLeftClick(int button) const;
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/hid/HidTrace.h"
+#include "protocol/ReportProtocol.h"
 
 namespace vornex {
 namespace {
@@ -24,9 +25,11 @@ constexpr std::uint8_t kDescriptor[] = {
     0xC0,              // end collection
 };
 
-constexpr std::size_t kOutputLength = 7;
-constexpr std::size_t kStreamHeader = 8;
-constexpr std::uint8_t kSingleKeyMark[] = {0xFF, 0xA5};
+using protocol::kOutputLength;
+using protocol::kSingleKeyMark;
+using protocol::kStreamHeader;
+namespace command = protocol::command;
+namespace event = protocol::event;
 
 }  // namespace
 
@@ -73,13 +76,13 @@ void SimReceiver::Echo(std::uint8_t commandByte) {
 }
 
 void SimReceiver::SendRateRelease() {
-    SendInput({kReportId, 'b', 0, 0, 0, 0});
+    SendInput({kReportId, event::kRateRelease, 0, 0, 0, 0});
 }
 void SimReceiver::SendBattery(std::uint8_t reading) {
-    SendInput({kReportId, 'u', reading, 0, 0, 0});
+    SendInput({kReportId, event::kBattery, reading, 0, 0, 0});
 }
 void SimReceiver::SendDpiChanged(std::uint8_t level) {
-    SendInput({kReportId, 'v', level, 0, 0, 0});
+    SendInput({kReportId, event::kDpiChanged, level, 0, 0, 0});
 }
 
 void SimReceiver::SendInput(std::vector<std::uint8_t> report) {
@@ -92,13 +95,13 @@ void SimReceiver::SendInput(std::vector<std::uint8_t> report) {
 
 void SimReceiver::Apply(std::span<const std::uint8_t, 6> c) {
     switch (c[0]) {
-        case '1':
+        case command::kMode:
             mode_ = {c[1], c[2], c[3]};
             break;
-        case 0xB2:
+        case command::kDpiLevel:
             if (c[1] < dpi_.size()) dpi_[c[1]] = {c[2], c[3], c[4], c[5]};
             break;
-        case 'S':
+        case command::kButton:
             if (c[1] < buttons_.size()) {
                 SimButtonProgram& button = buttons_[c[1]];
                 const bool single = c[2] == kSingleKeyMark[0] && c[3] == kSingleKeyMark[1];
@@ -107,11 +110,12 @@ void SimReceiver::Apply(std::span<const std::uint8_t, 6> c) {
                           {}};
             }
             break;
-        case 'Q':
-            if (pendingStream_.size() < std::size_t{c[1]} + 4) pendingStream_.resize(c[1] + 4u);
+        case command::kEventChunk:
+            if (pendingStream_.size() < c[1] + protocol::kChunkBytes)
+                pendingStream_.resize(c[1] + protocol::kChunkBytes);
             std::copy(c.begin() + 2, c.end(), pendingStream_.begin() + c[1]);
             break;
-        case 'R':
+        case command::kCommit:
             Commit();
             break;
         default:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/hid/HidBackend.h"
+#include "protocol/ReportProtocol.h"
 
 namespace vornex {
 
@@ -45,8 +46,8 @@ class SimReceiver : public QObject {
     Q_OBJECT
 
   public:
-    static constexpr std::uint8_t kReportId = 5;
-    static constexpr std::size_t kInputLength = 6;
+    static constexpr std::uint8_t kReportId = protocol::kReportId;
+    static constexpr std::size_t kInputLength = protocol::kInputLength;
 
     SimReceiver(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t version = 0x0100);
 

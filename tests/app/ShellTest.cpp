@@ -18,6 +18,7 @@
 #include "app/shell/TrayIndicator.h"
 #include "core/AppCore.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "support/OffscreenProgram.h"
 #include "support/RunTool.h"
 #include "support/SkinProbe.h"
@@ -312,7 +313,7 @@ TEST_F(TrayOpensTheWindowTest, NotDuringADownload) {
         clickedWhileBusy = program.shell->Core().Busy();
         ClickToOpen();
     });
-    (void)program.shell->Core().DownloadProfile(false);
+    (void)test::DownloadAndWait(program.shell->Core(), false);
     ASSERT_TRUE(clickedWhileBusy);
     EXPECT_FALSE(program.Window().isVisible());
 }
@@ -444,7 +445,7 @@ TEST(ShowOnConnectTest, TheFirstArrivalConsumesItWhateverBecomesOfItsDownload) {
         program.receiver.Faults().removeAtCommand = c.removeAtCommand;
         program.receiver.Plug();
         ASSERT_TRUE(WaitUntil([&] {
-            return !program.shell->Core().Busy() &&
+            return program.receiver.CommandCount() > 0 && !program.shell->Core().Busy() &&
                    (program.shell->Core().Connected() || !program.receiver.PluggedIn());
         }));
         EXPECT_EQ(program.Window().isVisible(), c.shownAtFirst);
@@ -514,7 +515,7 @@ TEST(FailureBoxTest, OneBoxForEachKindOfFailureWhileItIsOpen) {
         const test::WriteLimit full(0);
         for (int i = 0; i < count; ++i) {
             core.Profiles().Select(i % 5);
-            (void)core.DownloadProfile(true);
+            (void)test::DownloadAndWait(core, true);
         }
     };
     switchProfiles(6);

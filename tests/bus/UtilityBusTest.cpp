@@ -18,6 +18,7 @@
 #include "bus/BusNames.h"
 #include "bus/UtilityBus.h"
 #include "core/SimulatedSetup.h"
+#include "support/CoreDownload.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -52,6 +53,13 @@ struct BusFixture {
         EXPECT_TRUE(setup.Core().LoadProfiles().Ok());
         setup.Core().StartDeviceLink();
         EXPECT_TRUE(utility.Register(privateBus.Connect(QStringLiteral("service")), kService));
+    }
+
+    // Plugs the receiver in and waits for the arrival's download to end.
+    void Plug() {
+        QSignalSpy arrived(&setup.Core(), &AppCore::receiverConnected);
+        setup.Receiver().Plug();
+        EXPECT_TRUE(arrived.wait(10000));
     }
 
     QDBusMessage Call(const QString& method, const QVariantList& arguments = {}) {
@@ -99,7 +107,7 @@ TEST(UtilityBusTest, PropertiesShowTheCoreBeforeAndAfterTheMouseArrives) {
     EXPECT_EQ(state.value("ProfileNames").toStringList(),
               (QStringList{"Default1", "Default2", "Default3", "Default4", "Default5"}));
 
-    f.setup.Receiver().Plug();
+    f.Plug();
     state = f.ReadAll();
     EXPECT_TRUE(state.value("Connected").toBool());
     EXPECT_EQ(state.value("FirmwareVersion").toString().toStdString(),
@@ -112,7 +120,7 @@ TEST(UtilityBusTest, ClientsAreToldOfBatteryConnectionAndProfileChanges) {
     PropertiesRecorder recorder;
     ASSERT_TRUE(f.client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
                                  &recorder, SLOT(Changed(QString, QVariantMap, QStringList))));
-    f.setup.Receiver().Plug();
+    f.Plug();
     QTRY_COMPARE(recorder.changes.size(), std::size_t{1});
     EXPECT_TRUE(recorder.changes[0].value("Connected").toBool());
     EXPECT_FALSE(recorder.changes[0].contains("ActiveProfile"));  // only what changed
@@ -135,7 +143,7 @@ TEST(UtilityBusTest, ClientsAreToldOfBatteryConnectionAndProfileChanges) {
 
 TEST(UtilityBusTest, SelectProfileDownloadsAndAnswersWhenItEnds) {
     BusFixture f;
-    f.setup.Receiver().Plug();
+    f.Plug();
     const std::size_t before = f.trace.size();
     const QDBusMessage reply = f.Call("SelectProfile", {QVariant::fromValue(2u)});
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
@@ -151,19 +159,24 @@ TEST(UtilityBusTest, MethodsRefuseWhatTheMouseCannotTakeNow) {
         const char* name;
         bool plugged;
         bool refuseWrite;
+        int removeAtCommand;  // counted from the plug on; -1: stays
         unsigned profile;
         const char* error;
         const char* inMessage;
     };
     const Case cases[] = {
-        {"unplugged", false, false, 2, bus::kErrorNotConnected, "no mouse"},
-        {"no such profile", true, false, 5, bus::kErrorInvalidProfile, "profile 5"},
-        {"the mouse fails", true, true, 2, bus::kErrorDownloadFailed, "button"},
+        {"unplugged", false, false, -1, 2, bus::kErrorNotConnected, "no mouse"},
+        {"no such profile", true, false, -1, 5, bus::kErrorInvalidProfile, "profile 5"},
+        {"the mouse fails", true, true, -1, 2, bus::kErrorDownloadFailed, "button"},
+        // The arrival takes 15 commands; the receiver goes at the third of the call's.
+        {"the receiver is pulled out", true, false, 18, 2, bus::kErrorDownloadFailed,
+         "receiver removed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BusFixture f;
-        if (c.plugged) f.setup.Receiver().Plug();
+        f.setup.Receiver().Faults().removeAtCommand = c.removeAtCommand;
+        if (c.plugged) f.Plug();
         f.setup.Receiver().Faults().refuseWrite = c.refuseWrite;
         const std::size_t before = f.trace.size();
         const QDBusMessage reply = f.Call("SelectProfile", {QVariant::fromValue(c.profile)});
@@ -171,16 +184,20 @@ TEST(UtilityBusTest, MethodsRefuseWhatTheMouseCannotTakeNow) {
         EXPECT_EQ(reply.errorName().toStdString(), c.error);
         EXPECT_TRUE(reply.errorMessage().contains(QString::fromLatin1(c.inMessage)))
             << reply.errorMessage().toStdString();
-        if (!c.refuseWrite) {
+        if (!c.refuseWrite && c.removeAtCommand < 0) {
             EXPECT_EQ(f.ButtonCommandsSince(before), 0);
         }
-        EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), c.refuseWrite ? 2 : 1);
+        // A failed call leaves the user's profile as it was, in the program
+        // and in config.ini.
+        EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), 1);
+        EXPECT_EQ(f.ReadAll().value("ActiveProfile").toInt(), 1);
+        EXPECT_EQ(f.setup.Core().Settings().ReadConfigOrWriteDefaults().Value().currentProfile, 1);
     }
 }
 
 TEST(UtilityBusTest, ASwitchDuringTheWindowsDownloadIsRefusedAsBusy) {
     BusFixture f;
-    f.setup.Receiver().Plug();
+    f.Plug();
     f.setup.Receiver().SetEchoLatency(5);
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                        QStringLiteral("SelectProfile"));
@@ -188,7 +205,7 @@ TEST(UtilityBusTest, ASwitchDuringTheWindowsDownloadIsRefusedAsBusy) {
     const QDBusPendingCall pending = f.client.asyncCall(call);
     // Apply in the window: the call arrives while the download waits for the mouse.
     f.setup.Core().Profiles().Select(2);
-    EXPECT_TRUE(f.setup.Core().DownloadProfile(true).Succeeded());
+    EXPECT_TRUE(test::DownloadAndWait(f.setup.Core(), true).Succeeded());
     const QDBusMessage reply = Answer(pending);
     ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage);
     EXPECT_EQ(reply.errorName().toStdString(), bus::kErrorBusy);
@@ -215,7 +232,7 @@ QString RunGdbus(const PrivateBus& privateBus, const QStringList& arguments, int
 
 TEST(UtilityBusTest, GdbusSwitchesTheProfileAndReadsItBack) {
     BusFixture f;
-    f.setup.Receiver().Plug();
+    f.Plug();
     int code = -1;
     QString output = RunGdbus(f.privateBus, {kInterface + ".SelectProfile", "4"}, &code);
     EXPECT_EQ(code, 0) << output.toStdString();
@@ -278,6 +295,37 @@ TEST(UtilityBusTest, GameProfilesIsWrittenFromOutsideAndAnnounced) {
     RunGdbus(f.privateBus, {kProperties + ".Set", kInterface, "GameProfiles", "<true>"}, &code);
     EXPECT_FALSE(f.ReadAll().value("GameProfiles").toBool());
     EXPECT_EQ(recorder.changes.size(), std::size_t{2});
+}
+
+// Only a boolean switches game profiles: a string, a number or an array is
+// refused as invalid and changes nothing, neither the setting nor the bus.
+TEST(UtilityBusTest, GameProfilesTakesOnlyABoolean) {
+    GameProfilesSetting setting;
+    BusFixture f("[Setting]\nCurrentProfile=1\n", setting.Actions());
+    setting.bus = &f.utility;
+    PropertiesRecorder recorder;
+    ASSERT_TRUE(f.client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
+                                 &recorder, SLOT(Changed(QString, QVariantMap, QStringList))));
+    for (const char* value : {"<'no'>", "<'off'>", "<2.5>", "<1>", "<uint32 1>", "<[true]>"}) {
+        SCOPED_TRACE(value);
+        int code = -1;
+        const QString output = RunGdbus(
+            f.privateBus, {kProperties + ".Set", kInterface, "GameProfiles", value}, &code);
+        EXPECT_NE(code, 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs")))
+            << output.toStdString();
+        EXPECT_FALSE(setting.on);
+    }
+    EXPECT_FALSE(f.ReadAll().value("GameProfiles").toBool());
+    // Read-only and unknown properties are refused by name.
+    int code = -1;
+    QString output =
+        RunGdbus(f.privateBus, {kProperties + ".Set", kInterface, "ActiveProfile", "<3>"}, &code);
+    EXPECT_TRUE(output.contains(QStringLiteral("PropertyReadOnly"))) << output.toStdString();
+    output = RunGdbus(f.privateBus, {kProperties + ".Get", kInterface, "NoSuch"}, &code);
+    EXPECT_TRUE(output.contains(QStringLiteral("UnknownProperty"))) << output.toStdString();
+    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(f.setup.Core().Profiles().ActiveIndex(), 1);
 }
 
 TEST(UtilityBusTest, TheMetadataCarriesTheBusName) {

@@ -63,7 +63,7 @@ class ModelFixture : public ::testing::Test {
     }
 
     ProfileModel model;
-    ProfileStore& store = model.Store();
+    const ProfileStore& store = model.Stored();
     SignalLog log{model};
     std::vector<int> activeWrites;
     std::vector<int> dpiWrites;
@@ -71,8 +71,9 @@ class ModelFixture : public ::testing::Test {
     int refreshes = 0;
 };
 
-// Every operation changes what it names and signals exactly that: the profile
-// it changed, and what the pages show when that is the selected one.
+// Every operation changes what it names and signals exactly that: an edit
+// only what the pages show (the working copy), a reported level the stored
+// profile it changed as well.
 TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
     // Button 1's left click, given to a second button as well.
     const ButtonAssignment leftClick = DefaultProfileRecord(0).buttons[0];
@@ -96,32 +97,34 @@ TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
          {},
          [](const ProfileModel& m) { return m.SelectedIndex() == 0; }},
         {"make active, also when active already",
-         [](ProfileModel& m) { m.MakeActive(); },
+         [](ProfileModel& m) { m.MakeActive(0); },
          {"active 0"},
          nullptr},
         {"level in use",
          [](ProfileModel& m) { m.SetDpiLevel(3); },
-         {"dpi 0 3", "profile 0 DpiLevel", "shown DpiLevel"},
-         [](const ProfileModel& m) { return m.Selected().dpiLevel == 3; }},
+         {"shown DpiLevel"},
+         [](const ProfileModel& m) {
+             return m.Selected().dpiLevel == 3 && m.Record(0).dpiLevel == 1;
+         }},
         {"level past the six",
          [](ProfileModel& m) { m.SetDpiLevel(6); },
          {},
          [](const ProfileModel& m) { return m.Selected().dpiLevel == 1; }},
         {"level check",
          [](ProfileModel& m) { m.SetDpiLevelChecked(2, false); },
-         {"profile 0 DpiChecks", "shown DpiChecks"},
+         {"shown DpiChecks"},
          [](const ProfileModel& m) { return m.Selected().levels[2].checkFlag == 0; }},
         {"step",
          [](ProfileModel& m) { m.SetDpiStep(1, 4); },
-         {"profile 0 DpiSteps", "shown DpiSteps"},
+         {"shown DpiSteps"},
          [](const ProfileModel& m) { return m.Selected().levels[1].dpiStep == 4; }},
         {"standard colour",
          [](ProfileModel& m) { m.SetStandardColor(0, 5); },
-         {"profile 0 Colours", "shown Colours"},
+         {"shown Colours"},
          [](const ProfileModel& m) { return m.Selected().levels[0].colorSelector.Get() == 5; }},
         {"custom colour",
          [](ProfileModel& m) { m.SetCustomColor(4, 0x123456); },
-         {"profile 0 Colours", "shown Colours"},
+         {"shown Colours"},
          [](const ProfileModel& m) { return LevelColor(m.Selected(), 4) == 0x123456; }},
         {"custom colour past the six",
          [](ProfileModel& m) { m.SetCustomColor(6, 0x123456); },
@@ -129,15 +132,15 @@ TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
          nullptr},
         {"back to the custom colour",
          [](ProfileModel& m) { m.UseCustomColor(3); },
-         {"profile 0 Colours", "shown Colours"},
+         {"shown Colours"},
          [](const ProfileModel& m) { return m.Selected().levels[3].colorSelector.Get() < 0; }},
         {"back to the standard colour",
          [](ProfileModel& m) { m.UseStandardColor(3); },
-         {"profile 0 Colours", "shown Colours"},
+         {"shown Colours"},
          nullptr},
         {"report rate",
          [](ProfileModel& m) { m.SetReportRate(8); },
-         {"profile 0 ReportRate", "shown ReportRate"},
+         {"shown ReportRate"},
          [](const ProfileModel& m) { return m.Selected().reportRate == 8; }},
         {"pointer settings",
          [](ProfileModel& m) {
@@ -145,11 +148,11 @@ TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
              pointer.wheelLines.Set(9);
              m.SetPointerSettings(pointer);
          },
-         {"profile 0 Pointer", "shown Pointer"},
+         {"shown Pointer"},
          [](const ProfileModel& m) { return m.Selected().pointer.wheelLines.Get() == 9; }},
         {"button",
          [&](ProfileModel& m) { m.AssignButton(3, leftClick); },
-         {"profile 0 Buttons", "shown Buttons"},
+         {"shown Buttons"},
          [](const ProfileModel& m) { return m.AnotherLeftClick(0); }},
         {"button past the seven",
          [&](ProfileModel& m) { m.AssignButton(7, leftClick); },
@@ -162,17 +165,10 @@ TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
              SetProfileName(edited, u"game");
              m.SetDetails(edited);
          },
-         {"profile 0 Details", "shown Details"},
+         {"shown Details"},
          [](const ProfileModel& m) { return ProfileName(m.Selected()) == u"game"; }},
-        {"reset another",
-         [](ProfileModel& m) { m.ResetToDefaults(1); },
-         {"profile 1 Whole"},
-         nullptr},
-        {"reset all",
-         [](ProfileModel& m) { m.ResetToDefaults(-1); },
-         {"profile 0 Whole", "shown Whole", "profile 1 Whole", "profile 2 Whole", "profile 3 Whole",
-          "profile 4 Whole"},
-         nullptr},
+        {"reset another", [](ProfileModel& m) { m.ResetToDefaults(1); }, {}, nullptr},
+        {"reset all", [](ProfileModel& m) { m.ResetToDefaults(-1); }, {"shown Whole"}, nullptr},
         {"reset past the five", [](ProfileModel& m) { m.ResetToDefaults(5); }, {}, nullptr},
         {"reported level of the shown profile",
          [](ProfileModel& m) { m.ApplyReportedDpiLevel(4); },
@@ -180,10 +176,10 @@ TEST(ProfileModelTest, OperationsSignalWhatTheyChanged) {
          [](const ProfileModel& m) { return m.Record(0).dpiLevel == 4; }},
         {"reported level of a profile not shown",
          [](ProfileModel& m) {
-             m.Store().Select(2);
+             m.Select(2);
              m.ApplyReportedDpiLevel(4);
          },
-         {"current 4", "dpi 0 4", "profile 0 DpiLevel"},
+         {"selected 2", "shown Whole", "current 4", "dpi 0 4", "profile 0 DpiLevel"},
          [](const ProfileModel& m) { return m.Record(0).dpiLevel == 4; }},
         {"reported level the active profile uses already",
          [](ProfileModel& m) { m.ApplyReportedDpiLevel(1); },
@@ -207,7 +203,7 @@ TEST_F(ModelFixture, LoadSelectsTheActiveProfileAndShowsItOnce) {
     model.Load(files, 5);
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "selected 3", "profile 0 Whole", "profile 1 Whole", "profile 2 Whole",
-                             "profile 3 Whole", "shown Whole", "profile 4 Whole"}));
+                             "profile 3 Whole", "profile 4 Whole", "shown Whole"}));
     EXPECT_EQ(model.Selected().dpiLevel, 5);
     EXPECT_EQ(model.CurrentDpiLevel(), 5);
     EXPECT_TRUE(dpiWrites.empty()) << "a level read from the settings is not written back";
@@ -226,8 +222,9 @@ TEST_F(ModelFixture, ImportSignalsOnlyAValidFile) {
     ProfileRecord saved = DefaultProfileRecord(4);
     ASSERT_TRUE(WriteRecordFile(folder / "saved.pro", saved).Ok());
     EXPECT_TRUE(model.ImportIntoSelected(folder / "saved.pro").Ok());
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"profile 1 Whole", "shown Whole"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"shown Whole"}));
     EXPECT_EQ(ProfileName(model.Selected()), u"Default5");
+    EXPECT_EQ(ProfileName(model.Record(1)), u"Default2") << "stored only by a commit";
 }
 
 TEST_F(ModelFixture, SelectIgnoresBadIndicesAndMakeActiveRemembers) {
@@ -236,7 +233,7 @@ TEST_F(ModelFixture, SelectIgnoresBadIndicesAndMakeActiveRemembers) {
     model.Select(-1);
     EXPECT_EQ(store.SelectedIndex(), 3);
     EXPECT_EQ(store.ActiveIndex(), 0);
-    model.MakeActive();
+    model.MakeActive(3);
     EXPECT_EQ(store.ActiveIndex(), 3);
     EXPECT_EQ(activeWrites, std::vector<int>{3});
 }
@@ -257,7 +254,8 @@ TEST_F(ModelFixture, ReportedDpiLevelUpdatesActiveRecordAndRefreshesWhenShown) {
 
 TEST_F(ModelFixture, ReportedDpiLevelIgnoredWhenOutOfRangeOrUnchanged) {
     model.ApplyReportedDpiLevel(3);
-    store.Active().dpiLevel = 1;
+    model.SetDpiLevel(1);
+    model.Commit();
     for (int level : {6, 255, -1, 3})
         model.ApplyReportedDpiLevel(level);
     EXPECT_EQ(store.CurrentDpiLevel(), 3);
@@ -266,20 +264,68 @@ TEST_F(ModelFixture, ReportedDpiLevelIgnoredWhenOutOfRangeOrUnchanged) {
 }
 
 TEST_F(ModelFixture, BusyStoreRemembersLevelButLeavesRecords) {
+    ProfileStore busyStore;
     {
-        ProfileBusyGuard outer(store);
+        ProfileBusyGuard outer(busyStore);
         {
-            ProfileBusyGuard inner(store);
-            EXPECT_TRUE(store.Busy());
+            ProfileBusyGuard inner(busyStore);
+            EXPECT_TRUE(busyStore.Busy());
         }
-        EXPECT_TRUE(store.Busy()) << "the inner guard puts back the outer state";
-        model.ApplyReportedDpiLevel(5);
+        EXPECT_TRUE(busyStore.Busy()) << "the inner guard puts back the outer state";
     }
-    EXPECT_FALSE(store.Busy());
+    EXPECT_FALSE(busyStore.Busy());
+    model.SetDownloading(true);
+    model.ApplyReportedDpiLevel(5);
+    model.SetDownloading(false);
     EXPECT_EQ(store.CurrentDpiLevel(), 5);
     EXPECT_EQ(store.Active().dpiLevel, 1);
     EXPECT_EQ(dpiWrites, std::vector<int>{5});
     EXPECT_EQ(refreshes, 0);
+}
+
+// The window edits a working copy: the stored profiles, what the bus and the
+// downloads read, change only by a commit; dropping the edits shows the
+// stored profile again.
+TEST_F(ModelFixture, EditsStayInTheWorkingCopyUntilCommitted) {
+    model.SetReportRate(8);
+    ProfileRecord named = model.Selected();
+    SetProfileName(named, u"Edited");
+    model.SetDetails(named);
+    EXPECT_TRUE(model.HasEdits());
+    EXPECT_EQ(model.Record(0).reportRate, 4);
+    EXPECT_EQ(ProfileName(model.Record(0)), u"Default1");
+
+    log.lines.clear();
+    model.DropEdits();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"shown Whole"});
+    EXPECT_FALSE(model.HasEdits());
+    EXPECT_EQ(model.Selected().reportRate, 4);
+
+    // A commit stores every edited profile, the ones not shown too.
+    model.SetDpiLevel(4);
+    model.Select(2);
+    model.SetReportRate(1);
+    log.lines.clear();
+    model.Commit();
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"dpi 0 4", "profile 0 Whole", "profile 2 Whole"}));
+    EXPECT_EQ(model.Record(0).dpiLevel, 4);
+    EXPECT_EQ(model.Record(2).reportRate, 1);
+    EXPECT_FALSE(model.HasEdits());
+}
+
+// The mouse's DPI button changes the profile the mouse holds: a game's while
+// it is in, the active one when nothing is known.
+TEST_F(ModelFixture, ReportedDpiLevelGoesIntoTheHeldProfile) {
+    model.SetHeld(3);
+    model.ApplyReportedDpiLevel(5);
+    EXPECT_EQ(model.Record(3).dpiLevel, 5);
+    EXPECT_EQ(model.Working(3).dpiLevel, 5);
+    EXPECT_EQ(model.Record(0).dpiLevel, 1);
+    model.SetHeld(-1);
+    model.ApplyReportedDpiLevel(2);
+    EXPECT_EQ(model.Record(0).dpiLevel, 2);
+    EXPECT_EQ(model.Record(3).dpiLevel, 5);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/SimulatedSetup.h"
 #include "profiles/ProfileFiles.h"
 #include "support/ChildProcess.h"
+#include "support/CoreDownload.h"
 #include "support/DemoHome.h"
 #include "support/RunTool.h"
 #include "support/TempFolder.h"
@@ -80,13 +81,16 @@ Expected ExpectedDownloads(const fs::path& programFolder, const fs::path& dataFo
     AppCore& core = setup.Core();
     EXPECT_TRUE(core.LoadProfiles().Ok());
     core.StartDeviceLink();
+    bool arrived = false;
+    QObject::connect(&core, &AppCore::receiverConnected, [&arrived] { arrived = true; });
     setup.Receiver().Plug();
-    QCoreApplication::processEvents();
+    test::LoopUntil([&arrived] { return arrived; });
     expected.ends.push_back(expected.lines.size());
     for (const int profile : profiles) {
-        core.Store().Select(profile);
-        core.DownloadProfile(false);
-        QCoreApplication::processEvents();
+        bool ended = false;
+        core.Downloads().Request({profile, Activation::Keep},
+                                 [&ended](const DownloadResult&) { ended = true; });
+        test::LoopUntil([&ended] { return ended; });
         expected.ends.push_back(expected.lines.size());
     }
     return expected;

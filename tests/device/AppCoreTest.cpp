@@ -17,8 +17,8 @@ TEST(AppCoreTest, ReadsTheSettingsFilesAtConstruction) {
     AppCore& core = setup.Core();
     EXPECT_EQ(core.Language(), 2);
     EXPECT_EQ(core.Config().thresholds.low, 16);
-    EXPECT_EQ(core.Store().ActiveIndex(), 3);
-    EXPECT_EQ(core.Store().SelectedIndex(), 3);
+    EXPECT_EQ(core.Profiles().Stored().ActiveIndex(), 3);
+    EXPECT_EQ(core.Profiles().Stored().SelectedIndex(), 3);
     // Missing keys were written back; the receiver answers to the configured ids.
     EXPECT_NE(folder.Read("config.ini").find("VID=2F68"), std::string::npos);
     EXPECT_EQ(setup.Receiver().VendorId(), core.Config().vid);
@@ -40,16 +40,19 @@ TEST(AppCoreTest, LoadProfilesRepairsFilesAndTakesTheReportedLevel) {
     AppCore& core = setup.Core();
     EXPECT_TRUE(core.LoadProfiles().Ok());
     EXPECT_TRUE(folder.Exists("config/Default5.pro"));
-    EXPECT_EQ(core.Store().Active().dpiLevel, 4);
-    EXPECT_EQ(core.Store().CurrentDpiLevel(), 4);
+    EXPECT_EQ(core.Profiles().Record(core.Profiles().ActiveIndex()).dpiLevel, 4);
+    EXPECT_EQ(core.Profiles().Stored().CurrentDpiLevel(), 4);
 
     // A level that does not convert still leaves five loaded profiles.
     folder.Write("currentDpi.ini", "[Setting]\nDPI=four\n");
-    core.Store().Record(1).dpiLevel = 0;
+    core.Profiles().Select(1);
+    ProfileDraft draft(core.Profiles());
+    draft.Selected().dpiLevel = 0;
+    draft.Commit();
     const Status status = core.LoadProfiles();
     EXPECT_EQ(status.Reason(), "'four' is not a valid integer value");
-    EXPECT_EQ(core.Store().Record(1).dpiLevel, 1);
-    EXPECT_EQ(core.Store().CurrentDpiLevel(), -1);
+    EXPECT_EQ(core.Profiles().Stored().Record(1).dpiLevel, 1);
+    EXPECT_EQ(core.Profiles().Stored().CurrentDpiLevel(), -1);
 }
 
 // The profiles made at the first start take the desktop's pointer where its
@@ -107,6 +110,7 @@ TEST(AppCoreTest, ConnectionIsReportedAsSignals) {
 
     f.receiver.Unplug();
     f.receiver.Plug();
+    f.WaitForArrival();
     ASSERT_EQ(connected.count(), 2);
     EXPECT_FALSE(connected.at(1).at(0).toBool());
 }
@@ -145,19 +149,19 @@ TEST(AppCoreTest, StartTakesAReceiverPluggedInBefore) {
     QSignalSpy connected(&setup.Core(), &AppCore::receiverConnected);
     setup.Core().StartDeviceLink();
     EXPECT_TRUE(setup.Core().Connected());
-    EXPECT_EQ(connected.count(), 1);
+    EXPECT_TRUE(RunUntil([&] { return connected.count() == 1; }, 5000));
 }
 
 TEST(AppCoreTest, ShutdownSendsTheDeferredCommandAndLetsGo) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    f.store.Selected().reportRate = 1;
-    ASSERT_TRUE(f.core.DownloadProfile(true).deferredModePending);
+    f.Draft().reportRate = 1;
+    ASSERT_TRUE(f.Download(true).deferredModePending);
     f.receiver.ClearTrace();
     f.core.Shutdown();
     EXPECT_EQ(OutLines(f.receiver.Trace()), std::vector<std::string>{"05 31 01 0C 10 00 00"});
     EXPECT_FALSE(f.core.Connected());
-    EXPECT_FALSE(f.link->Channel().SendCommand({command::kMode, {}}));
+    EXPECT_FALSE(SendAndWait(f.link->Channel(), {command::kMode, {}}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(CommandChannelTest, SettlePauseFollowsOnlyButtonAndCommit) {
         {command::kMode, false},  {command::kDpiLevel, false},
     };
     for (const auto& [code, pause] : cases) {
-        ASSERT_TRUE(channel.SendCommand({code, {1, 2, 3, 4, 5}})) << int{code};
+        ASSERT_TRUE(SendAndWait(channel, {code, {1, 2, 3, 4, 5}})) << int{code};
         EXPECT_FALSE(channel.AckPending());
         // After a pause the timer ran out on its 100 ms; otherwise the
         // 3000 ms time-out is still running when the echo ends the wait.
@@ -29,7 +29,7 @@ TEST(CommandChannelTest, RefusedWriteFailsAtOnce) {
     f.PlugAndCheckOut();
     f.receiver.Faults().refuseWrite = true;
     CommandChannel& channel = f.link->Channel();
-    EXPECT_FALSE(channel.SendCommand({command::kMode, {4}}));
+    EXPECT_FALSE(SendAndWait(channel, {command::kMode, {4}}));
     EXPECT_TRUE(channel.AckPending());
     EXPECT_TRUE(channel.TimerDevAck().isActive());
     EXPECT_EQ(channel.LastCommand(), (DeviceCommand{command::kMode, {4}}));
@@ -39,7 +39,7 @@ TEST(CommandChannelTest, NothingIsWrittenWithoutAConnection) {
     LinkFixture f;
     f.link->SetStartupComplete(false);
     f.receiver.Plug();  // listed but never checked out
-    EXPECT_FALSE(f.link->Channel().SendCommand({command::kMode, {4}}));
+    EXPECT_FALSE(SendAndWait(f.link->Channel(), {command::kMode, {4}}));
     EXPECT_TRUE(f.receiver.Trace().empty());
 }
 
@@ -48,7 +48,7 @@ TEST(CommandChannelTest, TerminationEndsTheWait) {
     f.PlugAndCheckOut();
     f.receiver.SetEchoLatency(1000);
     QTimer::singleShot(10, [&] { f.link->SetTerminating(true); });
-    EXPECT_FALSE(f.link->Channel().SendCommand({command::kMode, {4}}));
+    EXPECT_FALSE(SendAndWait(f.link->Channel(), {command::kMode, {4}}));
 }
 
 TEST(CommandChannelTest, EventsNeverAcknowledge) {
@@ -62,7 +62,7 @@ TEST(CommandChannelTest, EventsNeverAcknowledge) {
         f.receiver.SendDpiChanged(2);
     });
     QTimer::singleShot(50, [&] { f.receiver.SendInput({5, command::kEventChunk, 0, 0, 0, 0}); });
-    EXPECT_TRUE(channel.SendCommand({command::kEventChunk, {0}}));
+    EXPECT_TRUE(SendAndWait(channel, {command::kEventChunk, {0}}));
     EXPECT_EQ(f.store.CurrentDpiLevel(), 2);
     EXPECT_EQ(f.link->Battery().Level(), 230);
 }

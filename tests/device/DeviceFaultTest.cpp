@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 
 // The default profile with a 40-event macro on each of the seven buttons.
 void PrepareFullDownload(LinkFixture& f) {
-    for (ButtonAssignment& button : f.store.Selected().buttons) {
+    for (ButtonAssignment& button : f.Draft().buttons) {
         ActionRecord& record = button.action;
         record.singleKey = kKeyNone;
         ClearEvents(record.events);
@@ -31,7 +31,7 @@ void PrepareFullDownload(LinkFixture& f) {
 
 Lines DownloadOutLines(LinkFixture& f) {
     f.receiver.ClearTrace();
-    (void)f.core.DownloadProfile(true);
+    f.Download(true);
     return OutLines(f.receiver.Trace());
 }
 
@@ -54,7 +54,7 @@ void SkipSettlePauses(LinkFixture& f, std::function<void(const std::string&)> al
         if (line.rfind("in 05 52", 0) == 0 || line.rfind("in 05 53", 0) == 0) {
             QTimer& ack = f.link->Channel().TimerDevAck();
             QTimer::singleShot(0, &ack, [&f, &ack] {
-                if (!f.link->Channel().AckPending()) ack.stop();
+                if (!f.link->Channel().AckPending()) ack.start(0);
             });
         }
         if (also) also(line);
@@ -75,7 +75,7 @@ void ArmFault(LinkFixture& f, Fault fault, int n) {
             SkipSettlePauses(f, [&f, n, written](const std::string& line) {
                 if (line.rfind("out ", 0) == 0 && ++*written == n) {
                     QTimer& ack = f.link->Channel().TimerDevAck();
-                    QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
+                    QTimer::singleShot(0, &ack, [&ack] { ack.start(0); });
                 }
             });
             return;

@@ -52,7 +52,8 @@ LinkFixture::LinkFixture()
       core(setup->Core()),
       settings(core.Settings()),
       files(core.Files()),
-      store(core.Store()),
+      store(core.Profiles().Stored()),
+      draft(core.Profiles()),
       pointer(setup->Pointer()),
       receiver(setup->Receiver()),
       controller(&core.Controller()),
@@ -70,18 +71,45 @@ LinkFixture::~LinkFixture() {
     setup.reset();
 }
 
+CommandStatus SendAndWait(CommandChannel& channel, const DeviceCommand& command) {
+    auto status = std::make_shared<std::optional<CommandStatus>>();
+    channel.Send(command, [status](const CommandStatus& ended) { *status = ended; });
+    RunUntil([&] { return status->has_value(); }, 30000);
+    return status->value_or(CommandFailure{CommandError::NoEcho, "the test gave up waiting"});
+}
+
 void TimeOutCommand(LinkFixture& f, int n) {
     auto written = std::make_shared<int>(0);
     f.receiver.onTrace = [&f, n, written](const std::string& line) {
         if (line.rfind("out ", 0) == 0 && ++*written == n) {
             QTimer& ack = f.link->Channel().TimerDevAck();
-            QTimer::singleShot(0, &ack, [&ack] { ack.stop(); });
+            QTimer::singleShot(0, &ack, [&ack] { ack.start(0); });
         }
     };
 }
 
 void LinkFixture::PlugAndArrive() {
+    draft.Commit();
     receiver.Plug();
+    WaitForArrival();
+}
+
+bool LinkFixture::WaitForArrival() {
+    const std::size_t shown = windowShows.size();
+    const int closes = windowCloses;
+    // The arrival's download ends with the window's show request, or with
+    // the removal that cut it short.
+    return RunUntil(
+        [&] {
+            return windowShows.size() > shown ||
+                   (!core.Busy() && (windowCloses > closes || !link->Connected()));
+        },
+        30000);
+}
+
+DownloadResult LinkFixture::Download(bool makeActive) {
+    draft.Commit();
+    return DownloadAndWait(core, makeActive);
 }
 
 void LinkFixture::PlugAndCheckOut() {

@@ -13,6 +13,7 @@
 #include "platform/hid/HidController.h"
 #include "platform/pointer/MemoryPointerBackend.h"
 #include "sim/SimHidBackend.h"
+#include "support/CoreDownload.h"
 #include "support/TempFolder.h"
 
 namespace vornex::test {
@@ -45,8 +46,16 @@ class LinkFixture {
     LinkFixture();
     ~LinkFixture();
 
-    // Plugs the receiver in and lets the arrival run (download included).
+    // Plugs the receiver in and lets the arrival run (download included),
+    // with the draft committed first.
     void PlugAndArrive();
+    // Runs the event loop until the arrival's download has ended.
+    bool WaitForArrival();
+    // Commits the draft and downloads as Apply (or, without makeActive, as an
+    // arrival) does, until the download ended.
+    DownloadResult Download(bool makeActive = true);
+    // The selected profile as the test changes it by hand; the next download commits it.
+    ProfileRecord& Draft() { return draft.Selected(); }
     // Takes the receiver without the arrival's download, as vornexctl does.
     void PlugAndCheckOut();
 
@@ -55,7 +64,8 @@ class LinkFixture {
     AppCore& core;
     SettingsFiles& settings;
     ProfileFiles& files;
-    ProfileStore& store;
+    const ProfileStore& store;
+    ProfileDraft draft;
     MemoryPointerBackend& pointer;
     SimReceiver& receiver;
     HidController* controller;
@@ -67,6 +77,9 @@ class LinkFixture {
     // receiverConnected as the window's show request: (first connection, reload).
     std::vector<std::pair<bool, bool>> windowShows;
 };
+
+// Sends one command and runs the event loop until it ended.
+CommandStatus SendAndWait(CommandChannel& channel, const DeviceCommand& command);
 
 // Ends the wait of the `n`th command written from now on as a time-out
 // would, without waiting the 3000 ms.

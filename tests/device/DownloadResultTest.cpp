@@ -12,7 +12,7 @@ namespace {
 // S S S S, six DPI records, the mode command and the profile's level again.
 void PrepareMacroProfile(LinkFixture& f) {
     f.PlugAndCheckOut();
-    ActionRecord& record = f.store.Selected().buttons[2].action;
+    ActionRecord& record = f.Draft().buttons[2].action;
     record.singleKey = kKeyNone;
     ClearEvents(record.events);
     for (int i = 0; i < 5; ++i)
@@ -41,7 +41,7 @@ TEST(DownloadResultTest, NamesTheCommandThatWasNotAnswered) {
         PrepareMacroProfile(f);
         f.receiver.Faults().echoLimit = c.failing;
         TimeOutCommand(f, c.failing + 1);
-        const DownloadResult result = f.core.DownloadProfile(true);
+        const DownloadResult result = f.Download(true);
         f.receiver.onTrace = nullptr;
         ASSERT_TRUE(result.failed) << c.failing;
         EXPECT_EQ(result.failed->step, c.step) << c.failing;
@@ -84,7 +84,7 @@ TEST(DownloadResultTest, SaysWhyTheCommandFailed) {
         LinkFixture f;
         f.PlugAndCheckOut();
         c.inject(f);
-        const DownloadResult result = f.core.DownloadProfile(false);
+        const DownloadResult result = f.Download(false);
         f.receiver.onTrace = nullptr;
         ASSERT_TRUE(result.failed) << c.name;
         EXPECT_EQ(result.failed->failure.error, c.error) << c.name;
@@ -98,7 +98,7 @@ TEST(DownloadResultTest, RefusedWriteCarriesTheSystemsWordsIntoTheDescription) {
     LinkFixture f;
     f.PlugAndCheckOut();
     f.receiver.Faults().refuseWrite = true;
-    const DownloadResult result = f.core.DownloadProfile(false);
+    const DownloadResult result = f.Download(false);
     ASSERT_TRUE(result.failed);
     EXPECT_EQ(result.failed->failure.systemText, "the simulated receiver refused the report");
     EXPECT_EQ(Describe(*result.failed),
@@ -108,8 +108,8 @@ TEST(DownloadResultTest, RefusedWriteCarriesTheSystemsWordsIntoTheDescription) {
 TEST(DownloadResultTest, DroppedDeferredCommandIsTheFailureOfTheLastDownload) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    f.store.Selected().reportRate = 1;
-    const DownloadResult result = f.core.DownloadProfile(true);
+    f.Draft().reportRate = 1;
+    const DownloadResult result = f.Download(true);
     EXPECT_TRUE(result.Succeeded());
     EXPECT_TRUE(result.deferredModePending);
     f.receiver.Unplug();
@@ -127,7 +127,7 @@ TEST(DownloadResultTest, ProfilesThatCannotBeSavedAreReportedAndTheMouseStillGet
     // A file where the config folder should be.
     std::ofstream(f.files.ConfigFolder()) << "x";
     f.receiver.ClearTrace();
-    const DownloadResult result = f.core.DownloadProfile(true);
+    const DownloadResult result = f.Download(true);
     EXPECT_FALSE(result.profilesSaved);
     EXPECT_FALSE(result.saveError.empty());
     EXPECT_TRUE(result.Succeeded());

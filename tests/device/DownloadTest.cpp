@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 const Lines& kDefaultProfile = kDefaultProfileReports;
 
 ActionRecord& Button(LinkFixture& f, int button) {
-    return f.store.Selected().buttons[static_cast<std::size_t>(button)].action;
+    return f.Draft().buttons[static_cast<std::size_t>(button)].action;
 }
 
 // Replaces a button's record with `count` events cycling through A..Z,
@@ -33,7 +33,7 @@ void SetMacro(ActionRecord& record, int count) {
 
 Lines Download(LinkFixture& f, bool makeActive = true) {
     f.receiver.ClearTrace();
-    (void)f.core.DownloadProfile(makeActive);
+    f.Download(makeActive);
     return OutLines(f.receiver.Trace());
 }
 
@@ -61,6 +61,7 @@ TEST(DownloadTest, ArrivalWritesTheDefaultProfileAndShowsTheWindowOnce) {
     EXPECT_EQ(f.windowCloses, 1);
     f.receiver.ClearTrace();
     f.receiver.Plug();
+    f.WaitForArrival();
     EXPECT_TRUE(f.link->Connected());
     EXPECT_EQ(OutLines(f.receiver.Trace()), kDefaultProfile);
     EXPECT_EQ(f.windowShows.back(), std::make_pair(false, true));
@@ -74,6 +75,7 @@ TEST(DownloadTest, ArrivalBeforeStartupCompleteIsIgnoredAndEnumerationTakesIt) {
     EXPECT_TRUE(f.receiver.Trace().empty());
     f.link->SetStartupComplete(true);
     f.link->Enumerate();
+    f.WaitForArrival();
     EXPECT_TRUE(f.link->Connected());
     EXPECT_EQ(OutLines(f.receiver.Trace()), kDefaultProfile);
 }
@@ -81,7 +83,7 @@ TEST(DownloadTest, ArrivalBeforeStartupCompleteIsIgnoredAndEnumerationTakesIt) {
 TEST(DownloadTest, MakeActiveRemembersTheProfile) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    f.store.Select(2);
+    f.core.Profiles().Select(2);
     Download(f, false);
     EXPECT_EQ(f.store.ActiveIndex(), 0);
     Download(f, true);
@@ -144,7 +146,7 @@ TEST(DownloadTest, SingleKeyWinsOverEvents) {
 TEST(DownloadTest, LevelColoursAreCorrected) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    ProfileRecord& record = f.store.Selected();
+    ProfileRecord& record = f.Draft();
     SelectCustomColor(record.levels[0], RgbColor(255, 255, 255));
     SelectStandardColor(record.levels[1], 23);  // pure blue
     const Lines out = Download(f);
@@ -157,7 +159,7 @@ TEST(DownloadTest, LevelColoursAreCorrected) {
 TEST(DownloadTest, OutOfRangeFieldsAreSentAsTheNearestValidValue) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    ProfileRecord& record = f.store.Selected();
+    ProfileRecord& record = f.Draft();
     record.dpiLevel = 9;
     record.levels[2].dpiStep = 7;
     record.levels[3].colorSelector.Set(40);  // past the colour table: black
@@ -172,7 +174,7 @@ TEST(DownloadTest, ReportRateIsSentDirectlyExceptTheFirst125) {
     for (std::uint8_t rate : {2, 4, 8}) {
         LinkFixture f;
         f.PlugAndCheckOut();
-        f.store.Selected().reportRate = rate;
+        f.Draft().reportRate = rate;
         const Lines out = Download(f);
         EXPECT_EQ(out[13].substr(0, 11), "05 31 0" + std::to_string(rate) + " 0C");
         EXPECT_FALSE(f.link->Downloader().DeferredRateTimer().isActive());
@@ -182,7 +184,7 @@ TEST(DownloadTest, ReportRateIsSentDirectlyExceptTheFirst125) {
 TEST(DownloadTest, Deferred125GoesOutWhenTheTimerFires) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    f.store.Selected().reportRate = 1;
+    f.Draft().reportRate = 1;
     Lines out = Download(f);
     EXPECT_EQ(out[13], "05 31 02 0C 10 00 00");
     QTimer& timer = f.link->Downloader().DeferredRateTimer();
@@ -200,7 +202,7 @@ TEST(DownloadTest, Deferred125GoesOutWhenTheTimerFires) {
     EXPECT_EQ(out[13], "05 31 01 0C 10 00 00");
     EXPECT_FALSE(timer.isActive());
     // A DPI colour changed: the 250 Hz step again.
-    SelectStandardColor(f.store.Selected().levels[5], 0);
+    SelectStandardColor(f.Draft().levels[5], 0);
     out = Download(f);
     EXPECT_EQ(out[13], "05 31 02 0C 10 00 00");
     EXPECT_TRUE(timer.isActive());
@@ -209,7 +211,7 @@ TEST(DownloadTest, Deferred125GoesOutWhenTheTimerFires) {
 TEST(DownloadTest, RateReleaseShortensTheDeferredCommand) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    f.store.Selected().reportRate = 1;
+    f.Draft().reportRate = 1;
     Download(f);
     f.receiver.ClearTrace();
     f.receiver.SendRateRelease();
@@ -226,13 +228,14 @@ TEST(DownloadTest, RateReleaseShortensTheDeferredCommand) {
 
 TEST(DownloadTest, RemovalDropsTheDeferredCommandAndReconnectionDefersAgain) {
     LinkFixture f;
-    f.store.Selected().reportRate = 1;
+    f.Draft().reportRate = 1;
     f.PlugAndArrive();
     EXPECT_EQ(OutLines(f.receiver.Trace())[13], "05 31 02 0C 10 00 00");
     f.receiver.Unplug();
     EXPECT_FALSE(f.link->Downloader().DeferredRateTimer().isActive());
     f.receiver.ClearTrace();
     f.receiver.Plug();
+    f.WaitForArrival();
     EXPECT_EQ(OutLines(f.receiver.Trace())[13], "05 31 02 0C 10 00 00");
     EXPECT_TRUE(f.link->Downloader().DeferredRateTimer().isActive());
 }
@@ -240,7 +243,7 @@ TEST(DownloadTest, RemovalDropsTheDeferredCommandAndReconnectionDefersAgain) {
 // The mouse is left at 250 Hz: the download did not fully succeed.
 TEST(DownloadTest, RemovalBeforeTheDeferredCommandIsAFailedDownload) {
     LinkFixture f;
-    f.store.Selected().reportRate = 1;
+    f.Draft().reportRate = 1;
     f.PlugAndArrive();
     ASSERT_TRUE(f.link->Downloader().DeferredRateTimer().isActive());
     EXPECT_TRUE(f.link->Downloader().LastDownloadSucceeded());
@@ -251,7 +254,7 @@ TEST(DownloadTest, RemovalBeforeTheDeferredCommandIsAFailedDownload) {
 TEST(DownloadTest, FailureAtButton3StopsTheSequence) {
     LinkFixture f;
     f.PlugAndCheckOut();
-    f.store.Selected().reportRate = 1;
+    f.Draft().reportRate = 1;
     f.receiver.Faults().echoLimit = 3;  // buttons 0..2 answer, button 3 does not
     const Lines out = Download(f);
     EXPECT_EQ(out, Lines(kDefaultProfile.begin(), kDefaultProfile.begin() + 4));
@@ -267,7 +270,7 @@ TEST(DownloadTest, FirstUnansweredCommandEndsTheSequence) {
     // Button 2 plays five events: chunks at 0, 4, 8 and 12, then the commit.
     const auto prepare = [](LinkFixture& f) {
         f.PlugAndCheckOut();
-        f.store.Selected().reportRate = 1;
+        f.Draft().reportRate = 1;
         SetMacro(Button(f, 2), 5);
     };
     LinkFixture reference;
@@ -323,12 +326,12 @@ TEST(DownloadTest, AnyChangeOfTheMouseStateDefers125Again) {
     };
     LinkFixture f;
     f.PlugAndCheckOut();
-    f.store.Selected().reportRate = 1;
+    f.Draft().reportRate = 1;
     Download(f);
     f.link->Downloader().SendPendingModeCommand();
     ASSERT_EQ(Download(f)[13].substr(0, 8), "05 31 01");
     for (const ChangeCase& c : cases) {
-        c.change(f.store.Selected());
+        c.change(f.Draft());
         EXPECT_EQ(Download(f)[13].substr(0, 8), "05 31 02") << c.name;
         EXPECT_TRUE(f.link->Downloader().DeferredRateTimer().isActive()) << c.name;
         f.link->Downloader().SendPendingModeCommand();
@@ -342,7 +345,7 @@ TEST(DownloadTest, ProgramEndSendsOnlyAPendingDeferredCommand) {
     f.link->SendDeferredModeCommand();
     EXPECT_TRUE(f.receiver.Trace().empty());
 
-    f.store.Selected().reportRate = 1;
+    f.Draft().reportRate = 1;
     Download(f);
     f.receiver.ClearTrace();
     f.link->SendDeferredModeCommand();
@@ -361,6 +364,7 @@ TEST(DownloadTest, ConnectionEndsTheBatteryHoldAndForgetsTheLevel) {
     f.receiver.Unplug();
     EXPECT_FALSE(f.link->Battery().TimerBatteryFull().isActive());
     f.receiver.Plug();
+    f.WaitForArrival();
     ASSERT_TRUE(f.link->Connected());
     EXPECT_EQ(f.link->Battery().Level(), BatteryGauge::kUnknownLevel);
     // The three full readings of the old connection are forgotten.
@@ -388,7 +392,7 @@ TEST(DownloadTest, RemovalDuringACommandEndsTheDownload) {
     EXPECT_FALSE(f.link->Connected());
     EXPECT_EQ(f.windowCloses, 1);
     EXPECT_EQ(f.uiEnabledCalls, (std::vector<bool>{false, true}));
-    EXPECT_EQ(f.link->Channel().SendCommand({command::kMode, {}}).Ok(), false);
+    EXPECT_EQ(SendAndWait(f.link->Channel(), {command::kMode, {}}).Ok(), false);
 }
 
 TEST(DownloadTest, DpiEventDuringDownloadMovesOnlyTheCurrentLevel) {
@@ -428,7 +432,7 @@ TEST(DownloadTest, RefusedSettingsWritesAreReportedNotThrown) {
     create_directories(f.settings.ConfigPath());
     f.receiver.SendDpiChanged(2);
     EXPECT_EQ(f.store.CurrentDpiLevel(), 2);
-    f.store.Select(3);
+    f.core.Profiles().Select(3);
     EXPECT_EQ(Download(f).size(), kDefaultProfile.size());
     EXPECT_EQ(f.store.ActiveIndex(), 3);
     ASSERT_EQ(failures.size(), 2u);

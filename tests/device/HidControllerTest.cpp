@@ -99,6 +99,7 @@ TEST(HidControllerTest, SecondReceiverIsTakenWhenTheFirstIsRemoved) {
     f.backend->Changed();
     ASSERT_TRUE(f.link->Connected());
     EXPECT_EQ(f.link->ConnectedDevice()->Info().key, "r2");
+    ASSERT_TRUE(RunUntil([&] { return f.backend->writes.size() >= 15u; }, 5000));
     EXPECT_EQ(f.backend->writes.size(), 15u);  // the whole default profile, to r2
     EXPECT_EQ(f.backend->writes.front(), "r2");
 }

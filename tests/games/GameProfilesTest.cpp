@@ -12,6 +12,7 @@
 #include "FakeProcessTable.h"
 #include "core/SimulatedSetup.h"
 #include "games/GameProfiles.h"
+#include "support/CoreDownload.h"
 #include "support/TempFolder.h"
 
 namespace vornex {
@@ -61,23 +62,41 @@ struct Program {
           setup(folder.path(), [this](const std::string& line) { Traced(line); }) {
         AppCore& core = setup.Core();
         EXPECT_TRUE(core.LoadProfiles().Ok());
-        ProfileStore& store = core.Store();
-        SetGamePath(store.Record(2), u"C:\\Games\\Racer.exe");
-        store.Record(2).dpiLevel = 4;
-        store.Record(2).reportRate = 8;
-        SetGamePath(store.Record(4), u"/opt/shooter/shooter");
-        store.Record(4).lightLevel = 1;
+        Edit(2, [](ProfileRecord& r) {
+            SetGamePath(r, u"C:\\Games\\Racer.exe");
+            r.dpiLevel = 4;
+            r.reportRate = 8;
+        });
+        Edit(4, [](ProfileRecord& r) {
+            SetGamePath(r, u"/opt/shooter/shooter");
+            r.lightLevel = 1;
+        });
+        core.Profiles().Select(1);
         processes.Add(kRacer, {"/usr/bin/wine64-preloader", {"Z:\\home\\u\\Games\\Racer.exe"}});
         processes.Add(kShooter, {"/opt/shooter/shooter", {"shooter"}});
         processes.Add(kEditor, {"/usr/bin/editor", {"editor"}});
-        QObject::connect(&core, &AppCore::busyChanged, &core, [this](bool busy) {
-            if (busy) written.push_back(setup.Core().Store().SelectedIndex());
-        });
+        QObject::connect(
+            &core, &AppCore::downloadFinished, &core,
+            [this](const DownloadResult& result) { written.push_back(result.profile); });
+        bool arrived = false;
+        const QMetaObject::Connection arrival = QObject::connect(
+            &core, &AppCore::receiverConnected, &core, [&arrived] { arrived = true; });
         core.StartDeviceLink();
         setup.Receiver().Plug();
         EXPECT_TRUE(core.Connected());
+        EXPECT_TRUE(test::LoopUntil([&arrived] { return arrived; }));
+        QObject::disconnect(arrival);
         Settle();
         written.clear();
+    }
+
+    // A hand-made change of stored profile `index`, committed through the model.
+    void Edit(int index, const std::function<void(ProfileRecord&)>& change) {
+        ProfileModel& profiles = setup.Core().Profiles();
+        profiles.Select(index);
+        test::ProfileDraft draft(profiles);
+        change(draft.Selected());
+        draft.Commit();
     }
 
     void Traced(const std::string& line) {
@@ -92,12 +111,23 @@ struct Program {
     [[nodiscard]] std::vector<std::string> TraceSince(std::size_t from) const {
         return {trace.begin() + static_cast<std::ptrdiff_t>(from), trace.end()};
     }
-    void Settle() { QCoreApplication::processEvents(); }
+    // Until every download asked for, and a switch wished meanwhile, has ended.
+    void Settle() {
+        AppCore& core = setup.Core();
+        const auto idle = [&core] {
+            return !core.Busy() && core.Downloads().Waiting() == 0 &&
+                   core.Link().Downloader().Idle();
+        };
+        for (int pass = 0; pass < 3; ++pass) {
+            test::LoopUntil(idle);
+            QCoreApplication::processEvents();
+        }
+    }
 
     // The user's Apply of profile `index`.
     void Apply(int index) {
         setup.Core().Profiles().Select(index);
-        setup.Core().DownloadProfile(true);
+        setup.Core().ApplyEdits();
         Settle();
     }
 
@@ -169,7 +199,7 @@ TEST(GameProfiles, AWishDuringADownloadFollowsItAndOnlyTheLastCounts) {
         program.timer.Fire();
         program.front.Show(kShooter);
         program.timer.Fire();
-        EXPECT_EQ(program.written, (std::vector<int>{3})) << "a switch inside a download";
+        EXPECT_TRUE(program.written.empty()) << "a switch inside a download";
     };
     program.Apply(3);
     EXPECT_EQ(program.written, (std::vector<int>{3, 4}));

@@ -10,7 +10,9 @@ namespace {
 TEST(HidrawDeviceEventsTest, DpiBatteryAndRateReleaseReadFromTheNodeReachTheCore) {
     HidrawFixture f;
     f.StartCore();
-    f.core->Store().Selected().reportRate = 1;  // 125 Hz: the deferred command waits
+    ProfileDraft draft(f.core->Profiles());
+    draft.Selected().reportRate = 1;  // 125 Hz: the deferred command waits
+    draft.Commit();
     f.PlugAndArrive();
     QTimer& deferred = f.core->Link().Downloader().DeferredRateTimer();
     ASSERT_TRUE(deferred.isActive());
@@ -30,7 +32,8 @@ TEST(HidrawDeviceEventsTest, DpiBatteryAndRateReleaseReadFromTheNodeReachTheCore
     });
     ASSERT_TRUE(RunUntil([&] { return deferred.interval() == 100; }, 5000));
     // Reports are handled one at a time, in the order the mouse sent them.
-    EXPECT_EQ(dpiReports, (std::vector<std::pair<int, int>>{{f.core->Store().SelectedIndex(), 3}}));
+    EXPECT_EQ(dpiReports,
+              (std::vector<std::pair<int, int>>{{f.core->Profiles().SelectedIndex(), 3}}));
     EXPECT_EQ(battery, std::vector<int>{41});  // reading 230 of 212..255
     EXPECT_EQ(f.core->BatteryPercent(), 41);
 

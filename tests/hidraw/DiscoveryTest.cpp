@@ -79,7 +79,8 @@ TEST(HidrawDiscoveryTest, OnlyTheVendorInterfaceOfTheConfiguredIdsIsTaken) {
     }
     EXPECT_EQ(foreign, 4);  // its mouse, keyboard, consumer and vendor collections
     EXPECT_EQ(receivers, std::vector<std::string>{f.emulator.Node(ReceiverEmulator::kVendor)});
-    EXPECT_EQ(f.connections, 1);
+    // The connection is reported once the arrival's download ended.
+    EXPECT_TRUE(RunUntil([&] { return f.connections == 1; }, 10000));
 }
 
 }  // namespace

@@ -9,13 +9,15 @@ namespace {
 // Seven buttons with 40-event macros: each button's stream takes several
 // chunks, so chunk offsets and the commit reach the node too.
 void SevenLongMacros(AppCore& core) {
-    for (auto& button : core.Store().Selected().buttons) {
+    ProfileDraft draft(core.Profiles());
+    for (auto& button : draft.Selected().buttons) {
         ActionRecord& record = button.action;
         record.singleKey = kKeyNone;
         ClearEvents(record.events);
         for (int i = 0; i < 40; ++i)
             AppendEvent(record.events, static_cast<std::uint8_t>(kKeyA + i % 26), i % 2 == 0);
     }
+    draft.Commit();
 }
 
 struct TraceCase {

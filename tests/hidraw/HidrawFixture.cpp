@@ -38,8 +38,11 @@ std::vector<std::string> SimulatedArrivalTrace(const std::function<void(AppCore&
     TempFolder folder;
     SimulatedSetup setup(folder.path());
     if (prepare) prepare(setup.Core());
+    bool arrived = false;
+    QObject::connect(&setup.Core(), &AppCore::receiverConnected, [&arrived] { arrived = true; });
     setup.Core().StartDeviceLink();
     setup.Receiver().Plug();
+    RunUntil([&arrived] { return arrived; }, 10000);
     return setup.Receiver().Trace();
 }
 

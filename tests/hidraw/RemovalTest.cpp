@@ -35,7 +35,7 @@ TEST(HidrawRemovalTest, ANodeThatFailsIsARemovalWithoutAnyUevent) {
     f.PlugAndArrive();
     FailNodesAtReport(f, 1);
 
-    const DownloadResult result = f.core->DownloadProfile(true);
+    const DownloadResult result = DownloadAndWait(*f.core, true);
     EXPECT_EQ(FailureOf(result), CommandError::ReceiverRemoved);
     EXPECT_EQ(result.failed->command.code, 0x53);
     EXPECT_EQ(f.removals, 1);
@@ -68,7 +68,7 @@ TEST(HidrawRemovalTest, AWriteThatMeetsADeadNodeIsARemoval) {
     f.PlugAndArrive();
     f.emulator.FailNodes();
 
-    const DownloadResult result = f.core->DownloadProfile(true);
+    const DownloadResult result = DownloadAndWait(*f.core, true);
     EXPECT_EQ(FailureOf(result), CommandError::ReceiverRemoved);
     EXPECT_EQ(result.failed->command.code, 0x53);
     // The loss lets go of the receiver once the event loop runs.
@@ -100,7 +100,7 @@ TEST(HidrawRemovalTest, HotPlugWithARemovalInTheMiddleOfADownload) {
         firmware.Faults().removeAtCommand = firmware.CommandCount() + 5;
     });
     busy.clear();
-    const DownloadResult result = f.core->DownloadProfile(true);
+    const DownloadResult result = DownloadAndWait(*f.core, true);
     EXPECT_EQ(FailureOf(result), CommandError::ReceiverRemoved);
     EXPECT_TRUE(result.profilesSaved);
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));

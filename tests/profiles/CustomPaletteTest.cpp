@@ -114,7 +114,7 @@ TEST_F(PaletteFixture, LinesEndAtCrLfOrCrLfAlike) {
     EXPECT_EQ(palette.SlotValue(4), 5);
 }
 
-TEST_F(PaletteFixture, AFileFarLargerThanAnyRealOneReadsAsEmpty) {
+TEST_F(PaletteFixture, AFileFarLargerThanAnyRealOneReadsAsEmptyAndIsKept) {
     std::filesystem::create_directories(folder / "config");
     std::string text = "ColorA=0000FF\r\n";
     text.resize(CustomPalette::kMaxPaletteFileBytes, '#');
@@ -122,8 +122,21 @@ TEST_F(PaletteFixture, AFileFarLargerThanAnyRealOneReadsAsEmpty) {
     EXPECT_TRUE(palette.Load(PaletteFileName(folder.path())).Ok());
     EXPECT_EQ(palette.SlotValue(0), 0xFF);
     folder.Write("config/customDefineColor.txt", text + "#");
-    EXPECT_FALSE(palette.Load(PaletteFileName(folder.path())).Ok());
+    const Status loaded = palette.Load(PaletteFileName(folder.path()));
+    EXPECT_FALSE(loaded.Ok());
+    EXPECT_NE(loaded.Reason().find("larger than 1048576 bytes"), std::string::npos);
     EXPECT_EQ(palette.SlotValue(0), CustomPalette::kEmpty);
+    // Not lost: the next save sets it aside beside the new file.
+    ASSERT_TRUE(palette.Save(PaletteFileName(folder.path())).Ok());
+    EXPECT_EQ(folder.Read("config/customDefineColor.txt"), EmptyLines(0, 16));
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "config")) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("customDefineColor.unread-")) continue;
+        ++setAside;
+        EXPECT_EQ(folder.Read("config/" + name), text + "#");
+    }
+    EXPECT_EQ(setAside, 1);
 }
 
 TEST_F(PaletteFixture, SlotsFindAndFreeLookOnlyAtTheShownNine) {

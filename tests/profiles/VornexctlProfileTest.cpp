@@ -80,6 +80,10 @@ TEST_F(VornexctlFixture, InvalidFilesAndUsageErrors) {
     folder.Write("short.pro", bytes.substr(0, 1810));
     bytes[7] ^= 1;
     folder.Write("bad.pro", bytes);
+    // A right checksum over a report rate code the mouse has no meaning for.
+    ProfileRecord odd = DefaultProfileRecord(0);
+    odd.reportRate = 0xFF;
+    ASSERT_TRUE(WriteRecordFile(folder / "odd.pro", odd).Ok());
     struct Case {
         std::string arguments;
         int exitCode;
@@ -88,6 +92,7 @@ TEST_F(VornexctlFixture, InvalidFilesAndUsageErrors) {
         {"profile show " + Quoted("short.pro"), 1, "1810 bytes"},
         {"profile show " + Quoted("bad.pro"), 1, "checksum"},
         {"profile show " + Quoted("missing.pro"), 1, "does not exist"},
+        {"profile show " + Quoted("odd.pro"), 1, "out of range (report rate code 255)"},
         {"profile new " + Quoted("no/such/folder.pro"), 1, "cannot write"},
         {"profile new " + Quoted("x.pro") + " --index 5", 2, "0..4"},
         {"profile new " + Quoted("x.pro") + " --index", 2, "0..4"},

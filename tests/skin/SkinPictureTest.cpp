@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -200,6 +201,10 @@ TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
     }
     EXPECT_EQ(LoadSkinPicture({}).status, PictureStatus::Absent);
     EXPECT_EQ(LoadSkinPicture(folder.path()).status, PictureStatus::Absent);  // a folder
+    // Opened only as regular files: a FIFO would hang the read, /dev/zero never end it.
+    ASSERT_EQ(::mkfifo((folder / "fifo.bmp").c_str(), 0600), 0);
+    EXPECT_EQ(LoadSkinPicture(folder / "fifo.bmp").status, PictureStatus::Absent);
+    EXPECT_EQ(LoadSkinPicture("/dev/zero").status, PictureStatus::Absent);
 }
 
 TEST(LoadSkinPicture, RefusesAbsurdSizes) {

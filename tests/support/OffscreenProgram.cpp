@@ -48,8 +48,10 @@ bool OffscreenProgram::PlugIn() {
     const int before = receiver.CommandCount();
     receiver.Plug();
     AppCore& core = shell->Core();
-    return WaitUntil([&] { return core.Connected() && !core.Busy(); }) &&
-           receiver.CommandCount() > before;
+    // The arrival's download has run once the receiver took commands and
+    // nothing is busy any more.
+    return WaitUntil(
+        [&] { return core.Connected() && !core.Busy() && receiver.CommandCount() > before; });
 }
 
 bool OffscreenProgram::Unplug() {

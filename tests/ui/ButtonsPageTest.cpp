@@ -18,6 +18,7 @@
 #include "skin/Skin.h"
 #include "skin/SkinKeyboard.h"
 #include "skin/SkinView.h"
+#include "support/CoreDownload.h"
 #include "ui/macros/FireClickEditor.h"
 #include "ui/macros/FireKeyEditor.h"
 #include "ui/macros/HotKeyEditor.h"
@@ -46,7 +47,7 @@ class ButtonsPageTest : public ::testing::Test {
 
     Skin& Page() { return ui.PageSkin(kButtonsPage); }
     ButtonsPage& Buttons() { return *static_cast<ButtonsPage*>(ui.Window().PageAt(kButtonsPage)); }
-    ButtonAssignment& Button(int j) { return ui.Core().Store().Selected().buttons[j]; }
+    const ButtonAssignment& Button(int j) { return ui.Core().Profiles().Selected().buttons[j]; }
     QString Label(std::string_view name) { return Page().FindButton(name)->Text; }
 
     // Opens the menu of button j and chooses `path`; `inDialog` then runs in
@@ -172,7 +173,7 @@ TEST_F(ButtonsPageTest, TheOnlyLeftClickCannotBeReassigned) {
 }
 
 TEST_F(ButtonsPageTest, APlainChoiceCopiesItsTemplateAndKeepsTheDetail) {
-    Button(2).repeatCount = 7;
+    test::EditWorking(ui.Core().Profiles(), [](ProfileRecord& r) { r.buttons[2].repeatCount = 7; });
     Assign(2, {"Editor", "Copy"});
     EXPECT_EQ(0, std::memcmp(&Button(2).action, TemplateOfMenuItem("Copy"), sizeof(ActionRecord)));
     EXPECT_EQ(Button(2).repeatCount, 7);
@@ -334,7 +335,7 @@ TEST_F(ButtonsPageTest, KeysTheKeyBoxLeavesToItsDialogUnlessClicked) {
                 test::UserClick(*editor.ShownSkin(), hot_key::kOk);
         });
         EXPECT_EQ(Label(names::kButton[1]), c.label) << c.label << " clicked " << c.clicked;
-        Button(1) = before;
+        test::EditWorking(ui.Core().Profiles(), [&](ProfileRecord& r) { r.buttons[1] = before; });
         Buttons().Refresh();
     }
 }

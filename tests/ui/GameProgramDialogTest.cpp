@@ -84,7 +84,7 @@ TEST(GameProgramDialogTest, OffersProgramsAndWindowsProgramsFirst) {
     EXPECT_EQ(chosenFilter, filters.value(0));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("SETUP.EXE"), QStringLiteral("game-bin"),
                                   QStringLiteral("game.exe")}));
-    EXPECT_EQ(GamePath(ui.Core().Store().Selected()), (games / "game.exe").u16string());
+    EXPECT_EQ(GamePath(ui.Core().Profiles().Selected()), (games / "game.exe").u16string());
 }
 #endif
 

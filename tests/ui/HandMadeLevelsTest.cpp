@@ -10,6 +10,7 @@
 #include "profiles/CustomPalette.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "ui/pages/LightingPage.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/skinnames/MainSkin.h"
@@ -34,16 +35,18 @@ class HandMadeLevelsTest : public ::testing::Test {
         ASSERT_EQ(Selected().dpiLevel, kLevel);
     }
     Skin& Page() { return ui.PageSkin(kLightingPage); }
-    ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
-    DpiLevelEntry& Level() { return Selected().levels[kLevel]; }
+    const ProfileRecord& Selected() { return ui.Core().Profiles().Selected(); }
+    const DpiLevelEntry& Level() { return Selected().levels[kLevel]; }
     ColorPicker& Picker() {
         return *static_cast<LightingPage&>(*ui.Window().PageAt(kLightingPage)).Picker();
     }
 
     // The level in use as a hand-made file leaves it.
     void LoadLevel(std::int32_t selector) {
-        Level().colorSelector.Set(selector);
-        Level().customColor.Set(kStoredCustom);
+        test::EditWorking(ui.Core().Profiles(), [selector](ProfileRecord& r) {
+            r.levels[kLevel].colorSelector.Set(selector);
+            r.levels[kLevel].customColor.Set(kStoredCustom);
+        });
         ui.Window().RefreshPages();
     }
     // What the level shows, stores and sends, and which kind is checked.
@@ -121,7 +124,7 @@ TEST_F(HandMadeLevelsTest, AddToMyColoursWithALevelPastTheSix) {
     const CustomPalette before = ui.Core().Palette();
     for (const std::uint8_t level : {std::uint8_t{6}, std::uint8_t{200}}) {
         SCOPED_TRACE(static_cast<int>(level));
-        Selected().dpiLevel = level;
+        test::EditWorking(ui.Core().Profiles(), [level](ProfileRecord& r) { r.dpiLevel = level; });
         ui.Window().RefreshPages();
         EXPECT_FALSE(Page().FindButton(names::kAppendToUser)->Enabled);
         ui.ClickPage(kLightingPage, names::kAppendToUser);

@@ -38,8 +38,10 @@ class LightingPageTest : public ::testing::Test {
         return static_cast<LightingPage&>(*ui.Window().PageAt(kLightingPage));
     }
     ColorPicker& Picker() { return *Lighting().Picker(); }
-    ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
-    DpiLevelEntry& Level(int level) { return Selected().levels[static_cast<std::size_t>(level)]; }
+    const ProfileRecord& Selected() { return ui.Core().Profiles().Selected(); }
+    const DpiLevelEntry& Level(int level) {
+        return Selected().levels[static_cast<std::size_t>(level)];
+    }
     std::uint32_t SwatchColor(std::string_view name) { return Page().FindButton(name)->Color(); }
     QString Text(std::string_view name) { return Page().FindButton(name)->Text; }
     std::filesystem::path PaletteFile() { return PaletteFileName(ui.Core().ProgramFolder()); }
@@ -283,7 +285,7 @@ TEST_F(LightingPageTest, OkSendsTheChosenColours) {
     ui.ClickPage(kLightingPage, names::kUserColor[5]);  // a custom colour
     ui.ClickMain(skinnames::main_skin::kOk);
     ASSERT_TRUE(test::WaitUntil([&] { return !ui.Core().Busy(); }));
-    const ProfileRecord& sent = ui.Core().Store().Record(0);
+    const ProfileRecord& sent = ui.Core().Profiles().Stored().Record(0);
     EXPECT_EQ(LevelColor(sent, 0), kOrange);
     EXPECT_EQ(LevelColor(sent, 5), StandardColorTable[21]);
     // Red, green, blue brightness (9 x value / 255, corrected) and the DPI code of each

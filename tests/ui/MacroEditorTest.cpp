@@ -56,7 +56,7 @@ class MacroEditorTest : public ::testing::Test {
         return *static_cast<MacroPage*>(ui.Window().PageAt(kMacroPage))->Manager();
     }
     MacroModel& Macros() { return ui.Core().Macros(); }
-    ButtonAssignment& Button(int j) { return ui.Core().Store().Selected().buttons[j]; }
+    const ButtonAssignment& Button(int j) { return ui.Core().Profiles().Selected().buttons[j]; }
 
     // A library of macros named "M0", "M1", ... with the events A press, A release.
     void WriteLibrary(int count) {

@@ -98,7 +98,7 @@ TEST_F(MainWindowAccessTest, TheSensitivityPageIsReadWithRolesNamesAndValues) {
         if (pane->child(i)->text(QAccessible::Name) == "Pointer speed") ++pointerSpeed;
     EXPECT_EQ(pointerSpeed, 2);
 
-    const ProfileRecord& selected = ui.Core().Store().Selected();
+    const ProfileRecord& selected = ui.Core().Profiles().Selected();
     const int rate = selected.reportRate;
     QAccessibleInterface* level = Named(page, "Level 4 DPI setting");
     QAccessibleValueInterface* value = level->valueInterface();
@@ -107,9 +107,9 @@ TEST_F(MainWindowAccessTest, TheSensitivityPageIsReadWithRolesNamesAndValues) {
     EXPECT_GT(value->maximumValue().toInt(), 0);
     const int wanted = selected.levels[3].dpiStep == 2 ? 3 : 2;
     value->setCurrentValue(wanted);
-    EXPECT_EQ(ui.Core().Store().Selected().levels[3].dpiStep, wanted);
+    EXPECT_EQ(ui.Core().Profiles().Selected().levels[3].dpiStep, wanted);
     EXPECT_EQ(value->currentValue().toInt(), wanted);
-    EXPECT_EQ(ui.Core().Store().Selected().reportRate, rate);
+    EXPECT_EQ(ui.Core().Profiles().Selected().reportRate, rate);
 }
 
 TEST_F(MainWindowAccessTest, PressActionsChooseAndApplyAsClicksDo) {
@@ -117,7 +117,7 @@ TEST_F(MainWindowAccessTest, PressActionsChooseAndApplyAsClicksDo) {
     const QString press = QAccessibleActionInterface::pressAction();
     Named(ui.MainSkin(), "Profile 3")->actionInterface()->doAction(press);
     QCoreApplication::processEvents();
-    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 2);
+    EXPECT_EQ(ui.Core().Profiles().Stored().SelectedIndex(), 2);
     EXPECT_TRUE(Named(ui.MainSkin(), "Profile 3")->state().checked);
     Named(ui.MainSkin(), "Sensitivity")->actionInterface()->doAction(press);
     QCoreApplication::processEvents();
@@ -128,9 +128,10 @@ TEST_F(MainWindowAccessTest, PressActionsChooseAndApplyAsClicksDo) {
     ui.TakeSentCommands();
     Named(ui.MainSkin(), "Apply")->actionInterface()->doAction(press);
     QCoreApplication::processEvents();
+    ui.WaitForDownloads();
     EXPECT_FALSE(ui.TakeSentCommands().empty());
     EXPECT_EQ(ui.receiver.Mode().reportRate, 8);
-    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 2);
+    EXPECT_EQ(ui.Core().Profiles().Stored().ActiveIndex(), 2);
 }
 
 TEST(SpokenNamesTest, SkinTextsThatTheTablesHoldAreReadInTheInterfaceLanguage) {

@@ -60,7 +60,7 @@ TEST_F(MainWindowKeysTest, ChoosingAProfileAndARateAndApplyingTakesOnlyKeys) {
     namespace rate = skinnames::sensitivity_page;
     TabTo(ui.MainSkin(), names::kProfile[2]);
     Press(Qt::Key_Space);
-    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 2);
+    EXPECT_EQ(ui.Core().Profiles().Stored().SelectedIndex(), 2);
 
     Press(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(ui.Window().CurrentPage(), kSensitivityPage);
@@ -71,9 +71,10 @@ TEST_F(MainWindowKeysTest, ChoosingAProfileAndARateAndApplyingTakesOnlyKeys) {
     ui.TakeSentCommands();
     TabTo(ui.MainSkin(), names::kApply);
     Press(Qt::Key_Return);
+    ui.WaitForDownloads();
     EXPECT_FALSE(ui.TakeSentCommands().empty());
     EXPECT_EQ(ui.receiver.Mode().reportRate, 8);
-    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 2);
+    EXPECT_EQ(ui.Core().Profiles().Stored().ActiveIndex(), 2);
     EXPECT_TRUE(ui.Window().isVisible());
 }
 
@@ -129,7 +130,7 @@ TEST_F(MainWindowKeysTest, ControlTabSwitchesPagesAndAltDigitsSelectProfiles) {
         Press(c.key, c.modifiers);
         EXPECT_EQ(ui.Window().CurrentPage(), c.page) << c.key;
         EXPECT_TRUE(ui.MainSkin().IsButtonChecked(skinnames::kPageTabs[c.page]));
-        EXPECT_EQ(ui.Core().Store().SelectedIndex(), c.profile) << c.key;
+        EXPECT_EQ(ui.Core().Profiles().Stored().SelectedIndex(), c.profile) << c.key;
         EXPECT_TRUE(ui.MainSkin().IsButtonChecked(names::kProfile[c.profile]));
     }
     EXPECT_TRUE(ui.TakeSentCommands().empty());  // selecting sends nothing

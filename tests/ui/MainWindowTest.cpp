@@ -13,6 +13,7 @@
 #include "profiles/ProfileFiles.h"
 #include "skin/Skin.h"
 #include "skin/SkinView.h"
+#include "support/CoreDownload.h"
 #include "ui/skinnames/MainSkin.h"
 
 namespace vornex {
@@ -47,10 +48,14 @@ class MainWindowTest : public ::testing::Test {
 
     // A byte of the selected profile's name that its default has not, to see
     // edits go or stay.
-    void MarkSelectedRecord() { ui.Core().Store().Selected().name[2] ^= 0x5A; }
+    void MarkSelectedRecord() {
+        test::EditWorking(ui.Core().Profiles(), [](ProfileRecord& r) { r.name[2] ^= 0x5A; });
+    }
+    // In the working copy the window shows.
     bool SelectedRecordMarked() {
-        const ProfileStore& store = ui.Core().Store();
-        return store.Selected().name[2] != DefaultProfileRecord(store.SelectedIndex()).name[2];
+        const ProfileModel& profiles = ui.Core().Profiles();
+        return profiles.Selected().name[2] !=
+               DefaultProfileRecord(profiles.SelectedIndex()).name[2];
     }
     UiFixture ui;
 };
@@ -80,19 +85,19 @@ TEST_F(MainWindowTest, TabsSwitchPagesAndKeepTheProfile) {
         const QPoint inside = ui.PageSkin(c.page).View()->geometry().center();
         EXPECT_EQ(ui.Window().childAt(inside), ui.PageSkin(c.page).View()) << c.tab;
     }
-    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 0);
+    EXPECT_EQ(ui.Core().Profiles().Stored().SelectedIndex(), 0);
 }
 
 TEST_F(MainWindowTest, ProfileBadgesSelectTheProfileWithoutSendingAnything) {
     ui.ClickMain(names::kSensitivityTab);
     ui.TakeSentCommands();
     ui.ClickMain(names::kProfile[2]);
-    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 2);
+    EXPECT_EQ(ui.Core().Profiles().Stored().SelectedIndex(), 2);
     EXPECT_TRUE(ui.MainSkin().IsButtonChecked(names::kProfile[2]));
     EXPECT_FALSE(ui.MainSkin().IsButtonChecked(names::kProfile[0]));
     EXPECT_EQ(ui.Window().CurrentPage(), kSensitivityPage);  // the page stays
     EXPECT_TRUE(ui.TakeSentCommands().empty());
-    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 0);
+    EXPECT_EQ(ui.Core().Profiles().Stored().ActiveIndex(), 0);
 }
 
 TEST_F(MainWindowTest, ApplyWritesTheSelectedProfileAndKeepsTheWindowOpen) {
@@ -102,7 +107,7 @@ TEST_F(MainWindowTest, ApplyWritesTheSelectedProfileAndKeepsTheWindowOpen) {
     const std::vector<std::string> sent = ui.TakeSentCommands();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front().substr(0, 2), "53");  // the first button's command
-    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 3);
+    EXPECT_EQ(ui.Core().Profiles().Stored().ActiveIndex(), 3);
     EXPECT_TRUE(ui.Window().isVisible());
     EXPECT_TRUE(ui.Window().isEnabled());
     EXPECT_TRUE(ui.MainSkin().View()->isEnabled());
@@ -121,7 +126,8 @@ TEST_F(MainWindowTest, CancelDropsEditsWhenTheWindowIsOpenedAgain) {
     MarkSelectedRecord();
     ui.ClickMain(names::kCancel);
     EXPECT_FALSE(ui.Window().isVisible());
-    EXPECT_TRUE(SelectedRecordMarked());  // kept in memory until the window opens
+    EXPECT_FALSE(SelectedRecordMarked());  // dropped as the window closes
+    EXPECT_EQ(ProfileName(ui.Core().Profiles().Record(0)), u"Default1");
     ui.shell->Tray().ConfigAction().trigger();
     EXPECT_TRUE(ui.Window().isVisible());
     EXPECT_FALSE(SelectedRecordMarked());  // reloaded from the files
@@ -146,7 +152,7 @@ TEST_F(MainWindowTest, ResetAnsweredWithOkRestoresDefaultsAndWritesThem) {
     EXPECT_TRUE(asked.Found());
     EXPECT_FALSE(SelectedRecordMarked());
     EXPECT_FALSE(ui.TakeSentCommands().empty());
-    EXPECT_EQ(ui.Core().Store().ActiveIndex(), 1);
+    EXPECT_EQ(ui.Core().Profiles().Stored().ActiveIndex(), 1);
 }
 
 TEST_F(MainWindowTest, SaveThenLoadCarriesTheProfileOver) {
@@ -164,7 +170,7 @@ TEST_F(MainWindowTest, SaveThenLoadCarriesTheProfileOver) {
     ui.ClickMain(names::kLoad);
     ASSERT_TRUE(loadDialog.Found());
     EXPECT_TRUE(SelectedRecordMarked());
-    EXPECT_EQ(ui.Core().Store().SelectedIndex(), 4);
+    EXPECT_EQ(ui.Core().Profiles().Stored().SelectedIndex(), 4);
 }
 
 TEST_F(MainWindowTest, LoadOfAnInvalidFileKeepsTheProfileAndSaysSo) {
@@ -210,8 +216,8 @@ TEST_F(MainWindowTest, UnplugHidesTheWindowAndGreysConfig) {
     ui.shell->ShowConfigWindow(true, false);  // a double click now shows nothing
     EXPECT_FALSE(ui.Window().isVisible());
 
-    ui.receiver.Plug();  // a later connection leaves the window hidden
-    ASSERT_TRUE(test::WaitUntil([&] { return ui.Core().Connected() && !ui.Core().Busy(); }));
+    // A later connection leaves the window hidden.
+    ASSERT_TRUE(ui.OffscreenProgram::PlugIn());
     EXPECT_FALSE(ui.Window().isVisible());
     EXPECT_EQ(ui.shell->Tray().Icon().cacheKey(), ui.shell->Tray().OnlineIcon().cacheKey());
 }

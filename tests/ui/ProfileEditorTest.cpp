@@ -13,6 +13,7 @@
 #include "EditorDriving.h"
 #include "UiFixture.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "support/ProfileEditorProbe.h"
 #include "ui/dialogs/ProfileEditor.h"
 #include "ui/skinnames/MainSkin.h"
@@ -37,11 +38,12 @@ class ProfileEditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ui.PlugIn());
-        ProfileRecord& record = Selected();
-        SetProfileName(record, u"Racing");
-        SetGamePath(record, u"/opt/games/racer");
+        test::EditWorking(ui.Core().Profiles(), [](ProfileRecord& record) {
+            SetProfileName(record, u"Racing");
+            SetGamePath(record, u"/opt/games/racer");
+        });
     }
-    ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
+    const ProfileRecord& Selected() { return ui.Core().Profiles().Selected(); }
 
     // Opens the editor with `command` and runs `act` on it once it is up; the
     // editor must open.
@@ -137,7 +139,8 @@ TEST_F(ProfileEditorTest, EnterKeepsAndEscapeDropsWhatWasTyped) {
     } const cases[] = {
         {Qt::Key_Escape, u"Racing"}, {Qt::Key_Return, u"Typed"}, {Qt::Key_Enter, u"Typed"}};
     for (const Case& c : cases) {
-        SetProfileName(Selected(), u"Racing");
+        test::EditWorking(ui.Core().Profiles(),
+                          [](ProfileRecord& record) { SetProfileName(record, u"Racing"); });
         Run(skinnames::main_skin::kEdit, [&c](ProfileEditor& form) {
             form.NameEdit()->selectAll();
             QTest::keyClicks(form.NameEdit(), QStringLiteral("Typed"));

@@ -7,6 +7,7 @@
 #include "core/ProfileModel.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/skinnames/MainSkin.h"
 #include "ui/skinnames/SensitivityPage.h"
@@ -72,8 +73,8 @@ TEST_F(ProfileModelPagesTest, PagesFollowStepsResetAndSelection) {
     EXPECT_EQ(Sensitivity().FindButton(sensitivity::kDpiSlider[2])->SliderPosition(), 2);
     EXPECT_TRUE(Sensitivity().IsButtonChecked(sensitivity::kDpiEnabled[4]));
 
-    ui.Core().Store().Record(3).dpiLevel = 0;
     Profiles().Select(3);
+    test::EditWorking(Profiles(), [](ProfileRecord& r) { r.dpiLevel = 0; });
     EXPECT_TRUE(Sensitivity().IsButtonChecked(sensitivity::kDpiLevel[0]));
     ExpectLightingShows(0);
 }

@@ -10,6 +10,7 @@
 #include "platform/pointer/MemoryPointerBackend.h"
 #include "profiles/StandardColors.h"
 #include "skin/Skin.h"
+#include "support/CoreDownload.h"
 #include "ui/pages/PointerScales.h"
 #include "ui/skinnames/LightingPage.h"
 #include "ui/skinnames/MainSkin.h"
@@ -65,7 +66,7 @@ class SensitivityPageTest : public ::testing::Test {
         ASSERT_EQ(ui.Window().CurrentPage(), kSensitivityPage);
     }
     Skin& Page() { return ui.PageSkin(kSensitivityPage); }
-    ProfileRecord& Selected() { return ui.Core().Store().Selected(); }
+    const ProfileRecord& Selected() { return ui.Core().Profiles().Selected(); }
     const SkinElement& Element(std::string_view name) { return *Page().FindButton(name); }
 
     UiFixture ui;
@@ -87,7 +88,9 @@ TEST_F(SensitivityPageTest, ShowsTheDefaults) {
 }
 
 TEST_F(SensitivityPageTest, ShowsAnotherProfileAsStored) {
-    ProfileRecord& third = ui.Core().Store().Record(2);
+    ui.Core().Profiles().Select(2);
+    test::ProfileDraft draft(ui.Core().Profiles());
+    ProfileRecord& third = draft.Selected();
     third.pointer.speed.Set(3);
     third.pointer.doubleClickMs.Set(830);
     third.pointer.wheelLines.Set(7);
@@ -96,6 +99,8 @@ TEST_F(SensitivityPageTest, ShowsAnotherProfileAsStored) {
     third.levels[3].dpiStep = 0;
     third.dpiLevel = 4;
     third.reportRate = 8;
+    draft.Commit();
+    ui.ClickMain(skinnames::main_skin::kProfile[0]);
     ui.ClickMain(skinnames::main_skin::kProfile[2]);
     EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition(), -3);
     EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue(), -3);
@@ -133,7 +138,7 @@ TEST_F(SensitivityPageTest, DpiCheckChangesOnlyItsFlag) {
     EXPECT_EQ(std::memcmp(&before, &Selected(), sizeof(ProfileRecord)), 0);
     EXPECT_TRUE(Page().IsButtonChecked(names::kDpiLevel[1]));  // still in use
 
-    Selected().levels[4].checkFlag = 0;
+    test::EditWorking(ui.Core().Profiles(), [](ProfileRecord& r) { r.levels[4].checkFlag = 0; });
     ui.Window().RefreshPages();
     EXPECT_FALSE(Page().IsButtonChecked(names::kDpiEnabled[4]));
 }
@@ -203,7 +208,7 @@ TEST_F(SensitivityPageTest, EnhancePrecisionToggles) {
 
 // An imported profile's rate code 3 shows as 500 Hz and reaches the mouse as it is.
 TEST_F(SensitivityPageTest, UnknownRateCodeIsKeptUntilARateIsClicked) {
-    Selected().reportRate = 3;
+    test::EditWorking(ui.Core().Profiles(), [](ProfileRecord& r) { r.reportRate = 3; });
     ui.Window().RefreshPages();
     EXPECT_TRUE(Page().IsButtonChecked(names::kRate500));
     ui.ClickMain(skinnames::main_skin::kApply);
@@ -231,7 +236,7 @@ TEST_F(SensitivityPageTest, OkSendsTheLevelsAndRateAndAppliesThePointer) {
     ASSERT_TRUE(test::WaitUntil([&] { return !ui.Core().Busy(); }));
     EXPECT_FALSE(ui.Window().isVisible());
 
-    const ProfileRecord& sent = ui.Core().Store().Record(0);
+    const ProfileRecord& sent = ui.Core().Profiles().Stored().Record(0);
     EXPECT_EQ(ui.receiver.DpiRecords()[2], DpiRecord(sent, 2));
     EXPECT_EQ(ui.receiver.DpiRecords()[2][3], DpiCode(4));
     EXPECT_EQ(ui.receiver.Mode().reportRate, 8);
@@ -300,9 +305,10 @@ TEST_F(DesktopSettingsTest, EverySettingIsLiveWhereTheDesktopHasIt) {
 
 // GNOME lacks the wheel; a desktop without a settings store lacks everything.
 TEST_F(DesktopSettingsTest, SettingsTheDesktopLacksAreGreyedAndKept) {
-    ProfileRecord& record = ui.Core().Store().Selected();
-    record.pointer.wheelLines.Set(7);
-    record.pointer.onePagePerNotch = 1;
+    test::EditWorking(ui.Core().Profiles(), [](ProfileRecord& record) {
+        record.pointer.wheelLines.Set(7);
+        record.pointer.onePagePerNotch = 1;
+    });
     const std::vector<std::vector<PointerSetting>> desktops = {
         {PointerSetting::WheelScrollLines},
         {PointerSetting::Speed, PointerSetting::Acceleration, PointerSetting::DoubleClickTime},
@@ -321,12 +327,12 @@ TEST_F(DesktopSettingsTest, SettingsTheDesktopLacksAreGreyedAndKept) {
         EXPECT_TRUE(Page().IsButtonChecked(names::kScrollPage));
         test::ClickSlider(Page(), names::kScrollSlider, 2);
         ui.ClickPage(kSensitivityPage, names::kScrollLines);
-        EXPECT_EQ(record.pointer.wheelLines.Get(), 7);
-        EXPECT_EQ(record.pointer.onePagePerNotch, 1);
+        EXPECT_EQ(Selected().pointer.wheelLines.Get(), 7);
+        EXPECT_EQ(Selected().pointer.onePagePerNotch, 1);
     }
     // They stay in the profile through OK.
     ui.ClickMain(skinnames::main_skin::kOk);
-    EXPECT_EQ(ui.Core().Store().Selected().pointer.wheelLines.Get(), 7);
+    EXPECT_EQ(ui.Core().Profiles().Record(0).pointer.wheelLines.Get(), 7);
 }
 
 }  // namespace

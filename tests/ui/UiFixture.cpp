@@ -167,6 +167,13 @@ void UiFixture::Unplug() {
 
 void UiFixture::ClickMain(std::string_view name) {
     ClickElement(MainSkin(), name);
+    // OK, Apply and Reset ask for a download: the click is done once it ended.
+    WaitForDownloads();
+}
+
+void UiFixture::WaitForDownloads() {
+    AppCore& core = Core();
+    WaitUntil([&core] { return !core.Busy() && core.Downloads().Waiting() == 0; });
 }
 
 void UiFixture::ClickPage(int page, std::string_view name) {

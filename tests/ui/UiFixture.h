@@ -72,7 +72,10 @@ class UiFixture : public OffscreenProgram {
     void PlugIn();
     void Unplug();
     // Clicks an element of the main skin or of page `page`.
+    // A click on the main skin, and the download it may have asked for.
     void ClickMain(std::string_view name);
+    // Until no download runs or waits.
+    void WaitForDownloads();
     void ClickPage(int page, std::string_view name);
 
     [[nodiscard]] AppCore& Core() { return shell->Core(); }

@@ -1,6 +1,8 @@
 #include "DeviceCommands.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -143,14 +145,21 @@ bool TakeReceiver(AppCore& core) {
     return false;
 }
 
-// Waits for a deferred 125 Hz command, so the result covers it too.
+// Runs the event loop until the download and a deferred 125 Hz command
+// ended, so the result covers both.
 DownloadResult Download(AppCore& core) {
     core.StartDeviceLink();
-    (void)core.DownloadProfile(true);  // the deferred part may still fail below
+    QEventLoop loop;
     QTimer& deferred = core.Link().Downloader().DeferredRateTimer();
-    while (deferred.isActive() && core.Connected()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    const auto endWhenSettled = [&] {
+        if (!core.Busy() && core.Link().Downloader().Idle() &&
+            (!deferred.isActive() || !core.Connected()))
+            loop.quit();
+    };
+    QObject::connect(&core.Downloads(), &DownloadQueue::settled, &loop, endWhenSettled);
+    QObject::connect(&core, &AppCore::connectionChanged, &loop, endWhenSettled);
+    core.ApplyEdits([&](const DownloadResult&) { QTimer::singleShot(0, &loop, endWhenSettled); });
+    loop.exec();
     return core.Link().Downloader().LastResult();
 }
 
@@ -218,10 +227,10 @@ int RunDownloadCommand(std::span<char*> args) {
         std::fprintf(stderr, "vornexctl: %s\n", loaded.Reason().c_str());
         return kExitFailed;
     }
-    ProfileStore& store = core->Store();
-    store.Select(options->profile >= 0 ? options->profile : store.ActiveIndex());
+    ProfileModel& profiles = core->Profiles();
+    profiles.Select(options->profile >= 0 ? options->profile : profiles.ActiveIndex());
     if (options->importFile) {
-        const RecordFileStatus imported = ImportIntoSelected(store, options->importFile);
+        const RecordFileStatus imported = profiles.ImportIntoSelected(options->importFile);
         if (!imported) {
             std::fprintf(stderr, "vornexctl: cannot import %s: %s\n", options->importFile,
                          imported.Reason().c_str());

@@ -90,6 +90,15 @@ Result<fs::path> SetAside(const fs::path& path, std::string_view label) {
     return Failure{"too many files set aside already"};
 }
 
+Status SetAsideIfPresent(const fs::path& path, std::string_view label) {
+    if (std::error_code error; !fs::exists(fs::symlink_status(path, error))) return {};
+    if (const Result<fs::path> aside = SetAside(path, label); !aside) {
+        return Failure{path.string() + " was not written over: it could not be set aside (" +
+                       aside.Reason() + ")"};
+    }
+    return {};
+}
+
 Status MakeOwnerOnly(const fs::path& folder) {
     std::error_code error;
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);

@@ -30,6 +30,10 @@ Status CopyFileIfAbsent(const std::filesystem::path& from, const std::filesystem
 // takes its place: "Default2.pro" becomes "Default2.<label>-20261218-071800.pro"
 // (a number follows when that name is taken). The new name, or the system's reason.
 Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view label);
+// SetAside for a file about to be written over; nothing to do when there is
+// none (a dangling link counts as one). The failure names the file: "<path>
+// was not written over: it could not be set aside (<reason>)".
+Status SetAsideIfPresent(const std::filesystem::path& path, std::string_view label);
 // Sets the folder's permissions to the owner's alone.
 Status MakeOwnerOnly(const std::filesystem::path& folder);
 

@@ -48,7 +48,8 @@ QString FireButtonText(const InterfaceTexts& texts, int choice) {
     return InterfaceText(texts, choice);
 }
 
-QString AssignmentCaption(EditorMode mode, ButtonAssignment& record, const InterfaceTexts& texts) {
+QString AssignmentCaption(EditorMode mode, const ButtonAssignment& record,
+                          const InterfaceTexts& texts) {
     switch (mode) {
         case EditorMode::HotKey:
             return HotKeyCaption(record);
@@ -60,9 +61,11 @@ QString AssignmentCaption(EditorMode mode, ButtonAssignment& record, const Inter
         case EditorMode::FireKey:
             return KeyDisplayName(DecodeRepeatedStroke(record).code);
         case EditorMode::MacroManager:
-        case EditorMode::MacroSelect:
-            TerminateMacroName(record);
-            return QString::fromStdU16String(MacroName(record));
+        case EditorMode::MacroSelect: {
+            ButtonAssignment named = record;
+            TerminateMacroName(named);
+            return QString::fromStdU16String(MacroName(named));
+        }
     }
     return {};
 }

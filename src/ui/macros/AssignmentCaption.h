@@ -22,8 +22,8 @@ class InterfaceTexts;
 
 // The label of a button whose function a dialog completed: the hot key as
 // "Ctrl+Shift+A", the fire click as "RB Click", the fire key's key, or the
-// macro's name (whose unit 15 is cleared first).
-[[nodiscard]] QString AssignmentCaption(EditorMode mode, ButtonAssignment& record,
+// macro's name (as if its unit 15 were cleared; the record stays as it is).
+[[nodiscard]] QString AssignmentCaption(EditorMode mode, const ButtonAssignment& record,
                                         const InterfaceTexts& texts);
 
 }  // namespace vornex

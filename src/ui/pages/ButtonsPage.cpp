@@ -158,9 +158,7 @@ void ButtonsPage::Prepare(Skin& skin) {
 }
 
 QString ButtonsPage::ButtonText(int button) const {
-    // A macro's caption terminates its name in the stored record, as the
-    // labels always have; that is no change anyone follows.
-    ButtonAssignment& assignment = Services().core.Profiles().Store().Selected().buttons[button];
+    const ButtonAssignment& assignment = Services().core.Profiles().Selected().buttons[button];
     switch (static_cast<ActionCategory>(CategoryOf(assignment.action))) {
         case ActionCategory::HotKey:
             return AssignmentCaption(EditorMode::HotKey, assignment, Services().texts);

@@ -264,6 +264,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     services_.core.Link().Battery().ForgetLastShown();
+    // Cancel and closing drop what was not applied; OK committed it already.
+    services_.core.Profiles().DropEdits();
     hide();
     event->ignore();
     emit hiddenByClose();
@@ -336,7 +338,7 @@ void MainWindow::RunCommand(std::string_view name) {
 }
 
 void MainWindow::Download(bool closeAfter) {
-    static_cast<void>(services_.core.DownloadProfile(true));  // the result is signalled
+    services_.core.ApplyEdits();  // the result is signalled
     if (closeAfter) close();
 }
 
