@@ -75,7 +75,7 @@ TEST(AppCoreTest, TheFirstStartsProfilesTakeTheDesktopsPointer) {
         desktop = MemoryPointerBackend(c.desktop);
         ASSERT_TRUE(setup.Core().LoadProfiles().Ok());
         for (int i = 0; i < ProfileStore::kProfileCount; ++i) {
-            const PointerSettings& pointer = setup.Core().Store().Record(i).pointer;
+            const PointerSettings& pointer = setup.Core().Profiles().Record(i).pointer;
             EXPECT_EQ(pointer.speed.Get(), c.speed) << c.what << " " << i;
             EXPECT_EQ(pointer.enhancePrecision, c.precision) << c.what;
             EXPECT_EQ(pointer.doubleClickMs.Get(), c.doubleClick) << c.what;
@@ -83,12 +83,13 @@ TEST(AppCoreTest, TheFirstStartsProfilesTakeTheDesktopsPointer) {
             EXPECT_EQ(pointer.onePagePerNotch, c.onePage) << c.what;
         }
         if (std::string_view(c.what) != "every value fits") continue;
-        ApplyPointerSettings(setup.Core().Store().Active().pointer, desktop);
+        ApplyPointerSettings(
+            setup.Core().Profiles().Record(setup.Core().Profiles().ActiveIndex()).pointer, desktop);
         EXPECT_EQ(desktop.WriteCount(), 0) << "the first download changed the desktop";
         // Written to the files: a later start keeps them.
         desktop.SetSpeed(3);
         ASSERT_TRUE(setup.Core().LoadProfiles().Ok());
-        EXPECT_EQ(setup.Core().Store().Record(0).pointer.speed.Get(), 7);
+        EXPECT_EQ(setup.Core().Profiles().Record(0).pointer.speed.Get(), 7);
     }
 }
 
