@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bus/DesktopNotifier.h"
+#include "languages/StringTables.h"
 
 namespace vornex {
 
@@ -28,18 +29,20 @@ class LowBatteryWatch {
     bool veryLowArmed_ = true;
 };
 
-// "Mouse battery low: 12 %".
-[[nodiscard]] QString LowBatteryText(int percent);
+// "Mouse battery low: 12 %", in `language`.
+[[nodiscard]] QString LowBatteryText(int percent, Language language = Language::English);
 
 // The low-battery notice on the desktop; each replaces the last one still shown.
 class BatteryNotifier {
   public:
     // `icon`: a theme icon name or an absolute picture file.
-    BatteryNotifier(QDBusConnection connection, QString appName, QString icon);
+    BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
+                    Language language = Language::English);
     void Notify(int percent);
 
   private:
     DesktopNotifier notifier_;
+    Language language_;
 };
 
 }  // namespace vornex

@@ -42,10 +42,11 @@ class SwayDemoTest : public ::testing::Test {
         for (const char* file :
              {"vornex-demo", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"})
             fs::copy_file(ProgramFolder() / file, program / file);
-        // The 1x pictures only: the compositor's output has a scale of 1.
+        // The English set's 1x pictures only: the compositor's output has a scale of 1.
         fs::create_directory(program / "skins");
         for (const auto& file : fs::directory_iterator(ProgramFolder() / "skins")) {
-            if (file.path().filename().string().find("@2x") == std::string::npos)
+            if (file.is_regular_file() &&
+                file.path().filename().string().find("@2x") == std::string::npos)
                 fs::copy_file(file.path(), program / "skins" / file.path().filename());
         }
         ASSERT_TRUE(sway.GiveToUser(program));

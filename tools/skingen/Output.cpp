@@ -13,6 +13,7 @@
 #include "SequenceStates.h"
 #include "SkinPictures.h"
 #include "Thumbs.h"
+#include "languages/SkinSets.h"
 #include "platform/file/AtomicFile.h"
 #include "skins/Skins.h"
 
@@ -74,33 +75,54 @@ std::string WriteSkin(const fs::path& folder, const SkinDescription& skin) {
 
 // Thumbs and model pictures at every scale; the macro rows' strip at 1x only,
 // since its list draws it itself.
-std::vector<NamedImage> LoosePictures() {
+std::vector<NamedImage> LoosePictures(const Words& w) {
     std::vector<NamedImage> images;
     for (const int scale : kScales) {
         for (NamedImage& picture : PaintSliderThumbs(scale))
             images.push_back({ScaledFileName(picture.fileName, scale), std::move(picture.image)});
-        for (NamedImage& picture : PaintModelPictures(scale))
+        for (NamedImage& picture : PaintModelPictures(scale, w))
             images.push_back({ScaledFileName(picture.fileName, scale), std::move(picture.image)});
     }
     images.push_back(PaintSequenceStates());
     return images;
 }
 
+constexpr Language kLanguages[] = {Language::English, Language::German, Language::SimplifiedChinese,
+                                   Language::TraditionalChinese};
+
+// A whole skin set, drawn from the same descriptions in `language`. A set with a
+// text that has no translation is not written: it would show that text in English.
+std::string WriteSkinSet(const fs::path& folder, Language language) {
+    const Words words(language);
+    const std::vector<SkinDescription> skins = AllSkins(words);
+    const std::vector<NamedImage> pictures = LoosePictures(words);
+    if (!words.Untranslated().empty()) {
+        return folder.string() + ": no translation of \"" + words.Untranslated().front() +
+               "\" (add it to src/languages/AddedTexts.cpp)";
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return folder.string() + ": " + error.message();
+    for (const SkinDescription& skin : skins) {
+        if (std::string failure = WriteSkin(folder, skin); !failure.empty()) return failure;
+    }
+    for (const NamedImage& picture : pictures) {
+        if (std::string failure =
+                WriteImage(folder / picture.fileName.toStdString(), picture.image);
+            !failure.empty()) {
+            return failure;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string WriteProgramFiles(const fs::path& programFolder) {
     const fs::path skins = programFolder / "skins";
-    std::error_code error;
-    fs::create_directories(skins, error);
-    if (error) return skins.string() + ": " + error.message();
-    for (const SkinDescription& skin : AllSkins()) {
-        if (std::string failure = WriteSkin(skins, skin); !failure.empty()) return failure;
-    }
-    for (const NamedImage& picture : LoosePictures()) {
-        if (std::string failure = WriteImage(skins / picture.fileName.toStdString(), picture.image);
-            !failure.empty()) {
-            return failure;
-        }
+    for (const Language language : kLanguages) {
+        const fs::path folder = skins / std::string(SkinSetName(language));
+        if (std::string failure = WriteSkinSet(folder, language); !failure.empty()) return failure;
     }
     const std::pair<const char*, TrayPicture> trayIcons[] = {
         {"Icon.ico", TrayPicture::kConnected},

@@ -20,7 +20,9 @@ namespace vornex {
 class Notices {
   public:
     // `boxParent` gives the window error boxes belong to (may be null).
-    Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent);
+    // Its notices are in `language`.
+    Notices(std::filesystem::path programFolder, Language language,
+            std::function<QWidget*()> boxParent);
     ~Notices();
     Notices(const Notices&) = delete;
     Notices& operator=(const Notices&) = delete;
@@ -38,7 +40,8 @@ class Notices {
     // Without a tray and without the mouse nothing shows that the utility
     // runs: a desktop notification says so, or a skinned box where no
     // notification server takes it.
-    void RunningUnseen();
+    // The box comes from `skinsFolder`.
+    void RunningUnseen(const std::filesystem::path& skinsFolder);
     // A battery reading; a notice when it becomes low.
     void BatteryLevel(int percent);
 
@@ -46,6 +49,7 @@ class Notices {
     [[nodiscard]] QString IconFile() const;
 
     std::filesystem::path programFolder_;
+    Language language_;
     std::function<QWidget*()> boxParent_;
     std::map<FailureKind, QPointer<QMessageBox>> openBoxes_;
     bool noTrayNoticeGiven_ = false;

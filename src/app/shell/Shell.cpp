@@ -13,10 +13,12 @@
 #include "bus/UtilityBus.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
+#include "languages/SkinSets.h"
 #include "languages/SystemLanguage.h"
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/InstanceServer.h"
+#include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -38,9 +40,11 @@ std::vector<std::string> InstalledFontFamilies() {
 Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
     : core_(std::move(core)),
       options_(std::move(options)),
-      skinsFolder_(options_.programFolder / "skins"),
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
-      notices_(options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); }) {
+      skinsFolder_(SkinSetFolder(options_.programFolder / "skins", texts_.Current(),
+                                 skinnames::main_skin::kFile)),
+      notices_(options_.programFolder, texts_.Current(),
+               [this] { return static_cast<QWidget*>(window_.get()); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
     QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
         if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
@@ -180,7 +184,7 @@ void Shell::FinishStartup() {
 // utility runs: a start and each second start say so.
 void Shell::SayRunningIfUnseen() {
     if (core_->Connected() || options_.trayAvailable()) return;
-    notices_.RunningUnseen();
+    notices_.RunningUnseen(skinsFolder_);
 }
 
 void Shell::OfferGameProfiles() {

@@ -84,8 +84,9 @@ class Shell {
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
-    std::filesystem::path skinsFolder_;
     InterfaceTexts texts_;
+    // The skin set of the interface language, else the skins folder itself.
+    std::filesystem::path skinsFolder_;
     TrayIndicator tray_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;

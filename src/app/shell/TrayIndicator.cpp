@@ -126,6 +126,8 @@ void TrayIndicator::SetGameProfilesAvailable(bool available, const QString& reas
 void TrayIndicator::ApplyCaptions(const InterfaceTexts& texts) {
     config_->setText(FromUtf8(texts.TextOf(MenuCaptionIndex("Config"))));
     exit_->setText(FromUtf8(texts.TextOf(MenuCaptionIndex("Exit"))));
+    logon_->setText(FromUtf8(texts.Added("Start at logon")));
+    gameProfiles_->setText(FromUtf8(texts.Added("Game profiles")));
 }
 
 void TrayIndicator::OnActivated(QSystemTrayIcon::ActivationReason reason) {
