@@ -10,6 +10,8 @@ struct _GVariant;
 
 namespace vornex {
 
+class GioLibrary;
+
 // A mouse as KWin on Wayland knows it: its settings group in kcminputrc is
 // [Libinput][vendor][product][name], in decimal.
 struct KwinMouse {
@@ -35,9 +37,11 @@ class KwinInputDevices {
     bool SetFlat(const KwinMouse& mouse, bool flat);
 
   private:
-    // The property's value (a reference the caller drops), or null.
-    _GVariant* Property(const std::string& sysName, const char* name);
-    bool SetProperty(const std::string& sysName, const char* name, _GVariant* value);
+    std::optional<double> Number(const KwinMouse& mouse, const char* name);
+    std::optional<bool> Flag(const std::string& sysName, const char* name);
+    // Sets property `name` to the value `make` builds from `value`.
+    bool Set(const std::string& sysName, const char* name,
+             _GVariant* (*make)(const GioLibrary&, double), double value);
 
     SessionBusConnection& bus_;
 };

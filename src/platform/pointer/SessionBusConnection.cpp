@@ -1,7 +1,5 @@
 #include "platform/pointer/SessionBusConnection.h"
 
-#include <gio/gio.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,8 +11,8 @@ SessionBusConnection::SessionBusConnection(std::string address) : address_(std::
 
 SessionBusConnection::~SessionBusConnection() {
     if (!bus_) return;
-    g_dbus_connection_close_sync(bus_, nullptr, nullptr);
-    g_object_unref(bus_);
+    gio_->closeBus(bus_, nullptr, nullptr);
+    gio_->releaseObject(bus_);
 }
 
 std::string SessionBusConnection::DefaultAddress() {
@@ -30,24 +28,29 @@ std::string SessionBusConnection::DefaultAddress() {
     return "unix:path=" + socket.string();
 }
 
-Result<GDBusConnection*> SessionBusConnection::Get() {
+Result<SessionBusConnection::Open> SessionBusConnection::Get() {
     if (!tried_) {
         tried_ = true;
         if (address_.empty()) {
             failure_ = "no session bus";
+        } else if (gio_ = GioLibrary::Load(); !gio_) {
+            failure_ = "GIO cannot be loaded";
         } else {
             GError* error = nullptr;
-            bus_ = g_dbus_connection_new_for_address_sync(
+            bus_ = gio_->connectBus(
                 address_.c_str(),
                 static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                   G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
                 nullptr, nullptr, &error);
-            if (!bus_) failure_ = std::string("cannot reach the session bus: ") + error->message;
-            g_clear_error(&error);
+            if (!bus_) {
+                failure_ = std::string("cannot reach the session bus: ") +
+                           (error ? error->message : "unknown error");
+            }
+            if (error) gio_->freeError(error);
         }
     }
     if (!bus_) return Failure{failure_};
-    return bus_;
+    return Open{gio_.get(), bus_};
 }
 
 }  // namespace vornex

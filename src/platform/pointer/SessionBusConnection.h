@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/pointer/GioLibrary.h"
 #include "platform/result/Result.h"
-
-struct _GDBusConnection;
 
 namespace vornex {
 
-// One GDBus connection to the session bus at an address, opened at the first
-// use and closed with the object; an empty address never connects.
+// One GDBus connection to the session bus at an address, through GIO loaded
+// at the first use, and closed with the object; an empty address never connects.
 class SessionBusConnection {
   public:
     explicit SessionBusConnection(std::string address);
@@ -18,8 +17,12 @@ class SessionBusConnection {
     SessionBusConnection(const SessionBusConnection&) = delete;
     SessionBusConnection& operator=(const SessionBusConnection&) = delete;
 
+    struct Open {
+        const GioLibrary* gio;
+        GDBusConnection* bus;
+    };
     // The open connection, or why there is none (tried once).
-    Result<_GDBusConnection*> Get();
+    Result<Open> Get();
 
     // $DBUS_SESSION_BUS_ADDRESS, else the user's bus socket in
     // $XDG_RUNTIME_DIR when there is one; never starts a bus.
@@ -29,7 +32,8 @@ class SessionBusConnection {
     std::string address_;
     bool tried_ = false;
     std::string failure_;
-    _GDBusConnection* bus_ = nullptr;
+    std::unique_ptr<GioLibrary> gio_;
+    GDBusConnection* bus_ = nullptr;
 };
 
 }  // namespace vornex
