@@ -152,10 +152,6 @@ constexpr AddedText kTexts[] = {
     {"Revert", "Verwerfen", "还原", "還原"},
     {"Macro manager", "Makroverwaltung", "宏管理器", "巨集管理員"},
     {"Macros", "Makros", "宏列表", "巨集清單"},
-    {"%1 key down", "Taste %1 gedrückt", "%1 键按下", "%1 鍵按下"},
-    {"%1 key up", "Taste %1 losgelassen", "%1 键松开", "%1 鍵放開"},
-    {"%1 button down", "Maustaste %1 gedrückt", "鼠标%1按下", "滑鼠%1按下"},
-    {"%1 button up", "Maustaste %1 losgelassen", "鼠标%1松开", "滑鼠%1放開"},
     // Help page and its pictures.
     {"The seven buttons", "Die sieben Tasten", "七个按键", "七個按鍵"},
     {"Left button", "Linke Taste", "左键", "左鍵"},
@@ -204,10 +200,6 @@ constexpr AddedText kTexts[] = {
     {"Profile name", "Profilname", "配置文件名称", "設定檔名稱"},
     {"Game program", "Spielprogramm", "游戏程序", "遊戲程式"},
     {"Browse", "Durchsuchen", "浏览", "瀏覽"},
-    {"Programs (*.exe)", "Programme (*.exe)", "程序 (*.exe)", "程式 (*.exe)"},
-    {"Programs and Windows programs (*.exe) (*)", "Programme und Windows-Programme (*.exe) (*)",
-     "程序和 Windows 程序 (*.exe) (*)", "程式與 Windows 程式 (*.exe) (*)"},
-    {"All files (*)", "Alle Dateien (*)", "所有文件 (*)", "所有檔案 (*)"},
     {"Hot key", "Tastenkombination", "组合键", "組合鍵"},
     {"Modifier keys", "Zusatztasten", "修饰键", "輔助鍵"},
     {"Key", "Taste", "按键", "按鍵"},
@@ -234,24 +226,14 @@ constexpr AddedText kTexts[] = {
     {"%1 keeps running: this desktop shows no tray icon for it. To open its window again, start "
      "it again from the applications menu.",
      "%1 läuft weiter: Diese Arbeitsumgebung zeigt kein Symbol dafür im Infobereich. Um das "
-     "Fenster wieder zu öffnen, starten Sie das Programm erneut aus dem Anwendungsmenü.",
+     "Fenster wieder zu öffnen, starten Sie es erneut aus dem Anwendungsmenü.",
      "%1 仍在运行：此桌面不显示它的托盘图标。要再次打开其窗口，请从应用程序菜单重新启动它。",
      "%1 仍在執行：此桌面不會顯示它的系統匣圖示。若要再次開啟其視窗，請從應用程式選單重新啟動它。"},
-    {"This desktop has no X display (X11 or XWayland) that tells which window is in front.",
-     "Diese Arbeitsumgebung hat keine X-Anzeige (X11 oder XWayland), die das vordere Fenster "
-     "meldet.",
-     "此桌面没有可告知前台窗口的 X 显示（X11 或 XWayland）。",
-     "此桌面沒有可告知前景視窗的 X 顯示（X11 或 XWayland）。"},
-    {"The X display %1 cannot be reached.", "Die X-Anzeige %1 ist nicht erreichbar.",
-     "无法连接 X 显示 %1。", "無法連線至 X 顯示 %1。"},
     {"The profiles could not be saved: %1", "Die Profile konnten nicht gespeichert werden: %1",
      "无法保存配置文件：%1", "無法儲存設定檔：%1"},
     {"The game profiles setting could not be saved: %1",
      "Die Einstellung der Spielprofile konnte nicht gespeichert werden: %1",
      "无法保存游戏配置文件设置：%1", "無法儲存遊戲設定檔設定：%1"},
-    {"The macros could not be written to %1: %2.",
-     "Die Makros konnten nicht nach %1 geschrieben werden: %2.", "无法将宏写入 %1：%2。",
-     "無法將巨集寫入 %1：%2。"},
 };
 
 const std::string_view& InLanguage(const AddedText& text, Language language) {
