@@ -105,7 +105,7 @@ TEST_F(MacroModelTest, AddAppendsAStockMacroAtTheEnd) {
     Load({"A", "B"});
     model.SelectMacro(0);
     int notified = 0;
-    model.SetListeners({.listChanged = [&] { ++notified; }});
+    QObject::connect(&model, &MacroModel::listChanged, [&] { ++notified; });
 
     EXPECT_EQ(model.AddMacro(), 2);
     EXPECT_EQ(model.MacroList(), (Names{u"A", u"B", u""}));
@@ -162,8 +162,8 @@ TEST_F(MacroModelTest, SelectKeepsTheWorkingRecordsRepeatSettings) {
     SetRepeatMode(working, RepeatMode::UntilReleased);
     int selections = 0;
     int refreshes = 0;
-    model.SetListeners(
-        {.selectionChanged = [&] { ++selections; }, .workingRecordChanged = [&] { ++refreshes; }});
+    QObject::connect(&model, &MacroModel::selectionChanged, [&] { ++selections; });
+    QObject::connect(&model, &MacroModel::workingRecordChanged, [&] { ++refreshes; });
 
     model.SelectMacro(1);
     EXPECT_EQ(model.Selection(), 1);

@@ -247,11 +247,11 @@ void Shell::SetUiEnabled(bool enabled) {
 void Shell::ExitClick() {
     exitMark_ = true;
     if (window_) window_->CloseForGood();
-    // A download in progress stops at its next wait; the destroy path still
-    // sends the held-back report-rate command.
+    // A command waiting for its echo ends the download now; the destroy path
+    // still sends the held-back report-rate command.
     core_->Link().SetTerminating(true);
-    // exit(), not quit(): this may run before the event loop or inside a
-    // download's wait, where quit() would be ignored.
+    // exit(), not quit(): this may run before the event loop, where quit()
+    // would be ignored.
     QCoreApplication::exit(0);
 }
 
