@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <string>
 #include <vector>
@@ -27,13 +26,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<std::string> InstalledFontFamilies() {
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families())
-        families.push_back(family.toStdString());
-    return families;
-}
-
 }  // namespace
 
 Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
@@ -42,8 +34,7 @@ Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
       skinsFolder_(SkinSetFolder(options_.programFolder / "skins", texts_.Current(),
                                  skinnames::main_skin::kFile)),
-      notices_(options_.programFolder, texts_.Current(),
-               [this] { return static_cast<QWidget*>(window_.get()); }) {
+      notices_(options_.programFolder, texts_.Current(), [this] { return BoxParent(); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
     QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
         if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
@@ -70,7 +61,6 @@ bool Shell::RunStartup() {
     if (options_.mode == StartMode::Destroy) return false;
 
     window_ = std::make_unique<MainWindow>(*core_, texts_, skinsFolder_);
-    ApplyFont();
     LoadProfiles();
     if (const Status built = window_->BuildMainWindow(); !built) {
         qWarning().noquote() << "The skins could not be made:" << FromUtf8(built.Reason());
@@ -200,13 +190,10 @@ void Shell::ConnectCore() {
                      });
 }
 
-// The interface font: the current table's, or the system table's when only
-// that one is installed.
-void Shell::ApplyFont() {
-    if (QCoreApplication::closingDown()) return;
-    const std::vector<std::string> installed = InstalledFontFamilies();
-    window_->SetFontFamily(
-        FromUtf8(ChooseInterfaceFont(texts_.WantedFont(), texts_.FallbackFont(), installed)));
+// An error box shows in the window's font, also before the window was first shown.
+QWidget* Shell::BoxParent() {
+    if (window_) window_->ApplyInterfaceFont();
+    return window_.get();
 }
 
 void Shell::LoadProfiles() {

@@ -72,7 +72,7 @@ class Shell {
     void ShowStartError(const QString& message);
     void FinishStartup();
     void ConnectCore();
-    void ApplyFont();
+    QWidget* BoxParent();
     void LoadProfiles();
     void OnReceiverConnected(bool firstConnection);
     void OnReceiverRemoved();
