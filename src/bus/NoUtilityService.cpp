@@ -9,6 +9,10 @@ std::unique_ptr<UtilityService> OfferUtilityService(AppCore& /*core*/, BusAction
     return nullptr;
 }
 
+std::unique_ptr<DesktopNotice> MakeDesktopNotice(QString /*appName*/, QString /*icon*/) {
+    return nullptr;
+}
+
 std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString /*appName*/, QString /*icon*/,
                                                  Language /*language*/) {
     return nullptr;

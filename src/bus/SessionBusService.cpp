@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "bus/BatteryNotice.h"
+#include "bus/DesktopNotifier.h"
 #include "bus/UtilityBus.h"
 #include "bus/UtilityService.h"
 
@@ -11,6 +12,11 @@ std::unique_ptr<UtilityService> OfferUtilityService(AppCore& core, BusActions ac
     auto bus = std::make_unique<UtilityBus>(core, std::move(actions));
     bus->Register(QDBusConnection::sessionBus(), name);
     return bus;
+}
+
+std::unique_ptr<DesktopNotice> MakeDesktopNotice(QString appName, QString icon) {
+    return std::make_unique<DesktopNotifier>(QDBusConnection::sessionBus(), std::move(appName),
+                                             std::move(icon));
 }
 
 std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon,

@@ -41,6 +41,19 @@ std::unique_ptr<UtilityService> OfferUtilityService(AppCore& core, BusActions ac
 // "Mouse battery low: 12 %", in `language`.
 [[nodiscard]] QString LowBatteryText(int percent, Language language = Language::English);
 
+// A notice on the desktop outside the window: a desktop notification.
+class DesktopNotice {
+  public:
+    virtual ~DesktopNotice() = default;
+    // Urgency as the servers know it: 0 low, 1 normal, 2 critical. `failed`
+    // runs when no server took the notice.
+    virtual void Notify(const QString& summary, unsigned char urgency,
+                        std::function<void()> failed = {}) = 0;
+};
+
+// `icon`: a picture file the notice shows. Null where the system has no such notice.
+std::unique_ptr<DesktopNotice> MakeDesktopNotice(QString appName, QString icon);
+
 // Tells the user of a low battery outside the window: a desktop notification.
 class BatteryNotice {
   public:

@@ -6,13 +6,17 @@
 
 #include "core/PaletteModel.h"
 #include "support/TempFolder.h"
+#if !defined(_WIN32)
 #include "support/WriteLimit.h"
+#endif
 
 namespace vornex {
 namespace {
 
 // A colour kept is saved by the palette itself and signalled; a file that
 // cannot be written keeps the colour for this run and says why.
+// A full disk stands in as a file-size limit, which Windows lacks.
+#if !defined(_WIN32)
 TEST(PaletteModelTest, AKeptColourIsSavedAndSignalled) {
     test::TempFolder folder;
     PaletteModel palette(folder / "palette.txt");
@@ -40,6 +44,7 @@ TEST(PaletteModelTest, AKeptColourIsSavedAndSignalled) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].rfind((folder / "palette.txt").string() + ": ", 0), 0u) << failures[0];
 }
+#endif
 
 }  // namespace
 }  // namespace vornex

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -202,10 +204,12 @@ TEST(LoadSkinPicture, TellsAbsentFromUndecodable) {
     }
     EXPECT_EQ(LoadSkinPicture({}).status, PictureStatus::Absent);
     EXPECT_EQ(LoadSkinPicture(folder.path()).status, PictureStatus::Absent);  // a folder
+#if !defined(_WIN32)  // Windows has neither FIFOs in folders nor /dev/zero
     // Opened only as regular files: a FIFO would hang the read, /dev/zero never end it.
     ASSERT_EQ(::mkfifo((folder / "fifo.bmp").c_str(), 0600), 0);
     EXPECT_EQ(LoadSkinPicture(folder / "fifo.bmp").status, PictureStatus::Absent);
     EXPECT_EQ(LoadSkinPicture("/dev/zero").status, PictureStatus::Absent);
+#endif
 }
 
 TEST(LoadSkinPicture, RefusesAbsurdSizes) {

@@ -5,6 +5,7 @@
 
 #include "app/shell/TrayIndicator.h"
 #include "languages/AddedTexts.h"
+#include "ui/skinnames/MessageBoxes.h"
 
 namespace vornex {
 
@@ -50,13 +51,35 @@ void Notices::WindowHiddenWithoutTray() {
     box->show();
 }
 
+void Notices::RunningUnseen(const std::filesystem::path& skinsFolder) {
+    const QString title = QString::fromUtf8(kProgramTitle);
+    if (!runningNotifier_) runningNotifier_ = MakeDesktopNotice(title, IconFile());
+    const std::string_view words = AddedTextIn(
+        language_, "%1 is running: its window opens when the mouse's receiver is plugged in.");
+    const QString text =
+        QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())).arg(title);
+    const auto showBox = [this, skinsFolder] {
+        if (!noticeBox_) noticeBox_ = std::make_unique<SkinMessageBox>(nullptr, skinsFolder);
+        ShowSkinNotice(*noticeBox_, skinnames::message_box::kRunningNoteFile);
+    };
+    // Where the desktop has no notices, the skinned box says it.
+    if (runningNotifier_) {
+        runningNotifier_->Notify(text, 1, showBox);
+    } else {
+        showBox();
+    }
+}
+
+QString Notices::IconFile() const {
+    return QString::fromStdString((programFolder_ / "Icon.ico").string());
+}
+
 void Notices::BatteryLevel(int percent) {
     const std::optional<int> low = lowBattery_.Reading(percent);
     if (!low) return;
     if (!batteryNotifier_) {
-        batteryNotifier_ = MakeBatteryNotice(
-            QString::fromUtf8(kProgramTitle),
-            QString::fromStdString((programFolder_ / "Icon.ico").string()), language_);
+        batteryNotifier_ =
+            MakeBatteryNotice(QString::fromUtf8(kProgramTitle), IconFile(), language_);
     }
     if (batteryNotifier_) {
         batteryNotifier_->Notify(*low);

@@ -11,6 +11,7 @@
 
 #include "bus/UtilityService.h"
 #include "device/LowBattery.h"
+#include "skin/SkinMessage.h"
 
 namespace vornex {
 
@@ -38,10 +39,17 @@ class Notices {
     void Failure(FailureKind kind, const QString& message);
     // Said once per run: a closed window looks like the end of the utility.
     void WindowHiddenWithoutTray();
+    // Without a tray and without the mouse nothing shows that the utility
+    // runs: a desktop notification says so, or a skinned box where no
+    // notification server takes it.
+    // The box comes from `skinsFolder`.
+    void RunningUnseen(const std::filesystem::path& skinsFolder);
     // A battery reading; a notice when it becomes low.
     void BatteryLevel(int percent);
 
   private:
+    [[nodiscard]] QString IconFile() const;
+
     std::filesystem::path programFolder_;
     Language language_;
     std::function<QWidget*()> boxParent_;
@@ -50,6 +58,8 @@ class Notices {
     bool noTrayNoticeGiven_ = false;
     LowBatteryWatch lowBattery_;
     std::unique_ptr<BatteryNotice> batteryNotifier_;
+    std::unique_ptr<DesktopNotice> runningNotifier_;
+    std::unique_ptr<SkinMessageBox> noticeBox_;
 };
 
 }  // namespace vornex

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -156,8 +157,10 @@ void Shell::FinishStartup() {
     if (server_) {
         QObject::connect(server_.get(), &InstanceServer::closeRequested, &follower_,
                          [this] { ExitClick(); });
-        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_,
-                         [this] { ShowConfigWindow(true, false); });
+        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_, [this] {
+            ShowConfigWindow(true, false);
+            SayRunningIfUnseen();
+        });
         if (const Status listening = server_->StartListening(); !listening) {
             qWarning().noquote() << "A second start cannot reach this one:"
                                  << FromUtf8(listening.Reason());
@@ -165,11 +168,25 @@ void Shell::FinishStartup() {
     }
     bus_ = OfferOnBus(*this, *games_, options_.busName);
     core_->StartDeviceLink();
+    // The logon start asked for nothing on screen. Asked once the controller's
+    // first scan (queued at its making) has run: a receiver already plugged in
+    // is connected by then.
+    if (options_.mode != StartMode::Hide)
+        QTimer::singleShot(0, &follower_, [this] { SayRunningIfUnseen(); });
+}
+
+// Without a tray and without the mouse nothing on screen shows that the
+// utility runs: a start and each second start say so.
+void Shell::SayRunningIfUnseen() {
+    if (core_->Connected() || options_.trayAvailable()) return;
+    notices_.RunningUnseen(skinsFolder_);
 }
 
 void Shell::OfferGameProfiles() {
-    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& message) {
-        notices_.Failure(Notices::FailureKind::SettingsWrite, message);
+    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& reason) {
+        notices_.Failure(
+            Notices::FailureKind::SettingsWrite,
+            FromUtf8(texts_.Added("The game profiles setting could not be saved: %1")).arg(reason));
     });
     QObject::connect(games_.get(), &GameWiring::changed, &follower_, [this] {
         if (bus_) bus_->StateChanged();
@@ -263,9 +280,9 @@ void Shell::OnDownloadFinished(const DownloadResult& result) {
     if (result.failed)
         qInfo().noquote() << "Download stopped:" << FromUtf8(Describe(*result.failed));
     if (!result.saveError.empty()) {
-        notices_.Failure(
-            Notices::FailureKind::ProfilesSave,
-            QStringLiteral("The profiles could not be saved: %1").arg(FromUtf8(result.saveError)));
+        notices_.Failure(Notices::FailureKind::ProfilesSave,
+                         FromUtf8(texts_.Added("The profiles could not be saved: %1"))
+                             .arg(FromUtf8(result.saveError)));
     }
 }
 
