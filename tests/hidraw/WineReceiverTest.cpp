@@ -10,6 +10,9 @@
 #include "config/ReceiverIds.h"
 #include "hidraw/HidrawFixture.h"
 #include "hidraw/WineSession.h"
+#include "profiles/ProfileFiles.h"
+#include "profiles/ProfileRecord.h"
+#include "profiles/ProfileStore.h"
 
 namespace vornex::test {
 namespace {
@@ -120,6 +123,16 @@ TEST(WineReceiverTest, TheTrayProgramDownloadsAtEachPlugAndEndsOnDestroy) {
     const std::vector<std::string> expected = SimulatedArrivalTrace(nullptr);
     WineSession wine;
     SKIP_WITHOUT_WINE(wine);
+
+    // Profiles of a start before: a first start takes the desktop's pointer
+    // settings into the profiles it makes, and the download would change nothing.
+    std::filesystem::create_directory(wine.ProgramFolder() / "config");
+    for (int i = 0; i < ProfileStore::kProfileCount; ++i) {
+        const auto file =
+            wine.ProgramFolder() / "config" / ("Default" + std::to_string(i + 1) + ".pro");
+        ProfileRecord record = DefaultProfileRecord(i);
+        ASSERT_TRUE(WriteRecordFile(file, record).Ok()) << file;
+    }
 
     const auto tray = wine.Start("vornex.exe", {"Hide"});
     ASSERT_TRUE(PollUntil([&] { return emulator.Trace().size() == expected.size(); }, 60000))
