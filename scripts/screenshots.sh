@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Opens vornex-demo on a private X server, applies the profile, and saves a
-# screenshot of each page of the configuration window into build/screenshots/.
+# screenshot of each page of the configuration window and of the profile editor
+# into build/screenshots/. The interface language follows the locale
+# (LANG=de_DE.UTF-8, zh_CN or zh_TW for the other skin sets).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin="${1:-$root/build/bin}"
@@ -44,3 +46,6 @@ click 213 129; shoot sensitivity
 click 338 129; shoot macro
 click 463 129; shoot lighting
 click 588 129; shoot help
+click 212 577; shoot profile-editor   # Edit: the profile editor over the window
+xdotool key Escape
+sleep 0.4

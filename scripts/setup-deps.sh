@@ -21,6 +21,8 @@ packages=(
     desktop-file-utils appstream lintian dpkg-dev file
     # a desktop's window manager for the window tests; the emulated receiver on real hidraw and udev
     openbox umockdev libumockdev-dev ccache
+    # an XEmbed tray for the tray's memory benchmark
+    trayer
     # KDE's own reader and writer of Plasma's settings files; a private session bus to watch
     libkf5config-bin dbus
     # the manual pages from their sources; the completion's helpers for its test

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,6 +49,21 @@ double CpuSeconds(pid_t pid) {
         in >> ns;
         return ns / 1e9;
     });
+}
+
+// User and system time of the whole process, also of its threads that have
+// ended (the pictures' decoders), to the clock tick.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) ticks += std::stod(field);  // utime, stime
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double ContextSwitches(pid_t pid) {
@@ -94,14 +110,10 @@ class DemoProcess {
                 env.push_back(entry);
             }
         }
-        std::vector<char*> envp;
-        for (std::string& entry : env)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string hide = "--hide";
-        char* argv[] = {program.data(), hide.data(), nullptr};
+        environment_ = std::move(env);
+        program_ = std::move(program);
         started_ = Clock::now();
-        posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, envp.data());
+        pid_ = Spawn({"--hide"});
     }
     ~DemoProcess() {
         kill(pid_, SIGTERM);
@@ -121,7 +133,32 @@ class DemoProcess {
     }
     [[nodiscard]] pid_t Pid() const { return pid_; }
 
+    // A second start, which asks this one to show its window; returns once it ended.
+    void AskToShow() {
+        const pid_t second = Spawn({});
+        int status = 0;
+        if (second > 0) waitpid(second, &status, 0);
+    }
+
   private:
+    // The program with `arguments` in the environment made for it; its pid.
+    pid_t Spawn(std::vector<std::string> arguments) {
+        std::vector<char*> envp;
+        for (std::string& entry : environment_)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::vector<char*> argv{program_.data()};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program_.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+            return 0;
+        return pid;
+    }
+
+    std::string program_;
+    std::vector<std::string> environment_;
     pid_t pid_ = 0;
     fs::path socket_;
     Clock::time_point started_;
@@ -129,6 +166,7 @@ class DemoProcess {
 
 void BM_StartupToComplete(benchmark::State& state) {
     double cpu = 0;
+    double processCpu = 0;
     for (auto _ : state) {
         BenchFolder runtime;
         DemoProcess demo(runtime.path());
@@ -138,12 +176,15 @@ void BM_StartupToComplete(benchmark::State& state) {
             return;
         }
         cpu += CpuSeconds(demo.Pid());
+        processCpu += ProcessCpuSeconds(demo.Pid());
         state.SetIterationTime(wall);
     }
-    state.counters["cpu_ms"] =
-        benchmark::Counter(cpu * 1000 / static_cast<double>(state.iterations()));
+    const double n = static_cast<double>(state.iterations());
+    // The live threads' time to the nanosecond; all threads' to the tick.
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000 / n);
+    state.counters["process_cpu_ms"] = benchmark::Counter(processCpu * 1000 / n);
 }
-BENCHMARK(BM_StartupToComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupToComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Resident memory and thread wake-ups of the program idle in the tray with
 // the mouse connected.
@@ -169,6 +210,30 @@ void BM_IdleProgram(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleProgram)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The first show from the tray: the CPU time the program spends on it, from
+// the show request of a second start until it is idle again. What a window
+// never shown leaves undone (decoding, painting, fonts, text fitting) lands here.
+void BM_FirstShowFromTray(benchmark::State& state) {
+    double cpu = 0;
+    for (auto _ : state) {
+        BenchFolder runtime;
+        DemoProcess demo(runtime.path());
+        if (demo.WaitForStartupComplete() < 0) {
+            state.SkipWithError("the program did not complete its start-up");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // the first download settles
+        const double before = ProcessCpuSeconds(demo.Pid());
+        demo.AskToShow();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        cpu += ProcessCpuSeconds(demo.Pid()) - before;
+    }
+    // All threads' time, the pictures' decoders too, to the clock tick.
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(cpu * 1000 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FirstShowFromTray)->Iterations(10)->Unit(benchmark::kSecond);
 
 // The same with game profiles on, following the front window of an X server
 // with a window manager.

@@ -1,10 +1,6 @@
 #include "bus/BatteryNotice.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QStringList>
-#include <QVariantMap>
+#include "languages/AddedTexts.h"
 
 namespace vornex {
 
@@ -29,35 +25,18 @@ std::optional<int> LowBatteryWatch::Reading(int percent) {
     return std::nullopt;
 }
 
-QString LowBatteryText(int percent) {
-    return QStringLiteral("Mouse battery low: %1 %").arg(percent);
+QString LowBatteryText(int percent, Language language) {
+    const std::string_view text = AddedTextIn(language, "Mouse battery low: %1 %");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).arg(percent);
 }
 
-BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon)
-    : connection_(std::move(connection)), appName_(std::move(appName)), icon_(std::move(icon)) {}
+BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
+                                 Language language)
+    : notifier_(std::move(connection), std::move(appName), std::move(icon)), language_(language) {}
 
 void BatteryNotifier::Notify(int percent) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QVariantMap hints{
-        {QStringLiteral("urgency"),
-         QVariant::fromValue<uchar>(percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1)}};
-    call << appName_ << lastId_ << icon_ << LowBatteryText(percent) << QString() << QStringList()
-         << hints << -1;
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &pending_);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &pending_,
-                     [this](QDBusPendingCallWatcher* answered) {
-                         const QDBusPendingReply<uint> reply = *answered;
-                         if (reply.isError()) {
-                             qWarning("the low battery notice was not shown: %s",
-                                      qPrintable(reply.error().message()));
-                         } else {
-                             lastId_ = reply.value();
-                         }
-                         answered->deleteLater();
-                     });
+    notifier_.Notify(LowBatteryText(percent, language_),
+                     percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1);
 }
 
 }  // namespace vornex

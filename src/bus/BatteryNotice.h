@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QObject>
 #include <QString>
 #include <optional>
+
+#include "bus/DesktopNotifier.h"
+#include "languages/StringTables.h"
 
 namespace vornex {
 
@@ -27,25 +29,20 @@ class LowBatteryWatch {
     bool veryLowArmed_ = true;
 };
 
-// "Mouse battery low: 12 %".
-[[nodiscard]] QString LowBatteryText(int percent);
+// "Mouse battery low: 12 %", in `language`.
+[[nodiscard]] QString LowBatteryText(int percent, Language language = Language::English);
 
-// A desktop notification through org.freedesktop.Notifications on
-// `connection`, not waiting for the answer; a notice that replaces the last
-// one of this program when the server still shows it.
+// The low-battery notice on the desktop; each replaces the last one still shown.
 class BatteryNotifier {
   public:
     // `icon`: a theme icon name or an absolute picture file.
-    BatteryNotifier(QDBusConnection connection, QString appName, QString icon);
+    BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
+                    Language language = Language::English);
     void Notify(int percent);
 
   private:
-    QDBusConnection connection_;
-    QString appName_;
-    QString icon_;
-    uint lastId_ = 0;
-    // Answers still on their way are dropped with the notifier.
-    QObject pending_;
+    DesktopNotifier notifier_;
+    Language language_;
 };
 
 }  // namespace vornex

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QtGlobal>
 
+#include "device/PointerApply.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/hid/HidTrace.h"
 
@@ -41,6 +42,7 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
       config_(StartWith(settings_.ReadConfigOrWriteDefaults())),
       files_(folders_.dataFolder),
       macros_(folders_.dataFolder),
+      palette_(PaletteFileName(folders_.dataFolder)),
       pointer_(std::move(backends.pointer)),
       controller_(Traced(std::move(backends.hid), std::move(backends.trace))),
       link_(controller_, {config_.vid, config_.pid, config_.receiverIdError.empty()},
@@ -49,10 +51,14 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
     // Reported once, where the program's log goes; the link matches no device.
     if (!config_.receiverIdError.empty()) qWarning("%s", config_.receiverIdError.c_str());
     if (!config_.unusedFile.empty()) ReportNotTaken(config_.unusedFile);
-    if (const Status loaded = palette_.Load(PaletteFileName(folders_.dataFolder)); !loaded) {
+    if (const Status loaded = palette_.Load(); !loaded) {
         ReportNotTaken(loaded.Reason());
     }
-    macros_.SetNotTakenListener([this](const std::string& text) { ReportNotTaken(text); });
+    connect(&macros_, &MacroModel::libraryNotTaken, this,
+            [this](const QString& text) { ReportNotTaken(text.toStdString()); });
+    // After the first start the profile is the master of the desktop's pointer.
+    files_.SetNewRecordSeed(
+        [this](ProfileRecord& record) { TakeDesktopPointerSettings(record.pointer, *pointer_); });
     profiles_.SetActiveIndex(config_.currentProfile);
     profiles_.Select(profiles_.ActiveIndex());
     FollowProfiles();
@@ -64,6 +70,7 @@ AppCore::~AppCore() {
     disconnect(&link_, nullptr, this, nullptr);
     disconnect(&downloads_, nullptr, this, nullptr);
     disconnect(&profiles_, nullptr, this, nullptr);
+    disconnect(&macros_, nullptr, this, nullptr);
 }
 
 // The model's signals are the one path by which profile changes reach the

@@ -11,6 +11,7 @@
 #include "config/ProgramFolders.h"
 #include "config/Settings.h"
 #include "core/DownloadQueue.h"
+#include "core/PaletteModel.h"
 #include "core/ProfileModel.h"
 #include "device/DeviceLink.h"
 #include "device/DownloadResult.h"
@@ -87,7 +88,8 @@ class AppCore : public QObject {
     // Every write of a profile into the mouse is asked for here.
     DownloadQueue& Downloads() { return downloads_; }
     MacroModel& Macros() { return macros_; }
-    CustomPalette& Palette() { return palette_; }
+    // The user's own colours; changes are saved and signalled there.
+    PaletteModel& Palette() { return palette_; }
     PointerBackend& Pointer() { return *pointer_; }
     HidController& Controller() { return controller_; }
     DeviceLink& Link() { return link_; }
@@ -152,7 +154,7 @@ class AppCore : public QObject {
     ProfileFiles files_;
     ProfileModel profiles_;
     MacroModel macros_;
-    CustomPalette palette_;
+    PaletteModel palette_;
     std::unique_ptr<PointerBackend> pointer_;
     HidController controller_;
     DeviceLink link_;

@@ -123,6 +123,10 @@ std::string_view InterfaceTexts::FallbackFont() const {
     return StringTableOf(choice_->system)[kFontNameIndex];
 }
 
+std::string_view InterfaceTexts::Added(std::string_view english) const {
+    return AddedTextIn(Current(), english);
+}
+
 int MenuCaptionIndex(std::string_view menuItem) {
     for (const MenuCaption& caption : kMenuCaptions) {
         if (caption.item == menuItem) return caption.index;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "languages/AddedTexts.h"
 #include "languages/StringTables.h"
 
 namespace vornex {
@@ -45,6 +46,9 @@ class InterfaceTexts {
     // The font the current table asks for, and the one the system table would use instead.
     [[nodiscard]] std::string_view WantedFont() const { return TextOf(kFontNameIndex); }
     [[nodiscard]] std::string_view FallbackFont() const;
+    // One of our texts beyond the tables (AddedTexts) in the current language;
+    // English without tables.
+    [[nodiscard]] std::string_view Added(std::string_view english) const;
 
   private:
     std::optional<LanguageChoice> choice_;

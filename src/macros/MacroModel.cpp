@@ -8,8 +8,8 @@
 namespace vornex {
 namespace fs = std::filesystem;
 
-MacroModel::MacroModel(fs::path programFolder)
-    : programFolder_(std::move(programFolder)), working_(StockMacroRecord()) {}
+MacroModel::MacroModel(fs::path programFolder, QObject* parent)
+    : QObject(parent), programFolder_(std::move(programFolder)), working_(StockMacroRecord()) {}
 
 bool MacroModel::CanAddMacro() const {
     return list_.size() < static_cast<std::size_t>(kMacroSlotCount) &&
@@ -47,12 +47,12 @@ void MacroModel::KeepNotTaken(const LibraryFailure& failure) {
     if (notTaken_.reason == failure.reason) return;  // said already
     notTaken_.reason = failure.reason;
     notTaken_.damaged = damaged;
-    if (!notTaken_.listener) return;
     const char* effect =
         damaged ? "the macro library is empty" : "the macros are left as they were";
-    notTaken_.listener(DefaultLibraryPath().string() + " " +
-                       (damaged ? "is damaged (" + failure.reason + ")" : failure.reason) + ": " +
-                       effect + ", and the file is kept beside the new one when macros are saved");
+    emit libraryNotTaken(QString::fromStdString(
+        DefaultLibraryPath().string() + " " +
+        (damaged ? "is damaged (" + failure.reason + ")" : failure.reason) + ": " + effect +
+        ", and the file is kept beside the new one when macros are saved"));
 }
 
 Status MacroModel::SetAsideNotTaken() {
@@ -90,7 +90,7 @@ bool MacroModel::StoreWorkingRecord(int index) {
     library_.Slot(index) = working_;
     if (static_cast<std::size_t>(index) < list_.size()) {
         list_[static_cast<std::size_t>(index)] = MacroName(working_);
-        Notify(listeners_.listChanged);
+        emit listChanged();
     }
     return true;
 }
@@ -104,14 +104,14 @@ bool MacroModel::RenameMacro(int index, std::u16string_view name) {
 int MacroModel::AddMacro() {
     if (!CanAddMacro()) return -1;
     list_.emplace_back();
-    Notify(listeners_.listChanged);
+    emit listChanged();
     ResetWorkingRecord();
     const int index = library_.Count();
     library_.SetCount(index + 1);
     if (!StoreWorkingRecord(index)) {
         library_.SetCount(index);
         list_.pop_back();
-        Notify(listeners_.listChanged);
+        emit listChanged();
         return -1;
     }
     return index;
@@ -121,11 +121,11 @@ void MacroModel::DeleteMacro(int index) {
     if (!IsMacro(index) || static_cast<std::size_t>(index) >= list_.size()) return;
     const int remembered = selection_;
     list_.erase(list_.begin() + index);
-    Notify(listeners_.listChanged);
     const int count = library_.Count();
     for (int i = index; i + 1 < count; ++i)
         library_.Slot(i) = library_.Slot(i + 1);
     library_.SetCount(count - 1);  // the freed last slot keeps its stale bytes
+    emit listChanged();
     const int last = static_cast<int>(list_.size()) - 1;
     SelectMacro(remembered > last ? last : remembered);
 }
@@ -133,7 +133,7 @@ void MacroModel::DeleteMacro(int index) {
 void MacroModel::SelectMacro(int index) {
     const bool inList = index >= 0 && static_cast<std::size_t>(index) < list_.size();
     selection_ = inList ? index : -1;
-    Notify(listeners_.selectionChanged);
+    emit selectionChanged();
     if (IsMacro(selection_)) {
         // Repeat count and repeat mode belong to the button being edited, not to the macro.
         ButtonAssignment next = library_.Slot(selection_);
@@ -145,12 +145,12 @@ void MacroModel::SelectMacro(int index) {
     } else {
         working_ = StockMacroRecord();
     }
-    Notify(listeners_.workingRecordChanged);
+    emit workingRecordChanged();
 }
 
 void MacroModel::ResetWorkingRecord() {
     working_ = StockMacroRecord();
-    Notify(listeners_.workingRecordChanged);
+    emit workingRecordChanged();
 }
 
 bool MacroModel::CommitSequence(std::span<const SequenceEntry> rows) {
@@ -167,12 +167,8 @@ void MacroModel::RebuildList() {
     for (int i = 0; i < library_.Count(); ++i)
         list_.push_back(MacroName(library_.Slot(i)));
     selection_ = -1;
-    Notify(listeners_.listChanged);
-    Notify(listeners_.selectionChanged);
-}
-
-void MacroModel::Notify(const std::function<void()>& listener) {
-    if (listener) listener();
+    emit listChanged();
+    emit selectionChanged();
 }
 
 }  // namespace vornex

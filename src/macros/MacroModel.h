@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -15,28 +17,15 @@
 namespace vornex {
 
 // The macro library of the program, the editor's working record and the macro list (names in
-// slot order and the selection). List widgets only show what this holds and listen for changes.
-class MacroModel {
-  public:
-    struct Listeners {
-        // The names or their number changed.
-        std::function<void()> listChanged = nullptr;
-        // Selection() changed or was set again.
-        std::function<void()> selectionChanged = nullptr;
-        // The editor shows the working record anew.
-        std::function<void()> workingRecordChanged = nullptr;
-    };
+// slot order and the selection). List widgets only show what this holds; every change is
+// signalled, as the profile model does.
+class MacroModel : public QObject {
+    Q_OBJECT
 
+  public:
     // `programFolder` holds "config/macro.ted". The library starts empty, the working record
     // as the stock macro record, the list empty.
-    explicit MacroModel(std::filesystem::path programFolder);
-
-    void SetListeners(Listeners listeners) { listeners_ = std::move(listeners); }
-    // Told once for each default library file that is there but is not taken
-    // ("<path> cannot be read: ...: ..."): what the user should hear of it.
-    void SetNotTakenListener(std::function<void(const std::string& text)> listener) {
-        notTaken_.listener = std::move(listener);
-    }
+    explicit MacroModel(std::filesystem::path programFolder, QObject* parent = nullptr);
 
     [[nodiscard]] const MacroLibrary& Library() const { return library_; }
     [[nodiscard]] const ButtonAssignment& WorkingRecord() const { return working_; }
@@ -85,25 +74,33 @@ class MacroModel {
     // without a selected macro.
     bool CommitSequence(std::span<const SequenceEntry> rows);
 
+  signals:
+    // The names or their number changed.
+    void listChanged();
+    // Selection() changed or was set again.
+    void selectionChanged();
+    // The editor shows the working record anew.
+    void workingRecordChanged();
+    // The default library file is there but was not taken: which, why and what is used
+    // instead; said once per reason.
+    void libraryNotTaken(const QString& message);
+
   private:
     // The default file as the last load left it: why it was not taken (empty when it was).
     struct NotTaken {
         std::string reason;
         bool damaged = false;
-        std::function<void(const std::string& text)> listener;
     };
     void KeepNotTaken(const LibraryFailure& failure);
     Status SetAsideNotTaken();
     [[nodiscard]] bool IsMacro(int index) const;
     void RebuildList();
-    static void Notify(const std::function<void()>& listener);
 
     std::filesystem::path programFolder_;
     MacroLibrary library_;
     ButtonAssignment working_;
     std::vector<std::u16string> list_;
     int selection_ = -1;
-    Listeners listeners_;
     NotTaken notTaken_;
 };
 

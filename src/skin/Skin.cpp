@@ -41,8 +41,11 @@ Skin::Skin(SkinData data, QWidget* owner, SkinEventHandler handler, int left, in
     definition_.elements.clear();  // the buttons hold them now
     const qreal ratio = owner ? owner->devicePixelRatioF() : 1.0;
     wantedScale_ = PictureScaleFor(ratio);
+    // Pictures read only to be checked go at once: their sharper files wait for the show.
+    const bool checkOnly = data.decoding == PictureDecoding::InTurn;
     UsePictures({std::move(data.normal), std::move(data.over), std::move(data.down),
-                 std::move(data.disable)});
+                 std::move(data.disable)},
+                checkOnly ? 1 : wantedScale_);
     composition_ = normal_.Whole();
     if (view_) {
         view_->SetPicture(composition_);
@@ -64,8 +67,9 @@ Skin::~Skin() {
 
 Result<std::unique_ptr<Skin>> CreateSkin(const std::filesystem::path& folder,
                                          std::string_view fileName, QWidget* owner,
-                                         SkinEventHandler handler, int left, int top) {
-    SkinDataLoad load = LoadSkinData(folder, fileName);
+                                         SkinEventHandler handler, int left, int top,
+                                         PictureDecoding decoding) {
+    SkinDataLoad load = LoadSkinData(folder, fileName, decoding);
     if (!load.ok) return Failure{std::move(load.error)};
     return std::make_unique<Skin>(std::move(load.data), owner, std::move(handler), left, top);
 }
@@ -139,7 +143,7 @@ Status Skin::RestorePictures() {
     if (picturesHeld_) return {};
     Result<LookPictures> states = LoadLookPictures(folder_, definition_);
     if (!states) return states.ToStatus();
-    UsePictures(std::move(states).Value());
+    UsePictures(std::move(states).Value(), wantedScale_);
     for (const PictureEdit& edit : pictureEdits_)
         ApplyPictureEdit(edit);
     picturesHeld_ = true;
@@ -149,13 +153,13 @@ Status Skin::RestorePictures() {
     return {};
 }
 
-void Skin::UsePictures(LookPictures unit) {
+void Skin::UsePictures(LookPictures unit, int wanted) {
     int scale = 1;
-    if (wantedScale_ > 1) {
+    if (wanted > 1) {
         if (std::optional<LookPictures> sharp =
-                LoadScaledLooks(folder_, definition_, unit, wantedScale_)) {
+                LoadScaledLooks(folder_, definition_, unit, wanted)) {
             unit = std::move(*sharp);
-            scale = wantedScale_;
+            scale = wanted;
         }
     }
     normal_ = AreaPicture(std::move(unit.normal));

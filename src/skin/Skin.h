@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/result/Result.h"
@@ -89,6 +90,16 @@ class Skin {
     void InitSlider(std::string_view name, const SliderOptions& options);
     void SetSliderPosition(std::string_view name, int position);
 
+    // --- text fitting ---
+    // From now until FitHeldTexts, a text set on an element whose hot area
+    // follows its text leaves that area as it was, and the fit waits: measuring
+    // loads the fonts, which a window never shown has no need of. An operation
+    // that reads the element's area fits it at once.
+    void HoldTextFitting();
+    // Each held text is fitted as it would have been when it was set, in the
+    // skin's font family of now; texts set from now on are fitted at once.
+    void FitHeldTexts();
+
     // --- painting ---
     void Flush(bool force);  // shows the composition when dirty or forced
     void PaintAll();
@@ -148,15 +159,17 @@ class Skin {
     // An element that painted from nothing kept needs the whole pictures again.
     void ReadPicturesAgain();
     void ReloadPictures();  // released and read again, with a warning when that fails
-    // Takes the 1x state pictures `unit`, or their 2x files when the window's
-    // ratio asks for them and the skin has them; the thumbs follow.
-    void UsePictures(LookPictures unit);
+    // Takes the 1x state pictures `unit`, or their files at `wanted` (the scale
+    // the window's ratio asks for) when above 1 and the skin has them; the thumbs follow.
+    void UsePictures(LookPictures unit, int wanted);
     // The window now shows at `ratio`: pictures of the scale it needs replace the held ones.
     void MatchRatio(qreal ratio);
 
     void PaintButton(SkinElement& button);  // into the composition only
     const AreaPicture& PictureFor(const SkinElement& button, const HotArea& area) const;
     const SkinFont& FontFor(const SkinElement& button) const;
+    // `textOwner`'s font for the state `button` is in.
+    static const SkinFont& FontInStateOf(const SkinElement& textOwner, const SkinElement& button);
     void PaintSpin(const SkinElement& button, const SpinParts& spin);
     void PaintSlider(const SkinElement& button, const SliderParts& slider);
     void PaintPartner(const SkinElement& button);
@@ -168,7 +181,18 @@ class Skin {
     void PlaceThumb(SliderParts& slider);
     [[nodiscard]] QSize ThumbSize(int thumbIndex) const;
     [[nodiscard]] QFont TextFont(const SkinFont& font) const;
-    void FitMainArea(SkinElement& button, const QString& text) const;
+
+    // What a text's fitted hot area depends on, as it was when the text was set.
+    struct TextFit {
+        QString text;
+        SkinFont font;
+        SkinRect textRect;
+        TextAlign align = TextAlign::Left;
+        bool wrap = false;
+    };
+    void FitMainArea(SkinElement& button, const QString& text);
+    [[nodiscard]] SkinRect FittedArea(const SkinElement& button, const TextFit& fit) const;
+    void SettleHeldFit(SkinElement& button);
 
     AreaPicture normal_;
     AreaPicture over_;
@@ -193,6 +217,8 @@ class Skin {
     bool picturesHeld_ = true;
     QImage composition_;
     QString fontFamily_;
+    bool fitsHeld_ = false;
+    std::unordered_map<SkinElement*, TextFit> heldFits_;
     SkinPointer pointer_{*this};
     SkinKeyboard keyboard_{*this};
     std::unique_ptr<RatioWatch> ratioWatch_;
@@ -204,7 +230,8 @@ class Skin {
 // cannot be decoded.
 Result<std::unique_ptr<Skin>> CreateSkin(const std::filesystem::path& folder,
                                          std::string_view fileName, QWidget* owner,
-                                         SkinEventHandler handler, int left, int top);
+                                         SkinEventHandler handler, int left, int top,
+                                         PictureDecoding decoding = PictureDecoding::SideBySide);
 
 // Gives the pages of freed pictures back to the system: the allocator keeps
 // those in the middle of its heap. Worth it once many pictures went.

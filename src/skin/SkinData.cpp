@@ -66,7 +66,8 @@ std::string UndecodableReason(const std::vector<PictureEntry>& pictures) {
 // cannot be decoded. Each is at most a screen, so together they stay within
 // the skin's picture area whatever their order.
 [[nodiscard]] bool LoadStates(const std::filesystem::path& folder, const SkinDefinition& names,
-                              LookPictures& states, std::vector<PictureEntry>& entries) {
+                              LookPictures& states, std::vector<PictureEntry>& entries,
+                              PictureDecoding decoding) {
     const std::int64_t maxArea = std::min(kMaxPictureArea, kMaxSkinPictureArea - AreaOf(entries));
     const std::pair<const char*, const std::string*> roles[] = {{"Normal", &names.normal},
                                                                 {"Over", &names.over},
@@ -80,7 +81,12 @@ std::string UndecodableReason(const std::vector<PictureEntry>& pictures) {
             loaded[i] = LoadPicture(folder, roles[i].first, *roles[i].second, maxArea, *targets[i]);
         };
     }
-    RunSideBySide(jobs);
+    if (decoding == PictureDecoding::SideBySide) {
+        RunSideBySide(jobs);
+    } else {
+        for (const std::function<void()>& job : jobs)
+            job();
+    }
     bool decodable = true;
     for (PictureEntry& entry : loaded) {
         decodable = decodable && entry.status != PictureStatus::Undecodable;
@@ -139,7 +145,8 @@ std::string_view ThumbFileName(int thumbIndex) {
     return kThumbFiles[thumbIndex];
 }
 
-SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName) {
+SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName,
+                          PictureDecoding decoding) {
     const std::optional<std::filesystem::path> file = SkinFilePath(folder, fileName);
     if (!file) {
         return {false,
@@ -152,13 +159,14 @@ SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view 
     SkinData data;
     data.folder = folder;
     data.definition = std::move(definition).Value();
+    data.decoding = decoding;
     const SkinDefinition& names = data.definition;
     if (const auto mask = SkinFilePath(folder, names.mask)) data.maskFile = *mask;
     data.pictures.push_back({"Mask", names.mask, PictureStatus::Absent, false, {}});
     data.pictures.back().refused = !names.mask.empty() && data.maskFile.empty();
 
     LookPictures states;
-    bool decodable = LoadStates(folder, names, states, data.pictures);
+    bool decodable = LoadStates(folder, names, states, data.pictures, decoding);
     data.normal = std::move(states.normal);
     data.over = std::move(states.over);
     data.down = std::move(states.down);
@@ -177,7 +185,7 @@ Result<LookPictures> LoadLookPictures(const std::filesystem::path& folder,
                                       const SkinDefinition& definition) {
     LookPictures states;
     std::vector<PictureEntry> entries;
-    if (!LoadStates(folder, definition, states, entries)) {
+    if (!LoadStates(folder, definition, states, entries, PictureDecoding::SideBySide)) {
         return Failure{UndecodableReason(entries)};
     }
     return states;

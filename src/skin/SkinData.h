@@ -44,6 +44,11 @@ struct LookPictures {
     QImage disable;
 };
 
+// How a skin's four state pictures are decoded: side by side when they are
+// to be shown, which is quicker, or one after the other on the calling thread
+// when they are only checked, so that no thread leaves its own heap behind.
+enum class PictureDecoding { SideBySide, InTurn };
+
 // Everything a skin reads from disk, apart from any widget.
 struct SkinData {
     std::filesystem::path folder;  // where the definition and its pictures are
@@ -57,6 +62,7 @@ struct SkinData {
     std::array<SkinColor, kThumbCount> thumbKeys{};  // 0 when the thumb is absent
     // The screen pictures in the order above, then the thumbs; the mask is not loaded.
     std::vector<PictureEntry> pictures;
+    PictureDecoding decoding = PictureDecoding::SideBySide;  // how they were read
 };
 
 struct SkinDataLoad {
@@ -82,7 +88,8 @@ std::array<QImage, kThumbCount> ScaleThumbs(const std::filesystem::path& folder,
 
 // Reads folder / fileName and its pictures. Fails when the definition cannot be
 // read or a picture exists but cannot be decoded; missing pictures are absent.
-SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName);
+SkinDataLoad LoadSkinData(const std::filesystem::path& folder, std::string_view fileName,
+                          PictureDecoding decoding = PictureDecoding::SideBySide);
 
 // The state pictures of `definition` read again, for a skin that let go of
 // them; fails as LoadSkinData does on a picture that cannot be decoded.

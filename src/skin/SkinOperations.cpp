@@ -40,25 +40,50 @@ void Skin::SetButtonColor(std::string_view name, SkinColor color) {
     }
 }
 
-void Skin::FitMainArea(SkinElement& button, const QString& text) const {
-    const SkinRect& original = button.OriginalRect;
+void Skin::FitMainArea(SkinElement& button, const QString& text) {
+    heldFits_.erase(&button);
     if (!button.FitHotArea) {
-        button.MainArea.rect = original;
+        button.MainArea.rect = button.OriginalRect;
         return;
     }
     if (text.isEmpty()) {
         button.MainArea.rect = {};  // nothing to hit
         return;
     }
-    SkinRect box = MeasureTextBox(TextFont(FontFor(button)), text, button.TextRect,
-                                  {TextPlacement::Element, button.Align, button.Wrap});
-    if (box.left < original.left || box.right > original.right) {
-        button.MainArea.rect = original;
+    TextFit fit{text, FontFor(button), button.TextRect, button.Align, button.Wrap};
+    if (fitsHeld_) {
+        heldFits_.emplace(&button, std::move(fit));
         return;
     }
+    button.MainArea.rect = FittedArea(button, fit);
+}
+
+SkinRect Skin::FittedArea(const SkinElement& button, const TextFit& fit) const {
+    const SkinRect& original = button.OriginalRect;
+    SkinRect box = MeasureTextBox(TextFont(fit.font), fit.text, fit.textRect,
+                                  {TextPlacement::Element, fit.align, fit.wrap});
+    if (box.left < original.left || box.right > original.right) return original;
     box.top = std::max(box.top, original.top);
     box.bottom = std::min(box.bottom, original.bottom);
-    button.MainArea.rect = box;
+    return box;
+}
+
+void Skin::HoldTextFitting() {
+    fitsHeld_ = true;
+}
+
+void Skin::FitHeldTexts() {
+    fitsHeld_ = false;
+    for (const auto& [button, fit] : heldFits_)
+        button->MainArea.rect = FittedArea(*button, fit);
+    heldFits_.clear();
+}
+
+void Skin::SettleHeldFit(SkinElement& button) {
+    const auto held = heldFits_.find(&button);
+    if (held == heldFits_.end()) return;
+    button.MainArea.rect = FittedArea(button, held->second);
+    heldFits_.erase(held);
 }
 
 void Skin::SetButtonText(std::string_view name, const QString& text) {
@@ -161,6 +186,7 @@ void Skin::SetButtonPictures(std::string_view name, const std::filesystem::path&
                              const ButtonPictureFiles& files, PictureOrigin origin) {
     SkinElement* button = FindButton(name);
     if (!button) return;
+    SettleHeldFit(*button);
     const SkinRect area = button->MainArea.rect;
     const QPoint corner =
         origin == PictureOrigin::OwnPosition ? QPoint(area.left, area.top) : QPoint(0, 0);
@@ -197,6 +223,7 @@ void Skin::LinkButton(std::string_view name, std::string_view partnerName, Partn
     SkinElement* button = FindButton(name);
     SkinElement* partner = FindButton(partnerName);
     if (!button || !partner) return;
+    SettleHeldFit(*partner);
     button->PartnerRect = partner->MainArea.rect;
     button->PartnerName = showPartner ? partner->Name : std::string();
     partner->Visible = showPartner;
@@ -217,6 +244,7 @@ void SetSpinNumber(SkinElement& button, SpinParts& spin, int value, const QStrin
 void Skin::InitSpin(std::string_view name, const SpinOptions& options) {
     SkinElement* button = FindButton(name);
     if (!button) return;
+    SettleHeldFit(*button);
     const SkinRect main = button->MainArea.rect;
     const int middle = main.bottom - (main.bottom - main.top) / 2;
     // A spinner made again keeps the looks of its parts.

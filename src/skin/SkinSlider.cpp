@@ -10,6 +10,7 @@ QSize Skin::ThumbSize(int thumbIndex) const {
 void Skin::InitSlider(std::string_view name, const SliderOptions& options) {
     SkinElement* button = FindButton(name);
     if (!button) return;
+    SettleHeldFit(*button);
     const SkinRect track = button->MainArea.rect;
     const bool wide = track.Width() >= track.Height();
     const bool flip = options.thumb == SliderThumb::Flipped;

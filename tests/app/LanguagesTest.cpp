@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "languages/AddedTexts.h"
 #include "languages/InterfaceTexts.h"
+#include "languages/SkinSets.h"
 #include "languages/StringTables.h"
 #include "profiles/ActionTemplates.h"
+#include "support/TempFolder.h"
 
 namespace vornex {
 namespace {
@@ -147,6 +152,77 @@ TEST(InterfaceFont, FallsBackToTheSystemTablesFontOnlyWhenThatIsInstalled) {
     EXPECT_EQ(hongKong.FallbackFont(), "微軟正黑體");
     EXPECT_EQ(ChooseInterfaceFont(hongKong.WantedFont(), hongKong.FallbackFont(), arialOnly),
               "微軟正黑體");
+}
+
+// The placeholders a text holds, in order ("%1%2" for "%1 of %2").
+std::string PlaceholdersOf(std::string_view text) {
+    static const std::regex placeholder("%[0-9]");
+    std::string found;
+    for (auto it = std::cregex_iterator(text.data(), text.data() + text.size(), placeholder);
+         it != std::cregex_iterator(); ++it) {
+        found += it->str();
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A translation that lost its "%1" would show the raw number nowhere, one with
+// an empty cell would show nothing, and two rows of one English text would make
+// the second unreachable.
+TEST(AddedTexts, EveryTextHasAllFourLanguagesWithItsPlaceholders) {
+    std::set<std::string_view> seen;
+    for (const AddedText& text : AddedTexts()) {
+        EXPECT_TRUE(seen.insert(text.english).second) << "twice: " << text.english;
+        for (const std::string_view translation :
+             {text.german, text.simplifiedChinese, text.traditionalChinese}) {
+            EXPECT_FALSE(translation.empty()) << text.english;
+            EXPECT_EQ(PlaceholdersOf(translation), PlaceholdersOf(text.english))
+                << text.english << " -> " << translation;
+        }
+    }
+}
+
+TEST(AddedTexts, AreFoundByTheirEnglishTextInEachLanguage) {
+    struct Case {
+        Language language;
+        const char* english;
+        const char* expected;
+    } const cases[] = {
+        {Language::German, "Start at logon", "Bei Anmeldung starten"},
+        {Language::SimplifiedChinese, "Game profiles", "游戏配置文件"},
+        {Language::TraditionalChinese, "Mouse battery low: %1 %", "滑鼠電量低：%1%"},
+        {Language::English, "Browse", "Browse"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AddedTextIn(c.language, c.english), c.expected) << c.english;
+    EXPECT_FALSE(FindAddedText(Language::German, "No such text"));
+    EXPECT_EQ(AddedTextIn(Language::German, "No such text"), "No such text");
+    const InterfaceTexts german(LanguageChoice{Language::English, Language::German});
+    EXPECT_EQ(german.Added("Game program"), "Spielprogramm");
+    EXPECT_EQ(InterfaceTexts().Added("Game program"), "Game program");  // no tables yet
+}
+
+TEST(SkinSets, TheLanguagesSetIsTakenWhenItHoldsTheMainSkin) {
+    test::TempFolder skins;
+    skins.Write("skin_config.ini", "[SCREEN]\n");
+    std::filesystem::create_directory(skins / "de");
+    skins.Write("de/skin_config.ini", "[SCREEN]\n");
+    // A folder of the name without the main skin is no set.
+    std::filesystem::create_directory(skins / "zh-Hant");
+    skins.Write("zh-Hant/other.ini", "[SCREEN]\n");
+    struct Case {
+        Language language;
+        std::filesystem::path expected;
+    } const cases[] = {
+        {Language::German, skins / "de"},
+        {Language::English, skins.path()},
+        {Language::SimplifiedChinese, skins.path()},  // no such set: the skins folder itself
+        {Language::TraditionalChinese, skins.path()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SkinSetFolder(skins.path(), c.language, "skin_config.ini"), c.expected)
+            << SkinSetName(c.language);
+    }
 }
 
 }  // namespace

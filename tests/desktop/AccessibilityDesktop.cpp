@@ -121,12 +121,28 @@ std::string AccessibilityDesktop::DemoLog() const {
 
 AccessibilityDesktop::ProbeResult AccessibilityDesktop::Probe(
     const std::vector<std::string>& commands) {
-    std::vector<std::string> arguments = {VORNEX_TEST_DESKTOP_DIR "/atspi_probe.py", kWindowTitle};
+    return ProbeWindow(kWindowTitle, commands);
+}
+
+AccessibilityDesktop::ProbeResult AccessibilityDesktop::ProbeWindow(
+    const std::string& title, const std::vector<std::string>& commands) {
+    std::vector<std::string> arguments = {VORNEX_TEST_DESKTOP_DIR "/atspi_probe.py", title};
     arguments.insert(arguments.end(), commands.begin(), commands.end());
-    const fs::path output = logs_ / ("probe" + std::to_string(++runs_) + ".txt");
-    ChildProcess probe("/usr/bin/python3", arguments, Environment(), output);
-    const std::optional<int> exitCode = probe.WaitForExit(60000);
-    return {exitCode.value_or(-1), probe.Output()};
+    return RunHere("/usr/bin/python3", arguments);
+}
+
+AccessibilityDesktop::ProbeResult AccessibilityDesktop::RunHere(
+    const fs::path& program, const std::vector<std::string>& arguments) {
+    const fs::path output = logs_ / ("run" + std::to_string(++runs_) + ".txt");
+    ChildProcess run(program, arguments, Environment(), output);
+    const std::optional<int> exitCode = run.WaitForExit(60000);
+    return {exitCode.value_or(-1), run.Output()};
+}
+
+std::unique_ptr<ChildProcess> AccessibilityDesktop::StartHere(
+    const fs::path& program, const std::vector<std::string>& arguments) {
+    const fs::path output = logs_ / ("started" + std::to_string(++runs_) + ".txt");
+    return std::make_unique<ChildProcess>(program, arguments, Environment(), output);
 }
 
 bool AccessibilityDesktop::Xdotool(const std::vector<std::string>& arguments) {

@@ -51,6 +51,15 @@ class AccessibilityDesktop {
         std::string out;
     };
     ProbeResult Probe(const std::vector<std::string>& commands);
+    // The same on the window titled `title`.
+    ProbeResult ProbeWindow(const std::string& title, const std::vector<std::string>& commands);
+    // `program` with `arguments` in the desktop's environment (its display and
+    // session bus), until it ends.
+    ProbeResult RunHere(const std::filesystem::path& program,
+                        const std::vector<std::string>& arguments);
+    // `program` started in the desktop's environment, left running.
+    std::unique_ptr<ChildProcess> StartHere(const std::filesystem::path& program,
+                                            const std::vector<std::string>& arguments);
     // xdotool with `arguments` on this display; false when it failed.
     bool Xdotool(const std::vector<std::string>& arguments);
 

@@ -68,7 +68,8 @@ TEST_F(MacroLibraryFileTest, DamagedDefaultFileIsKeptAndSetAsideBySaving) {
          LibraryError::ChecksumMismatch},
     };
     std::vector<std::string> told;
-    model.SetNotTakenListener([&](const std::string& text) { told.push_back(text); });
+    QObject::connect(&model, &MacroModel::libraryNotTaken,
+                     [&](const QString& text) { told.push_back(text.toStdString()); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder / "config");

@@ -79,7 +79,14 @@ TEST_F(MacroModelTest, DeleteKeepsListAndSlotsTogetherAndSelectsWhatIsLeft) {
     for (const Case& c : cases) {
         Load(c.names);
         model.SelectMacro(c.selected);
+        // Whoever follows the list finds the library as the list says.
+        std::vector<Names> heard;
+        const QMetaObject::Connection follow = QObject::connect(
+            &model, &MacroModel::listChanged, [&] { heard.push_back(SlotNames()); });
         model.DeleteMacro(c.deleted);
+        QObject::disconnect(follow);
+        for (const Names& shown : heard)
+            EXPECT_EQ(shown, c.after) << c.what;
         EXPECT_EQ(model.MacroList(), c.after) << c.what;
         EXPECT_EQ(SlotNames(), c.after) << c.what;
         EXPECT_EQ(model.Selection(), c.selection) << c.what;
@@ -105,7 +112,7 @@ TEST_F(MacroModelTest, AddAppendsAStockMacroAtTheEnd) {
     Load({"A", "B"});
     model.SelectMacro(0);
     int notified = 0;
-    model.SetListeners({.listChanged = [&] { ++notified; }});
+    QObject::connect(&model, &MacroModel::listChanged, [&] { ++notified; });
 
     EXPECT_EQ(model.AddMacro(), 2);
     EXPECT_EQ(model.MacroList(), (Names{u"A", u"B", u""}));
@@ -162,8 +169,8 @@ TEST_F(MacroModelTest, SelectKeepsTheWorkingRecordsRepeatSettings) {
     SetRepeatMode(working, RepeatMode::UntilReleased);
     int selections = 0;
     int refreshes = 0;
-    model.SetListeners(
-        {.selectionChanged = [&] { ++selections; }, .workingRecordChanged = [&] { ++refreshes; }});
+    QObject::connect(&model, &MacroModel::selectionChanged, [&] { ++selections; });
+    QObject::connect(&model, &MacroModel::workingRecordChanged, [&] { ++refreshes; });
 
     model.SelectMacro(1);
     EXPECT_EQ(model.Selection(), 1);

@@ -347,6 +347,51 @@ TEST(SkinText, FittedHotAreaFollowsTheText) {
     EXPECT_EQ(e.TextRect, (SkinRect{20, 12, 100, 38}));
 }
 
+// Texts set while fitting is held keep their hot areas until FitHeldTexts, which
+// leaves every element exactly as fitting at once does: the font of the look the
+// element had when its text was set, empty texts and unfitted elements at once,
+// and a partner's area read by LinkButton already fitted.
+TEST(SkinText, HeldFitsEndAsIfFittedAtOnce) {
+    SkinFixture fixture(
+        {"A,10,5,180,20", "B,10,30,60,60", "C,80,30,110,20", "D,80,55,110,20", "L,80,80,110,15"});
+    auto atOnce = fixture.Create();
+    auto held = fixture.Create();
+    held->HoldTextFitting();
+    for (Skin* skin : {atOnce.get(), held.get()}) {
+        skin->SetTextFont("A", "Hello", {.Size = 10}, {.fitHotArea = true});
+        skin->SetTextFont("B", "Words broken into lines", {.Size = 9},
+                          {.align = TextAlign::Center, .wrap = true, .fitHotArea = true});
+        // Checked, its text is measured with the down look's font.
+        skin->MakeToggle("C", -1);
+        skin->SetButtonChecked("C", true);
+        skin->SetTextFonts("C", "Down",
+                           {{.Size = 8}, {.Size = 8}, {.Size = 14, .Style = FontStyle::Bold}},
+                           {.align = TextAlign::Right, .fitHotArea = true});
+        skin->SetButtonChecked("C", false);
+        skin->SetTextFont("D", "", {.Size = 10}, {.fitHotArea = true});
+        skin->SetTextFont("L", "Not fitted", {.Size = 10});
+        skin->SetButtonText("A", "Hello again");
+        skin->LinkButton("L", "B", PartnerDisplay::Shown);
+    }
+    const SkinElement& a = *held->FindButton("A");
+    EXPECT_EQ(a.MainArea.rect, a.OriginalRect);  // waits
+    EXPECT_TRUE(held->FindButton("D")->MainArea.rect.IsEmpty());
+    held->FitHeldTexts();
+    for (const std::string_view name : {"A", "B", "C", "D", "L"}) {
+        SCOPED_TRACE(std::string(name));
+        const SkinElement& expected = *atOnce->FindButton(name);
+        const SkinElement& fitted = *held->FindButton(name);
+        EXPECT_EQ(fitted.MainArea.rect, expected.MainArea.rect);
+        EXPECT_EQ(fitted.PartnerRect, expected.PartnerRect);
+        EXPECT_EQ(fitted.DownFont, expected.DownFont);
+    }
+    EXPECT_NE(atOnce->FindButton("C")->MainArea.rect, atOnce->FindButton("C")->OriginalRect);
+    // From now on a text is fitted as it is set.
+    held->SetButtonText("A", "Hi");
+    atOnce->SetButtonText("A", "Hi");
+    EXPECT_EQ(a.MainArea.rect, atOnce->FindButton("A")->MainArea.rect);
+}
+
 TEST(SkinToggle, CheckingARadioUnchecksOnlyItsGroup) {
     SkinFixture fixture({"A,0,0,10,10", "B,20,0,10,10", "C,40,0,10,10", "D,60,0,10,10"});
     auto skin = fixture.Create();
@@ -403,6 +448,27 @@ TEST(SkinLink, PartnerAreaAndTextFollowTheElementState) {
     EXPECT_EQ(skin->Composition().copy(50, 10, 60, 20), Solid(60, 20, kNormalColor));
     skin->LinkButton("Btn", "Nobody", PartnerDisplay::Shown);  // both must exist
     EXPECT_FALSE(withText.isNull());
+}
+
+// Linked both ways (a button and its label): painting one redraws the other's
+// text in the other's own size, in the painted one's state.
+TEST(SkinLink, APartnersTextKeepsItsOwnFont) {
+    SkinFixture fixture({"Btn,10,10,40,20", "Label,60,10,60,20"});
+    auto skin = fixture.Create();
+    skin->SetTextFont("Btn", "Btn", {.Size = 14, .Color = 0}, {.align = TextAlign::Left});
+    skin->SetTextFont("Label", "Label", {.Size = 7, .Color = 0}, {.align = TextAlign::Left});
+    skin->LinkButton("Btn", "Label", PartnerDisplay::Shown);
+    skin->LinkButton("Label", "Btn", PartnerDisplay::Shown);
+    skin->SetButtonText("Label", "Copy");
+    const QImage label = skin->Composition().copy(60, 10, 60, 20);
+    skin->SetButtonText("Btn", "Copy");
+    const QImage button = skin->Composition().copy(10, 10, 40, 20);
+    EXPECT_EQ(skin->Composition().copy(60, 10, 60, 20), label)
+        << "the label took the button's font";
+    skin->SetButtonText("Label", "Paste");
+    skin->SetButtonText("Label", "Copy");
+    EXPECT_EQ(skin->Composition().copy(10, 10, 40, 20), button)
+        << "the button took the label's font";
 }
 
 TEST(SkinPictures, AreCopiedIntoTheStatePicturesForGood) {

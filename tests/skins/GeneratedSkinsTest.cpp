@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "skin/MaskRegion.h"
 #include "skin/Skin.h"
@@ -15,6 +16,7 @@
 #include "support/SkinProbe.h"
 #include "ui/KnownSkins.h"
 #include "ui/skinnames/MainSkin.h"
+#include "ui/skinnames/Pages.h"
 
 namespace vornex {
 namespace {
@@ -31,6 +33,13 @@ fs::path SkinsFolder() {
     return ProgramFolder() / "skins";
 }
 
+// The skin set these tests check: the English one, or the one VORNEX_SKIN_SET
+// names ("de", "zh-Hans", "zh-Hant"), which must hold the same skins.
+fs::path SetFolder() {
+    const char* set = std::getenv("VORNEX_SKIN_SET");
+    return set ? SkinsFolder() / set : SkinsFolder();
+}
+
 struct LoadedSkin {
     QWidget owner;
     std::unique_ptr<Skin> skin;
@@ -39,7 +48,7 @@ struct LoadedSkin {
 std::unique_ptr<LoadedSkin> Load(std::string_view file) {
     auto loaded = std::make_unique<LoadedSkin>();
     Result<std::unique_ptr<Skin>> made =
-        CreateSkin(SkinsFolder(), file, &loaded->owner, nullptr, 0, 0);
+        CreateSkin(SetFolder(), file, &loaded->owner, nullptr, 0, 0);
     if (made) loaded->skin = std::move(made).Value();
     return loaded;
 }
@@ -133,7 +142,7 @@ TEST_P(KnownSkinTest, BuildsAndDeclaresEveryNameItsWindowUses) {
     const KnownSkin& known = GetParam();
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin) << known.file;
-    const auto definition = LoadSkinDefinition(SkinsFolder() / known.file);
+    const auto definition = LoadSkinDefinition(SetFolder() / known.file);
     ASSERT_TRUE(definition);
     EXPECT_TRUE(definition->skipped.empty()) << known.file << ": " << definition->skipped[0].value;
     const std::vector<std::string> missing = MissingElementNames(known, definition->elements);
@@ -163,7 +172,7 @@ TEST_P(KnownSkinTest, PicturesShareOneSizeAndHoldEveryElement) {
         EXPECT_EQ(QImage(QString::fromStdString(probe.MaskFile().string())).size(), size)
             << known.file;
     }
-    const auto definition = LoadSkinDefinition(SkinsFolder() / known.file);
+    const auto definition = LoadSkinDefinition(SetFolder() / known.file);
     ASSERT_TRUE(definition);
     const QRect picture(QPoint(0, 0), size);
     for (const ElementDefinition& e : definition->elements) {
@@ -204,8 +213,12 @@ TEST_P(KnownSkinTest, DefaultTextColoursContrastWithTheirField) {
     const KnownSkin& known = GetParam();
     const auto loaded = Load(known.file);
     ASSERT_TRUE(loaded->skin);
+    // The frame's "Macro" is a page tab: its centre may fall on its own label,
+    // and no text takes the default colour there.
+    const bool frame = known.file == skinnames::main_skin::kFile;
     for (const auto& button : loaded->skin->Buttons()) {
         if (!kDefaultTextColour.contains(button->Name)) continue;
+        if (frame && IndexOfName(button->Name, skinnames::kPageTabs) >= 0) continue;
         EXPECT_GE(std::abs(Luma(button->TextColor) - Luma(button->BackColor)), 150)
             << known.file << ": " << button->Name;
     }
@@ -317,7 +330,7 @@ TEST(GeneratedSkins, ModelPicturesCoverTheirElements) {
                                                                  {"WebImage", "P21_Web.png"},
                                                                  {"HintImage", "P21_Hint.png"}};
     for (const auto& [element, file] : pictures) {
-        const QImage picture(QString::fromStdString((SkinsFolder() / file).string()));
+        const QImage picture(QString::fromStdString((SetFolder() / file).string()));
         ASSERT_FALSE(picture.isNull()) << file;
         EXPECT_FALSE(picture.isGrayscale()) << file;
         for (const KnownSkin& known : KnownSkins()) {
@@ -358,6 +371,43 @@ TEST(GeneratedSkins, TrayIconsHoldEverySizeWithTransparency) {
     for (const QImage* pictures : {largest, smallest}) {
         EXPECT_NE(pictures[2], pictures[0]) << "low battery and connected must differ";
         EXPECT_NE(pictures[2], pictures[1]) << "low battery and unplugged must differ";
+    }
+}
+
+// Every set is drawn from the same descriptions as the English one: the same
+// files, elements and pictures' sizes, only the words differ, and they show.
+TEST(GeneratedSkins, EverySetHasTheEnglishLayoutInItsOwnWords) {
+    std::set<fs::path> english;
+    for (const auto& file : fs::directory_iterator(SkinsFolder())) {
+        if (file.is_regular_file()) english.insert(file.path().filename());
+    }
+    for (const char* set : {"de", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(set);
+        std::set<fs::path> files;
+        for (const auto& file : fs::directory_iterator(SkinsFolder() / set))
+            files.insert(file.path().filename());
+        EXPECT_EQ(files, english);
+        for (const KnownSkin& known : KnownSkins()) {
+            const auto ours = LoadSkinDefinition(SkinsFolder() / set / known.file);
+            const auto theirs = LoadSkinDefinition(SkinsFolder() / known.file);
+            ASSERT_TRUE(ours && theirs) << known.file;
+            ASSERT_EQ(ours->elements.size(), theirs->elements.size()) << known.file;
+            for (std::size_t i = 0; i < ours->elements.size(); ++i) {
+                const ElementDefinition& a = ours->elements[i];
+                const ElementDefinition& b = theirs->elements[i];
+                EXPECT_EQ(std::tie(a.name, a.x, a.y, a.w, a.h, a.dx, a.dy),
+                          std::tie(b.name, b.x, b.y, b.w, b.h, b.dx, b.dy))
+                    << known.file;
+            }
+            // Each skin paints words, so its Normal picture is not the English one.
+            const QImage normal(
+                QString::fromStdString((SkinsFolder() / set / ours->normal).string()));
+            const QImage englishNormal(
+                QString::fromStdString((SkinsFolder() / theirs->normal).string()));
+            EXPECT_EQ(normal.size(), englishNormal.size()) << known.file;
+            EXPECT_NE(normal, englishNormal) << known.file;
+            EXPECT_NE(ours->title, theirs->title.empty() ? "-" : theirs->title) << known.file;
+        }
     }
 }
 

@@ -27,8 +27,13 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
-OffscreenProgram::OffscreenProgram(StartMode mode, std::function<bool()> trayAvailable) {
+OffscreenProgram::OffscreenProgram(StartMode mode, std::function<bool()> trayAvailable,
+                                   std::optional<int> languageSetting) {
     LinkProgramData(folder.path());
+    if (languageSetting) {
+        folder.Write("language.ini",
+                     "[Setting]\nLanguage=" + std::to_string(*languageSetting) + "\n");
+    }
     auto core = std::make_unique<AppCore>(folder.path(), SimulatedBackends(receiver));
     receiver.SetIdentity(core->Config().vid, core->Config().pid);
     const QString instanceFolder = QString::fromStdString(folder.path().string());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 // pointer settings, and the shell after start-up. For tests and benchmarks.
 class OffscreenProgram {
   public:
-    // `trayAvailable` stands for the desktop's tray (the offscreen platform has none).
+    // `trayAvailable` stands for the desktop's tray (the offscreen platform has none);
+    // `languageSetting`, when given, is written into language.ini before the start.
     explicit OffscreenProgram(
         StartMode mode = StartMode::Normal,
-        std::function<bool()> trayAvailable = [] { return true; });
+        std::function<bool()> trayAvailable = [] { return true; },
+        std::optional<int> languageSetting = std::nullopt);
     ~OffscreenProgram();
     OffscreenProgram(const OffscreenProgram&) = delete;
     OffscreenProgram& operator=(const OffscreenProgram&) = delete;

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "UiFixture.h"
+#include "macros/MacroLibraryFile.h"
+#include "macros/MacroRecord.h"
 #include "platform/keyboard/NativeKeys.h"
 #include "skin/Skin.h"
 #include "skin/SkinKeyboard.h"
@@ -59,6 +61,19 @@ void WalkMenu(QMenu* menu, QStringList path) {
 }
 
 }  // namespace
+
+void WriteMacroLibrary(const std::filesystem::path& file, int count) {
+    MacroLibrary library;
+    library.SetCount(count);
+    for (int i = 0; i < count; ++i) {
+        ButtonAssignment macro = StockMacroRecord();
+        SetMacroName(macro, u"M" + std::u16string(QString::number(i).toStdU16String()));
+        AppendEvent(macro.action.events, kKeyA, true);
+        AppendEvent(macro.action.events, kKeyA, false);
+        library.Slot(i) = macro;
+    }
+    ASSERT_TRUE(WriteMacroLibraryFile(file, library));
+}
 
 Awaited ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect) {
     return WhenFound([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },

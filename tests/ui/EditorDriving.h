@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 class QMenu;
@@ -33,6 +34,10 @@ std::vector<Event> EventsOf(const ButtonAssignment& record);
 // Chooses the item at `path` (object names, outer menu first) of the next
 // popup menu that opens, as a user does with the keyboard; an empty path
 // closes the menu. `inspect` sees the outer menu first.
+// A macro library of `count` macros named "M0", "M1", ..., each the events A
+// press, A release, written to `file`.
+void WriteMacroLibrary(const std::filesystem::path& file, int count);
+
 Awaited ChooseMenuItem(QStringList path, std::function<void(QMenu&)> inspect = {});
 
 // A key event with the native scan code of Linux input key `inputCode`, sent

@@ -99,7 +99,7 @@ TEST_F(HandMadeLevelsTest, APickedColourIsStoredForSelectorsPastTheGrid) {
         std::int32_t expected;
     };
     const Case cases[] = {{40, -40}, {-40, -40}, {INT_MAX, -INT_MAX}, {INT_MIN, INT_MIN}, {7, -7}};
-    ui.Core().Palette().SetSlot(0, static_cast<std::int32_t>(kPaletteColor));
+    (void)ui.Core().Palette().SetSlot(0, static_cast<std::int32_t>(kPaletteColor));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selector);
         LoadLevel(c.selector);
@@ -121,7 +121,7 @@ TEST_F(HandMadeLevelsTest, APickedColourIsStoredForSelectorsPastTheGrid) {
 TEST_F(HandMadeLevelsTest, AddToMyColoursWithALevelPastTheSix) {
     const std::filesystem::path file = PaletteFileName(ui.Core().DataFolder());
     std::filesystem::remove(file);
-    const CustomPalette before = ui.Core().Palette();
+    const CustomPalette before = ui.Core().Palette().Colors();
     for (const std::uint8_t level : {std::uint8_t{6}, std::uint8_t{200}}) {
         SCOPED_TRACE(static_cast<int>(level));
         test::EditWorking(ui.Core().Profiles(), [level](ProfileRecord& r) { r.dpiLevel = level; });
@@ -129,7 +129,7 @@ TEST_F(HandMadeLevelsTest, AddToMyColoursWithALevelPastTheSix) {
         EXPECT_FALSE(Page().FindButton(names::kAppendToUser)->Enabled);
         ui.ClickPage(kLightingPage, names::kAppendToUser);
         for (int slot = 0; slot < CustomPalette::kShownSlots; ++slot)
-            EXPECT_EQ(ui.Core().Palette().Color(slot), before.Color(slot)) << slot;
+            EXPECT_EQ(ui.Core().Palette().Colors().Color(slot), before.Color(slot)) << slot;
         EXPECT_FALSE(std::filesystem::exists(file));
     }
     ui.ClickPage(kLightingPage, names::kDpiLevel[2]);

@@ -53,7 +53,8 @@ class LightingPageTest : public ::testing::Test {
     }
     void FillPalette() {
         for (int slot = 0; slot < CustomPalette::kShownSlots; ++slot)
-            ui.Core().Palette().SetSlot(slot, static_cast<std::int32_t>(RgbColor(1, 2, slot)));
+            (void)ui.Core().Palette().SetSlot(slot,
+                                              static_cast<std::int32_t>(RgbColor(1, 2, slot)));
         ui.Window().RefreshPages();
     }
 
@@ -208,7 +209,7 @@ TEST_F(LightingPageTest, UserColourOnAnEmptySlotGivesBlack) {
 }
 
 TEST_F(LightingPageTest, UserColourFromThePalette) {
-    ui.Core().Palette().SetSlot(5, static_cast<std::int32_t>(kOrange));
+    (void)ui.Core().Palette().SetSlot(5, static_cast<std::int32_t>(kOrange));
     ui.Window().RefreshPages();
     EXPECT_EQ(SwatchColor(names::kUserColor[5]), kOrange);
     ui.ClickPage(kLightingPage, names::kUserColor[5]);
@@ -218,10 +219,11 @@ TEST_F(LightingPageTest, UserColourFromThePalette) {
 }
 
 TEST_F(LightingPageTest, AppendToUserFillsTheFirstFreeSlotAndSaves) {
-    ui.Core().Palette().SetSlot(0, static_cast<std::int32_t>(kOrange));
+    (void)ui.Core().Palette().SetSlot(0, static_cast<std::int32_t>(kOrange));
     ui.Window().RefreshPages();
     ui.ClickPage(kLightingPage, names::kAppendToUser);  // level 1: cyan
-    EXPECT_EQ(ui.Core().Palette().SlotValue(1), static_cast<std::int32_t>(StandardColorTable[17]));
+    EXPECT_EQ(ui.Core().Palette().Colors().SlotValue(1),
+              static_cast<std::int32_t>(StandardColorTable[17]));
     EXPECT_TRUE(Page().IsButtonChecked(names::kUserColor[1]));
     EXPECT_EQ(SwatchColor(names::kUserColor[1]), StandardColorTable[17]);
     std::ifstream file(PaletteFile(), std::ios::binary);
@@ -231,24 +233,24 @@ TEST_F(LightingPageTest, AppendToUserFillsTheFirstFreeSlotAndSaves) {
 }
 
 TEST_F(LightingPageTest, AppendToUserOverwritesTheCheckedSlot) {
-    ui.Core().Palette().SetSlot(1, static_cast<std::int32_t>(kOrange));
+    (void)ui.Core().Palette().SetSlot(1, static_cast<std::int32_t>(kOrange));
     ui.Window().RefreshPages();
     ui.ClickPage(kLightingPage, names::kUserColor[1]);
     PressFieldAt(QPoint(100, 5));  // the slot stays checked while the colour changes
     const std::uint32_t picked = Picker().Color();
     ASSERT_TRUE(Page().IsButtonChecked(names::kUserColor[1]));
     ui.ClickPage(kLightingPage, names::kAppendToUser);
-    EXPECT_EQ(ui.Core().Palette().Color(1), picked);
-    EXPECT_EQ(ui.Core().Palette().FirstFreeSlot(), 0);
+    EXPECT_EQ(ui.Core().Palette().Colors().Color(1), picked);
+    EXPECT_EQ(ui.Core().Palette().Colors().FirstFreeSlot(), 0);
 }
 
 TEST_F(LightingPageTest, AppendToUserDisablesItselfWhenThePaletteIsFull) {
     FillPalette();
-    ASSERT_EQ(ui.Core().Palette().Find(LevelColor(Selected(), 1)), -1);
+    ASSERT_EQ(ui.Core().Palette().Colors().Find(LevelColor(Selected(), 1)), -1);
     ui.ClickPage(kLightingPage, names::kAppendToUser);
     EXPECT_FALSE(Page().FindButton(names::kAppendToUser)->Enabled);
     for (int slot = 0; slot < CustomPalette::kShownSlots; ++slot)
-        EXPECT_EQ(ui.Core().Palette().Color(slot), RgbColor(1, 2, slot));
+        EXPECT_EQ(ui.Core().Palette().Colors().Color(slot), RgbColor(1, 2, slot));
     // Choosing a slot gives it something to overwrite again.
     ui.ClickPage(kLightingPage, names::kUserColor[4]);
     EXPECT_TRUE(Page().FindButton(names::kAppendToUser)->Enabled);
@@ -269,15 +271,15 @@ TEST_F(LightingPageTest, UnwritablePaletteKeepsThePageAndWhatIsStored) {
     ui.ClickPage(kLightingPage, names::kAppendToUser);
     EXPECT_TRUE(warned);
     EXPECT_TRUE(std::filesystem::is_directory(file / "kept"));
-    EXPECT_EQ(ui.Core().Palette().Color(0), StandardColorTable[17]);
-    EXPECT_EQ(ui.Core().Palette().Color(1), StandardColorTable[1]);  // kept for this run
+    EXPECT_EQ(ui.Core().Palette().Colors().Color(0), StandardColorTable[17]);
+    EXPECT_EQ(ui.Core().Palette().Colors().Color(1), StandardColorTable[1]);  // kept for this run
     EXPECT_EQ(SwatchColor(names::kUserColor[1]), StandardColorTable[1]);
     ui.ClickPage(kLightingPage, names::kGridCell[5]);  // the page still works
     EXPECT_EQ(Level(4).colorSelector.Get(), 5);
 }
 
 TEST_F(LightingPageTest, OkSendsTheChosenColours) {
-    ui.Core().Palette().SetSlot(5, static_cast<std::int32_t>(kOrange));
+    (void)ui.Core().Palette().SetSlot(5, static_cast<std::int32_t>(kOrange));
     ui.Window().RefreshPages();
     ui.ClickPage(kLightingPage, names::kDpiColor[5]);
     ui.ClickPage(kLightingPage, names::kGridCell[21]);

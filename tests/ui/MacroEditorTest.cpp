@@ -59,18 +59,7 @@ class MacroEditorTest : public ::testing::Test {
     const ButtonAssignment& Button(int j) { return ui.Core().Profiles().Selected().buttons[j]; }
 
     // A library of macros named "M0", "M1", ... with the events A press, A release.
-    void WriteLibrary(int count) {
-        MacroLibrary library;
-        library.SetCount(count);
-        for (int i = 0; i < count; ++i) {
-            ButtonAssignment macro = StockMacroRecord();
-            SetMacroName(macro, u"M" + std::u16string(QString::number(i).toStdU16String()));
-            AppendEvent(macro.action.events, kKeyA, true);
-            AppendEvent(macro.action.events, kKeyA, false);
-            library.Slot(i) = macro;
-        }
-        ASSERT_TRUE(WriteMacroLibraryFile(Macros().DefaultLibraryPath(), library));
-    }
+    void WriteLibrary(int count) { test::WriteMacroLibrary(Macros().DefaultLibraryPath(), count); }
 
     // Opens button 1's menu item `item` and runs `inDialog` in the dialog,
     // which must open: every check of a test lies inside it.

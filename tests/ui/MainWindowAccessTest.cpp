@@ -145,7 +145,10 @@ TEST(SpokenNamesTest, SkinTextsThatTheTablesHoldAreReadInTheInterfaceLanguage) {
     } const cases[] = {
         {&german, "Report rate", "Bericht Rate"},
         {&german, "Report rate 500 Hz", "Report rate 500 Hz"},  // not a table entry
-        {&chinese, "Arial", "Arial"},                           // the font entry is no text
+        // A skin in English words (someone else's) is read in the language too.
+        {&german, "Button functions", "Tastenfunktionen"},
+        {&chinese, "Button functions", "按键功能"},
+        {&chinese, "Arial", "Arial"},  // the font entry is no text
         {&english, "Report rate", "Report rate"},
     };
     for (const Case& c : cases) {

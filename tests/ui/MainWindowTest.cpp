@@ -272,6 +272,62 @@ TEST(StartWithHide, TheFirstConnectionLeavesTheWindowHidden) {
     EXPECT_TRUE(ui.Window().isVisible());
 }
 
+// Every skin of the window, main skin first.
+std::vector<Skin*> SkinsOf(const MainWindow& window) {
+    std::vector<Skin*> skins{window.MainSkin()};
+    for (int i = 0; i < kPageCount; ++i)
+        skins.push_back(window.PageSkin(i));
+    return skins;
+}
+
+// A window started in the tray measures no text and chooses no font until it is
+// first shown; then its hot areas, fonts and texts are exactly those of a window
+// built on screen, which fits each text as it is set.
+TEST(StartWithHide, TheFirstShowFitsTheTextsAsAWindowBuiltOnScreen) {
+    UiFixture tray(StartMode::Hide);
+    ASSERT_NO_FATAL_FAILURE(tray.PlugIn());
+    const SkinElement& version = *tray.Window().MainSkin()->FindButton(names::kSoftwareVersion);
+    EXPECT_EQ(version.MainArea.rect, version.OriginalRect) << "measured while hidden";
+    const QString defaultFamily = tray.Window().font().family();
+    tray.shell->Tray().ConfigAction().trigger();
+    ASSERT_TRUE(tray.Window().isVisible());
+    EXPECT_NE(version.MainArea.rect, version.OriginalRect);
+
+    UiFixture onScreen(StartMode::Hide);
+    onScreen.Window().show();
+    ASSERT_TRUE(onScreen.Window().BuildMainWindow());
+    ASSERT_NO_FATAL_FAILURE(onScreen.PlugIn());
+    onScreen.shell->ShowConfigWindow(true, false);
+
+    EXPECT_EQ(tray.Window().font().family(), onScreen.Window().font().family());
+    EXPECT_NE(tray.Window().font().family(), defaultFamily) << "the interface font was not taken";
+    const std::vector<Skin*> expected = SkinsOf(onScreen.Window());
+    const std::vector<Skin*> shown = SkinsOf(tray.Window());
+    for (std::size_t s = 0; s < shown.size(); ++s) {
+        ASSERT_EQ(shown[s]->Buttons().size(), expected[s]->Buttons().size());
+        for (std::size_t i = 0; i < shown[s]->Buttons().size(); ++i) {
+            const SkinElement& got = *shown[s]->Buttons()[i];
+            const SkinElement& want = *expected[s]->Buttons()[i];
+            SCOPED_TRACE("skin " + std::to_string(s) + ", " + got.Name);
+            EXPECT_EQ(got.MainArea.rect, want.MainArea.rect);
+            EXPECT_EQ(got.PartnerRect, want.PartnerRect);
+            EXPECT_EQ(got.TextRect, want.TextRect);
+            EXPECT_EQ(got.NormalFont, want.NormalFont);
+            EXPECT_EQ(got.OverFont, want.OverFont);
+            EXPECT_EQ(got.DownFont, want.DownFont);
+            EXPECT_EQ(got.Text, want.Text);
+        }
+    }
+    // What the window shows, its frame and the current page, painted whole
+    // (linked labels paint over each other, so the order of earlier paints shows).
+    const int page = tray.Window().CurrentPage();
+    for (Skin* skin : {onScreen.Window().MainSkin(), onScreen.Window().PageSkin(page)})
+        skin->PaintAll();
+    EXPECT_EQ(tray.Window().MainSkin()->Composition(), onScreen.Window().MainSkin()->Composition());
+    EXPECT_EQ(tray.Window().PageSkin(page)->Composition(),
+              onScreen.Window().PageSkin(page)->Composition());
+}
+
 }  // namespace
 }  // namespace vornex
 

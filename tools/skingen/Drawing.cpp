@@ -1,5 +1,7 @@
 // Drawing helpers and the decorations painted alike into every picture.
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "MouseDrawing.h"
 #include "Painting.h"
@@ -32,11 +34,44 @@ void FillRounded(QPainter& p, const QRectF& rect, qreal radius, const QColor& fi
     p.restore();
 }
 
+void SetTypeface(QPainter& p, const QStringList& families) {
+    QFont typeface = p.font();
+    typeface.setFamilies(families);
+    p.setFont(typeface);
+}
+
+QFont TextFont(const QPainter& p, const QFont& sizeAndWeight) {
+    QFont font = sizeAndWeight;
+    if (const QStringList families = p.font().families(); !families.isEmpty())
+        font.setFamilies(families);
+    return font;
+}
+
+namespace {
+
+// German words run longer than English ones: such a text gets smaller to fit.
+QFont FittedFont(QFont font, const QRectF& rect, const QString& text, int flags) {
+    const int wanted = font.pixelSize();
+    const int smallest = std::max(8, wanted * 3 / 4);
+    const bool wrapped = (flags & Qt::TextWordWrap) != 0;
+    for (int size = wanted; size > smallest; --size) {
+        font.setPixelSize(size);
+        const QRectF needed = QFontMetricsF(font).boundingRect(rect, flags, text);
+        if (needed.width() <= rect.width() && (!wrapped || needed.height() <= rect.height()))
+            return font;
+    }
+    font.setPixelSize(smallest);
+    return font;
+}
+
+}  // namespace
+
 void DrawText(QPainter& p, const QRectF& rect, const QString& text, const QFont& font,
               const QColor& color, int flags) {
     if (text.isEmpty()) return;
+    const QFont fitted = FittedFont(TextFont(p, font), rect, text, flags);
     p.save();
-    p.setFont(font);
+    p.setFont(fitted);
     p.setPen(color);
     p.drawText(rect, flags, text);
     p.restore();

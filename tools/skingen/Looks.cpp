@@ -138,8 +138,8 @@ void PaintRecord(QPainter& p, const Element& e, State state) {
     Colors c = ButtonColors(state, false);
     if (on) c = {QColor(110, 30, 34), kRecord, Qt::white};
     FillRounded(p, Inner(e.rect), 6, c.fill, c.edge);
-    const QString text = on ? QStringLiteral("Stop") : e.label;
-    const QFont font = Font(13, true);
+    const QString text = on ? e.downLabel : e.label;
+    const QFont font = TextFont(p, Font(13, true));
     const int textWidth = QFontMetrics(font).horizontalAdvance(text);
     const qreal left = e.rect.center().x() - (textWidth + 18) / 2.0;
     const QPointF dot(left + 5, QRectF(e.rect).center().y());

@@ -31,11 +31,12 @@ void PaintGlobe(QPainter& p, QPointF c, qreal r, const QColor& color) {
     p.drawLine(c - QPointF(r * 0.85, -r * 0.5), c + QPointF(r * 0.85, r * 0.5));
 }
 
-QImage PaintWebPicture(int scale) {
+QImage PaintWebPicture(int scale, const Words& w) {
     const QSize size = kWebPictureSize;
     QImage image = NewPicture(size, scale);
     image.fill(kPage);
     QPainter p(&image);
+    SetTypeface(p, w.Families());
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient band(0, 0, size.width(), 0);
     band.setColorAt(0, QColor(16, 84, 106));
@@ -44,18 +45,19 @@ QImage PaintWebPicture(int scale) {
     p.setBrush(band);
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 8, 8);
     PaintGlobe(p, QPointF(36, size.height() / 2.0), 18, QColor(170, 228, 242));
-    DrawText(p, QRectF(68, 12, 200, 24), QStringLiteral("VORNEX online"), Font(16, true), Qt::white,
+    DrawText(p, QRectF(68, 12, 200, 24), w("VORNEX online"), Font(16, true), Qt::white,
              Qt::AlignLeft | Qt::AlignVCenter);
-    DrawText(p, QRectF(68, 38, 200, 20), QStringLiteral("Drivers, manuals and support"), Font(12),
+    DrawText(p, QRectF(68, 38, 200, 20), w("Drivers, manuals and support"), Font(12),
              QColor(190, 214, 224), Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 
-QImage PaintHintPicture(int scale) {
+QImage PaintHintPicture(int scale, const Words& w) {
     const QSize size = kHintPictureSize;
     QImage image = NewPicture(size, scale);
     image.fill(kPage);
     QPainter p(&image);
+    SetTypeface(p, w.Families());
     p.setRenderHint(QPainter::Antialiasing, true);
     FillRounded(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 8, kPanel, kPanelEdge);
     p.setPen(Qt::NoPen);
@@ -64,18 +66,18 @@ QImage PaintHintPicture(int scale) {
     DrawText(p, QRectF(14, size.height() / 2.0 - 12, 24, 24), QStringLiteral("i"), Font(15, true),
              QColor(8, 22, 28));
     DrawText(p, QRectF(50, 8, size.width() - 60, size.height() - 16),
-             QStringLiteral("Changes reach the mouse when you press OK or Apply."), Font(12), kText,
+             w("Changes reach the mouse when you press OK or Apply."), Font(12), kText,
              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
     return image;
 }
 
 }  // namespace
 
-std::vector<NamedImage> PaintModelPictures(int scale) {
+std::vector<NamedImage> PaintModelPictures(int scale, const Words& w) {
     return {
         {QStringLiteral("P21_Mouse.png"), PaintMousePicture(scale)},
-        {QStringLiteral("P21_Web.png"), PaintWebPicture(scale)},
-        {QStringLiteral("P21_Hint.png"), PaintHintPicture(scale)},
+        {QStringLiteral("P21_Web.png"), PaintWebPicture(scale, w)},
+        {QStringLiteral("P21_Hint.png"), PaintHintPicture(scale, w)},
     };
 }
 

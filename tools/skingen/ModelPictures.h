@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Thumbs.h"
+#include "Words.h"
 
 namespace vornex::skingen {
 
@@ -16,6 +17,6 @@ inline constexpr QSize kHintPictureSize{280, 64};
 
 // "P21_Mouse.png", "P21_Web.png" and "P21_Hint.png" (the 1x names at any scale),
 // which the program takes before the ".jpg" pictures of those names.
-std::vector<NamedImage> PaintModelPictures(int scale = 1);
+std::vector<NamedImage> PaintModelPictures(int scale = 1, const Words& w = Words());
 
 }  // namespace vornex::skingen

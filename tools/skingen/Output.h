@@ -6,7 +6,9 @@
 namespace vornex::skingen {
 
 // Writes "skins/" (definition files, state pictures, masks, slider thumbs and
-// model pictures) and the three tray icons into `programFolder`. Returns an
+// model pictures) in English, and the same in German and in Simplified and
+// Traditional Chinese into the sets' folders in it, and the three tray icons,
+// into `programFolder`. Returns an
 // empty text on success, else what failed.
 std::string WriteProgramFiles(const std::filesystem::path& programFolder);
 

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "SkinDescription.h"
 
@@ -25,6 +26,13 @@ enum class State { Normal, Over, Down, Disabled };
 // Small drawing helpers shared by the looks, decorations and model pictures.
 void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
                  const QColor& edge, qreal edgeWidth = 1.0);
+// A skin set's font families travel with the painter of its pictures: every
+// text then takes them, and its size and weight from the look that draws it.
+void SetTypeface(QPainter& painter, const QStringList& families);
+QFont TextFont(const QPainter& painter, const QFont& sizeAndWeight);
+
+// Draws `text` in `font` as TextFont gives it, made smaller where it would not fit
+// `rect` (its width, and its height when wrapped), down to three quarters.
 void DrawText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
               const QColor& color, int flags = Qt::AlignCenter);
 void DrawChevron(QPainter& painter, QPointF centre, qreal size, const QColor& color, bool up);

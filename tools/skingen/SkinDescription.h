@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ struct Element {
     // What a screen reader calls the element when its label does not say it
     // (sliders, spinners, numbered badges) or says too little out of context.
     QString spoken = {};
+    QString downLabel = {};  // what a Record element reads while it records
 };
 
 // The name written into the definition file for screen readers: `spoken`, or
@@ -95,6 +97,7 @@ struct SkinDescription {
     // The window's title and what it says (a message box's text), for screen readers.
     QString title = {};
     QString description = {};
+    QStringList families = {};  // the skin set's typeface; the Latin one when empty
 };
 
 }  // namespace vornex::skingen

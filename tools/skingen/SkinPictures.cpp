@@ -33,6 +33,7 @@ QImage PaintState(const SkinDescription& skin, State state, int scale) {
     QImage image = NewPicture(skin.size, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (!skin.families.isEmpty()) SetTypeface(p, skin.families);
     PaintBackground(p, skin);
     for (const Decoration& decoration : skin.decorations)
         PaintDecoration(p, decoration);
@@ -108,10 +109,6 @@ QString SpokenName(const Element& element) {
         case Look::Caption:
         case Look::Link:
             return element.label;
-        case Look::Close:
-            return QStringLiteral("Close");
-        case Look::Minimise:
-            return QStringLiteral("Minimise");
         default:
             return {};
     }

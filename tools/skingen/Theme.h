@@ -37,10 +37,16 @@ inline const QColor kMaskSolid{0, 0, 0};
 
 inline constexpr int kWindowRadius = 14;
 
-// DejaVu Sans is present on every Debian desktop; sizes are in pixels so that
-// pictures look the same at any screen resolution.
+// DejaVu Sans is present on every Debian desktop, and so is WenQuanYi Micro Hei
+// for Chinese where the table's own font is missing.
+inline const QString kLatinFamily = QStringLiteral("DejaVu Sans");
+inline const QString kCjkFamily = QStringLiteral("WenQuanYi Micro Hei");
+
+// Sizes are in pixels so that pictures look the same at any screen resolution.
+// The family is the Latin one; a skin set's own families come with its painter
+// (SetTypeface).
 inline QFont Font(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(kLatinFamily);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);

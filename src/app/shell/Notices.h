@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "bus/BatteryNotice.h"
+#include "bus/DesktopNotifier.h"
+#include "skin/SkinMessage.h"
 
 namespace vornex {
 
@@ -18,7 +20,9 @@ namespace vornex {
 class Notices {
   public:
     // `boxParent` gives the window error boxes belong to (may be null).
-    Notices(std::filesystem::path programFolder, std::function<QWidget*()> boxParent);
+    // Its notices are in `language`.
+    Notices(std::filesystem::path programFolder, Language language,
+            std::function<QWidget*()> boxParent);
     ~Notices();
     Notices(const Notices&) = delete;
     Notices& operator=(const Notices&) = delete;
@@ -33,16 +37,26 @@ class Notices {
     void Failure(FailureKind kind, const QString& message);
     // Said once per run: a closed window looks like the end of the utility.
     void WindowHiddenWithoutTray();
+    // Without a tray and without the mouse nothing shows that the utility
+    // runs: a desktop notification says so, or a skinned box where no
+    // notification server takes it.
+    // The box comes from `skinsFolder`.
+    void RunningUnseen(const std::filesystem::path& skinsFolder);
     // A battery reading; a notice when it becomes low.
     void BatteryLevel(int percent);
 
   private:
+    [[nodiscard]] QString IconFile() const;
+
     std::filesystem::path programFolder_;
+    Language language_;
     std::function<QWidget*()> boxParent_;
     std::map<FailureKind, QPointer<QMessageBox>> openBoxes_;
     bool noTrayNoticeGiven_ = false;
     LowBatteryWatch lowBattery_;
     std::unique_ptr<BatteryNotifier> batteryNotifier_;
+    std::unique_ptr<DesktopNotifier> runningNotifier_;
+    std::unique_ptr<SkinMessageBox> noticeBox_;
 };
 
 }  // namespace vornex

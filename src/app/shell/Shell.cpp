@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFontDatabase>
 #include <QMessageBox>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -12,10 +12,12 @@
 #include "bus/UtilityBus.h"
 #include "core/AppCore.h"
 #include "device/ReceiverIdentity.h"
+#include "languages/SkinSets.h"
 #include "languages/SystemLanguage.h"
 #include "platform/instance/InstanceClient.h"
 #include "platform/instance/InstanceLock.h"
 #include "platform/instance/InstanceServer.h"
+#include "ui/skinnames/MainSkin.h"
 #include "ui/window/MainWindow.h"
 
 namespace vornex {
@@ -25,21 +27,15 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<std::string> InstalledFontFamilies() {
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families())
-        families.push_back(family.toStdString());
-    return families;
-}
-
 }  // namespace
 
 Shell::Shell(std::unique_ptr<AppCore> core, ShellOptions options)
     : core_(std::move(core)),
       options_(std::move(options)),
-      skinsFolder_(options_.programFolder / "skins"),
       texts_(ChooseTables(core_->Language(), SystemLanguageId())),
-      notices_(options_.programFolder, [this] { return static_cast<QWidget*>(window_.get()); }) {
+      skinsFolder_(SkinSetFolder(options_.programFolder / "skins", texts_.Current(),
+                                 skinnames::main_skin::kFile)),
+      notices_(options_.programFolder, texts_.Current(), [this] { return BoxParent(); }) {
     showOnConnect_ = options_.mode != StartMode::Hide;
     QObject::connect(core_.get(), &AppCore::fileNotTaken, &follower_, [this](const QString& text) {
         if (startupComplete_) notices_.Failure(Notices::FailureKind::FileNotTaken, text);
@@ -66,7 +62,6 @@ bool Shell::RunStartup() {
     if (options_.mode == StartMode::Destroy) return false;
 
     window_ = std::make_unique<MainWindow>(*core_, texts_, skinsFolder_);
-    ApplyFont();
     LoadProfiles();
     if (const Status built = window_->BuildMainWindow(); !built) {
         qWarning().noquote() << "The skins could not be made:" << FromUtf8(built.Reason());
@@ -157,8 +152,10 @@ void Shell::FinishStartup() {
     if (server_) {
         QObject::connect(server_.get(), &InstanceServer::closeRequested, &follower_,
                          [this] { ExitClick(); });
-        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_,
-                         [this] { ShowConfigWindow(true, false); });
+        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_, [this] {
+            ShowConfigWindow(true, false);
+            SayRunningIfUnseen();
+        });
         if (const Status listening = server_->StartListening(); !listening) {
             qWarning().noquote() << "A second start cannot reach this one:"
                                  << FromUtf8(listening.Reason());
@@ -166,11 +163,25 @@ void Shell::FinishStartup() {
     }
     bus_ = OfferOnBus(*this, *games_, options_.busName);
     core_->StartDeviceLink();
+    // The logon start asked for nothing on screen. Asked once the controller's
+    // first scan (queued at its making) has run: a receiver already plugged in
+    // is connected by then.
+    if (options_.mode != StartMode::Hide)
+        QTimer::singleShot(0, &follower_, [this] { SayRunningIfUnseen(); });
+}
+
+// Without a tray and without the mouse nothing on screen shows that the
+// utility runs: a start and each second start say so.
+void Shell::SayRunningIfUnseen() {
+    if (core_->Connected() || options_.trayAvailable()) return;
+    notices_.RunningUnseen(skinsFolder_);
 }
 
 void Shell::OfferGameProfiles() {
-    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& message) {
-        notices_.Failure(Notices::FailureKind::SettingsWrite, message);
+    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& reason) {
+        notices_.Failure(
+            Notices::FailureKind::SettingsWrite,
+            FromUtf8(texts_.Added("The game profiles setting could not be saved: %1")).arg(reason));
     });
     QObject::connect(games_.get(), &GameWiring::changed, &follower_, [this] {
         if (bus_) bus_->StateChanged();
@@ -194,13 +205,10 @@ void Shell::ConnectCore() {
                      });
 }
 
-// The interface font: the current table's, or the system table's when only
-// that one is installed.
-void Shell::ApplyFont() {
-    if (QCoreApplication::closingDown()) return;
-    const std::vector<std::string> installed = InstalledFontFamilies();
-    window_->SetFontFamily(
-        FromUtf8(ChooseInterfaceFont(texts_.WantedFont(), texts_.FallbackFont(), installed)));
+// An error box shows in the window's font, also before the window was first shown.
+QWidget* Shell::BoxParent() {
+    if (window_) window_->ApplyInterfaceFont();
+    return window_.get();
 }
 
 void Shell::LoadProfiles() {
@@ -241,11 +249,11 @@ void Shell::SetUiEnabled(bool enabled) {
 void Shell::ExitClick() {
     exitMark_ = true;
     if (window_) window_->CloseForGood();
-    // A download in progress stops at its next wait; the destroy path still
-    // sends the held-back report-rate command.
+    // A command waiting for its echo ends the download now; the destroy path
+    // still sends the held-back report-rate command.
     core_->Link().SetTerminating(true);
-    // exit(), not quit(): this may run before the event loop or inside a
-    // download's wait, where quit() would be ignored.
+    // exit(), not quit(): this may run before the event loop, where quit()
+    // would be ignored.
     QCoreApplication::exit(0);
 }
 
@@ -267,9 +275,9 @@ void Shell::OnDownloadFinished(const DownloadResult& result) {
     if (result.failed)
         qInfo().noquote() << "Download stopped:" << FromUtf8(Describe(*result.failed));
     if (!result.saveError.empty()) {
-        notices_.Failure(
-            Notices::FailureKind::ProfilesSave,
-            QStringLiteral("The profiles could not be saved: %1").arg(FromUtf8(result.saveError)));
+        notices_.Failure(Notices::FailureKind::ProfilesSave,
+                         FromUtf8(texts_.Added("The profiles could not be saved: %1"))
+                             .arg(FromUtf8(result.saveError)));
     }
 }
 

@@ -72,19 +72,21 @@ class Shell {
     void ShowStartError(const QString& message);
     void FinishStartup();
     void ConnectCore();
-    void ApplyFont();
+    QWidget* BoxParent();
     void LoadProfiles();
     void OnReceiverConnected(bool firstConnection);
     void OnReceiverRemoved();
     void OnDownloadFinished(const DownloadResult& result);
     void OnBatteryLevel(int percent);
     void OnWindowHidden();
+    void SayRunningIfUnseen();
     void OfferGameProfiles();
 
     std::unique_ptr<AppCore> core_;
     ShellOptions options_;
-    std::filesystem::path skinsFolder_;
     InterfaceTexts texts_;
+    // The skin set of the interface language, else the skins folder itself.
+    std::filesystem::path skinsFolder_;
     TrayIndicator tray_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceLock> lock_;

@@ -54,8 +54,6 @@ TrayIndicator::TrayIndicator(TrayKind kind, QObject* parent)
     menu_.addSeparator();
     exit_ = menu_.addAction(QStringLiteral("Exit"));
     menu_.setDefaultAction(config_);
-    // The icon the tray shows until an icon file replaces it.
-    icon_.setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
     icon_.setContextMenu(&menu_);
     connect(config_, &QAction::triggered, this, [this] {
         if (enabled_) emit configRequested();
@@ -80,6 +78,11 @@ QIcon TrayIndicator::LoadIcons(const std::filesystem::path& folder) {
 
 void TrayIndicator::Show() {
     icon_.setToolTip(QString::fromUtf8(kProgramTitle));
+    ShowIcon();
+    // Only without an icon file: the style's picture reads through every
+    // picture plugin of the system.
+    if (icon_.icon().isNull())
+        icon_.setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
     icon_.show();
 }
 
@@ -126,6 +129,8 @@ void TrayIndicator::SetGameProfilesAvailable(bool available, const QString& reas
 void TrayIndicator::ApplyCaptions(const InterfaceTexts& texts) {
     config_->setText(FromUtf8(texts.TextOf(MenuCaptionIndex("Config"))));
     exit_->setText(FromUtf8(texts.TextOf(MenuCaptionIndex("Exit"))));
+    logon_->setText(FromUtf8(texts.Added("Start at logon")));
+    gameProfiles_->setText(FromUtf8(texts.Added("Game profiles")));
 }
 
 void TrayIndicator::OnActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -29,7 +29,8 @@ class TrayIndicator : public QObject {
     // Icon.ico, IconLow.ico and IconUnplug.ico of `folder`; a missing or empty
     // file leaves that icon empty. Returns the online icon.
     QIcon LoadIcons(const std::filesystem::path& folder);
-    // Makes the icon visible with its hint.
+    // Makes the icon visible with its hint: the loaded icon for the state, else
+    // the style's computer icon.
     void Show();
     // The offline icon while unplugged, the low-battery one while connected
     // with a low battery, else the online one; an icon that is not loaded

@@ -1,9 +1,8 @@
 #include "platform/pointer/GSettingsPointerBackend.h"
 
-#include <gio/gio.h>
-
 #include <cstring>
 
+#include "platform/pointer/GioLibrary.h"
 #include "platform/pointer/PointerSpeedScale.h"
 
 namespace vornex {
@@ -14,34 +13,38 @@ constexpr const char* kSchema = "org.gnome.desktop.peripherals.mouse";
 }  // namespace
 
 // Opened at the first use, not at start-up: a tray that never touches the
-// pointer settings keeps GSettings' backends and modules out of its memory.
+// pointer settings keeps GIO, GSettings' backends and modules out of its memory.
 struct GSettingsPointerBackend::Settings {
+    // Null without GIO, the schema or one of its keys.
     GSettings* Handle() {
         if (!opened) {
             opened = true;
-            handle = Open();
+            gio = GioLibrary::Load();
+            if (gio) handle = Open(*gio);
         }
         return handle;
     }
     ~Settings() {
         if (handle) {
-            g_settings_sync();
-            g_object_unref(handle);
+            gio->syncSettings();
+            gio->releaseObject(handle);
         }
     }
 
+    std::unique_ptr<GioLibrary> gio;
+
   private:
-    // g_settings_new aborts on a schema that is not installed, so look it up first.
-    static GSettings* Open() {
-        GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    // Opening a schema that is not installed aborts, so look it up first.
+    static GSettings* Open(const GioLibrary& gio) {
+        GSettingsSchemaSource* source = gio.defaultSchemaSource();
         if (!source) return nullptr;
-        GSettingsSchema* schema = g_settings_schema_source_lookup(source, kSchema, TRUE);
+        GSettingsSchema* schema = gio.lookupSchema(source, kSchema, TRUE);
         if (!schema) return nullptr;
-        const bool complete = g_settings_schema_has_key(schema, "speed") &&
-                              g_settings_schema_has_key(schema, "accel-profile") &&
-                              g_settings_schema_has_key(schema, "double-click");
-        GSettings* opened = complete ? g_settings_new_full(schema, nullptr, nullptr) : nullptr;
-        g_settings_schema_unref(schema);
+        const bool complete = gio.schemaHasKey(schema, "speed") &&
+                              gio.schemaHasKey(schema, "accel-profile") &&
+                              gio.schemaHasKey(schema, "double-click");
+        GSettings* opened = complete ? gio.openSettings(schema, nullptr, nullptr) : nullptr;
+        gio.releaseSchema(schema);
         return opened;
     }
 
@@ -71,36 +74,36 @@ int GSettingsPointerBackend::SpeedFromDesktop(double value) {
 
 std::optional<int> GSettingsPointerBackend::Speed() {
     if (!Available()) return std::nullopt;
-    return SpeedFromDesktop(g_settings_get_double(settings_->Handle(), "speed"));
+    return SpeedFromDesktop(settings_->gio->getDouble(settings_->Handle(), "speed"));
 }
 
 bool GSettingsPointerBackend::SetSpeed(int speed) {
     return Available() &&
-           g_settings_set_double(settings_->Handle(), "speed", SpeedToDesktop(speed));
+           settings_->gio->setDouble(settings_->Handle(), "speed", SpeedToDesktop(speed));
 }
 
 // "flat" is the only profile without acceleration; the desktop default
 // accelerates.
 std::optional<int> GSettingsPointerBackend::Acceleration() {
     if (!Available()) return std::nullopt;
-    gchar* profile = g_settings_get_string(settings_->Handle(), "accel-profile");
+    gchar* profile = settings_->gio->getString(settings_->Handle(), "accel-profile");
     const bool flat = std::strcmp(profile, "flat") == 0;
-    g_free(profile);
+    settings_->gio->freeMemory(profile);
     return flat ? 0 : 1;
 }
 
 bool GSettingsPointerBackend::SetAcceleration(int acceleration) {
-    return Available() && g_settings_set_string(settings_->Handle(), "accel-profile",
-                                                acceleration ? "adaptive" : "flat");
+    return Available() && settings_->gio->setString(settings_->Handle(), "accel-profile",
+                                                    acceleration ? "adaptive" : "flat");
 }
 
 std::optional<int> GSettingsPointerBackend::DoubleClickTime() {
     if (!Available()) return std::nullopt;
-    return g_settings_get_int(settings_->Handle(), "double-click");
+    return settings_->gio->getInt(settings_->Handle(), "double-click");
 }
 
 bool GSettingsPointerBackend::SetDoubleClickTime(int milliseconds) {
-    return Available() && g_settings_set_int(settings_->Handle(), "double-click", milliseconds);
+    return Available() && settings_->gio->setInt(settings_->Handle(), "double-click", milliseconds);
 }
 
 std::optional<int> GSettingsPointerBackend::WheelScrollLines() {

@@ -31,12 +31,19 @@ std::string_view UserColorName(int slot) {
 LightingPage::LightingPage(PageHost& host) : Page(host) {
     QObject::connect(&Profiles(), &ProfileModel::selectedProfileChanged, &follower_,
                      [this](ProfileModel::Change what) { FollowChange(what); });
+    PaletteModel& palette = Services().core.Palette();
+    QObject::connect(&palette, &PaletteModel::slotChanged, &follower_, [this] {
+        if (skin_) RefreshLighting(EditedLevelIndex());
+    });
+    QObject::connect(&palette, &PaletteModel::saveFailed, &follower_,
+                     [this](const QString& message) { ShowPaletteNotSaved(message); });
 }
 
 LightingPage::~LightingPage() = default;
 
 void LightingPage::Prepare(Skin& skin) {
     skin_ = &skin;
+    skin.Keyboard().SetColumnGap(kPanelGap);
     skin.MakeToggles(names::kDpiLevel, kLevelGroup);
     skin.MakeToggles(names::kDpiColor, kLevelColorGroup);
     for (const std::string_view swatch : names::kDpiColor)
@@ -127,7 +134,7 @@ void LightingPage::RefreshLighting(int level) {
         if (cell >= 0)
             skin_->SetButtonChecked(names::kGridCell[static_cast<std::size_t>(cell)], true);
     }
-    const CustomPalette& palette = Services().core.Palette();
+    const CustomPalette& palette = Services().core.Palette().Colors();
     const int shown = palette.Find(current);
     for (int slot = 0; slot < CustomPalette::kShownSlots; ++slot) {
         skin_->SetButtonChecked(UserColorName(slot), slot == shown);
@@ -190,7 +197,7 @@ bool LightingPage::HandleColorChoice(std::string_view name) {
     } else if (const int cell = IndexOfName(name, names::kGridCell); cell >= 0) {
         profiles.SetStandardColor(level, cell);
     } else if (const int slot = IndexOfName(name, names::kUserColor); slot >= 0) {
-        profiles.SetCustomColor(level, Services().core.Palette().Color(slot));
+        profiles.SetCustomColor(level, Services().core.Palette().Colors().Color(slot));
         skin_->SetButtonChecked(name, true);
     } else {
         return false;
@@ -200,7 +207,7 @@ bool LightingPage::HandleColorChoice(std::string_view name) {
 
 void LightingPage::AppendToUser() {
     if (!EditedLevel()) return;
-    CustomPalette& palette = Services().core.Palette();
+    const CustomPalette& palette = Services().core.Palette().Colors();
     const std::uint32_t color = LevelColor(Profiles().Selected(), EditedLevelIndex());
     int slot = -1;
     for (int i = 0; i < CustomPalette::kShownSlots && slot < 0; ++i) {
@@ -214,20 +221,14 @@ void LightingPage::AppendToUser() {
         }
         skin_->SetButtonChecked(UserColorName(slot), true);
     }
-    palette.SetSlot(slot, static_cast<std::int32_t>(color));
-    SavePalette();
-    RefreshLighting(EditedLevelIndex());
+    // The palette saves it; the swatches follow its signal.
+    static_cast<void>(Services().core.Palette().SetSlot(slot, static_cast<std::int32_t>(color)));
 }
 
 // The colour stays in the palette for this run either way; a user whose file
 // cannot be written is told that it will be gone after a restart.
-void LightingPage::SavePalette() {
-    const std::filesystem::path file = PaletteFileName(Services().core.DataFolder());
-    const Status saved = Services().core.Palette().Save(file);
-    if (saved) return;
-    QMessageBox::warning(&Host().Surface(), QString(),
-                         QStringLiteral("%1: %2").arg(QString::fromStdString(file.string()),
-                                                      QString::fromStdString(saved.Reason())));
+void LightingPage::ShowPaletteNotSaved(const QString& message) {
+    QMessageBox::warning(&Host().Surface(), QString(), message);
 }
 
 }  // namespace vornex

@@ -47,7 +47,7 @@ class LightingPage : public Page {
     [[nodiscard]] const DpiLevelEntry* EditedLevel() const;
     bool HandleColorChoice(std::string_view name);
     void AppendToUser();
-    void SavePalette();
+    void ShowPaletteNotSaved(const QString& message);
 
     Skin* skin_ = nullptr;
     std::unique_ptr<ColorPicker> picker_;

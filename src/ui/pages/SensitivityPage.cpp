@@ -1,6 +1,8 @@
 #include "ui/pages/SensitivityPage.h"
 
 #include "core/AppCore.h"
+#include "languages/InterfaceTexts.h"
+#include "languages/InterfaceTexts.h"
 #include "skin/Skin.h"
 #include "ui/pages/PointerScales.h"
 #include "ui/shared/WindowServices.h"
@@ -108,6 +110,7 @@ void SensitivityPage::FollowChange(ProfileModel::Change what) {
 
 void SensitivityPage::Prepare(Skin& skin) {
     skin_ = &skin;
+    skin.Keyboard().SetColumnGap(kPanelGap);
     skin.MakeToggles(names::kDpiEnabled, kNoGroup);
     skin.MakeToggles(names::kDpiLevel, kLevelGroup);
     for (const std::string_view slider : names::kDpiSlider) {
@@ -186,10 +189,11 @@ void SensitivityPage::ShowDesktopSupport() {
             if (!element.empty()) skin_->SetButtonEnabled(element, supported);
         }
     }
-    skin_->SetButtonText(names::kPointerNote,
-                         lacking ? QStringLiteral("Greyed: this desktop has no such setting. "
-                                                  "The values stay in the profile.")
-                                 : QString());
+    const std::string_view note = Services().texts.Added(
+        "Greyed: this desktop has no such setting. The values stay in the profile.");
+    skin_->SetButtonText(
+        names::kPointerNote,
+        lacking ? QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())) : QString());
 }
 
 void SensitivityPage::HandleElement(Skin& /*skin*/, SkinElement& button) {

@@ -9,17 +9,24 @@
 namespace vornex {
 namespace {
 
-// The font entry names no text.
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The font entry names no text. A skin of English words (a skins folder
+// without our language sets) is read out in the language all the same.
 QString InLanguage(Language language, const QString& english) {
     const StringTable& from = StringTableOf(Language::English);
     const std::string wanted = english.toStdString();
     const auto end = from.begin() + kFontNameIndex;
     const auto at = std::find(from.begin(), end, wanted);
-    if (at == end) return english;
+    if (at == end) {
+        const std::optional<std::string_view> added = FindAddedText(language, wanted);
+        return added ? FromUtf8(*added) : english;
+    }
     const std::string_view text =
         StringTableOf(language)[static_cast<std::size_t>(at - from.begin())];
-    return text.empty() ? english
-                        : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return text.empty() ? english : FromUtf8(text);
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 #include "ui/window/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDebug>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "core/AppCore.h"
+#include "languages/InterfaceTexts.h"
 #include "skin/Skin.h"
 #include "skin/SkinMessage.h"
 #include "skin/SkinView.h"
@@ -52,6 +56,8 @@ MainWindow::MainWindow(AppCore& core, const InterfaceTexts& texts,
     SpeakSkinNamesIn(texts);
     for (int i = 0; i < kPageCount; ++i)
         pages_[i] = MakePage(static_cast<PageIndex>(i), *this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow* focused) { KeepModalDialogInFront(focused); });
 }
 
 MainWindow::~MainWindow() {
@@ -66,9 +72,13 @@ void MainWindow::DestroySkins() {
 
 Status MainWindow::BuildMainWindow() {
     DestroySkins();
+    // A window made hidden only checks its pictures and lets go of them.
+    const PictureDecoding decoding =
+        pictures_.OnScreen() ? PictureDecoding::SideBySide : PictureDecoding::InTurn;
     auto main = CreateSkin(
         services_.skinsFolder, names::kFile, this,
-        [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0);
+        [this](Skin* skin, SkinElement* button) { MainWindowHandler(skin, button); }, 0, 0,
+        decoding);
     if (!main) return Failure{main.Reason()};
     mainSkin_ = std::move(main).Value();
     // The window takes its size from the Normal picture: without one it would never be shown.
@@ -79,10 +89,14 @@ Status MainWindow::BuildMainWindow() {
     // Exactly the frame skin's size: tiling compositors then float the window whole.
     setFixedSize(mainSkin_->View()->size());
     mainSkin_->PlaceWindow(0, 0, 0, 0, kWhite);
-    if (Status pages = CreatePageSkins(); !pages) return pages;
-    // Hidden, the skins record what the pages prepare and paint it when shown:
-    // a tray that never opens the window decodes no model picture and paints nothing.
-    if (!pictures_.OnScreen()) pictures_.Release();
+    if (Status pages = CreatePageSkins(decoding); !pages) return pages;
+    // Hidden, the skins record what the pages prepare and paint and fit it when
+    // shown: a tray that never opens the window decodes no model picture,
+    // paints nothing and loads no font.
+    if (!pictures_.OnScreen()) {
+        pictures_.Release();
+        ForEachSkin([](Skin& skin) { skin.HoldTextFitting(); });
+    }
     for (int i = 0; i < kPageCount; ++i)
         pages_[i]->Prepare(*pageSkins_[i]);
     PrepareMainSkin();
@@ -90,7 +104,7 @@ Status MainWindow::BuildMainWindow() {
     return {};
 }
 
-Status MainWindow::CreatePageSkins() {
+Status MainWindow::CreatePageSkins(PictureDecoding decoding) {
     const SkinElement* marker = mainSkin_->FindButton(names::kPagePosition);
     if (!marker) {
         return Failure{std::string(names::kFile) + " has no element \"" +
@@ -102,7 +116,7 @@ Status MainWindow::CreatePageSkins() {
         auto skin = CreateSkin(
             services_.skinsFolder, skinnames::kPages[i].file, this,
             [page](Skin* s, SkinElement* b) { page->HandleElement(*s, *b); }, origin.left,
-            origin.top);
+            origin.top, decoding);
         if (!skin) return Failure{skin.Reason()};
         pageSkins_[i] = std::move(skin).Value();
     }
@@ -205,18 +219,32 @@ void MainWindow::SetBatteryPercent(int percent) {
     mainSkin_->SetButtonText(names::kBattery, BatteryText(percent));
 }
 
-void MainWindow::SetFontFamily(const QString& family) {
+void MainWindow::ForEachSkin(const std::function<void(Skin&)>& action) {
+    if (mainSkin_) action(*mainSkin_);
+    for (auto& skin : pageSkins_) {
+        if (skin) action(*skin);
+    }
+}
+
+// The current table's font, or the system table's when only that one is
+// installed. Reading which fonts there are loads the font database, so not
+// before the window or one of its boxes needs a font.
+void MainWindow::ApplyInterfaceFont() {
+    if (fontApplied_ || QCoreApplication::closingDown()) return;
+    fontApplied_ = true;
+    std::vector<std::string> installed;
+    for (const QString& family : QFontDatabase::families())
+        installed.push_back(family.toStdString());
+    const std::string_view chosen = ChooseInterfaceFont(services_.texts.WantedFont(),
+                                                        services_.texts.FallbackFont(), installed);
+    const QString family = QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
     QFont windowFont = font();
     windowFont.setFamily(family);
     setFont(windowFont);
-    auto repaint = [&family](Skin* skin) {
-        if (!skin) return;
-        skin->SetFontFamily(family);
-        skin->PaintAll();
-    };
-    repaint(mainSkin_.get());
-    for (auto& skin : pageSkins_)
-        repaint(skin.get());
+    ForEachSkin([&family](Skin& skin) {
+        skin.SetFontFamily(family);
+        skin.PaintAll();
+    });
 }
 
 void MainWindow::CentreOnScreen() {
@@ -269,8 +297,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     // Minimising and restoring keep the window and its pictures.
-    if (!event->spontaneous()) RestorePictures();
+    if (!event->spontaneous()) {
+        ApplyInterfaceFont();
+        ForEachSkin([](Skin& skin) { skin.FitHeldTexts(); });
+        RestorePictures();
+    }
     QWidget::showEvent(event);
+}
+
+// A compositor that raises whatever is clicked (sway) put the window over its
+// own modal dialog, which then took every click unseen: the dialog comes back
+// in front and takes the focus.
+void MainWindow::KeepModalDialogInFront(QWindow* focused) {
+    if (!focused || focused != windowHandle()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal ? modal->parentWidget() : nullptr;
+    while (owner && owner != this)
+        owner = owner->parentWidget();
+    if (!owner) return;
+    modal->raise();
+    modal->activateWindow();
 }
 
 void MainWindow::hideEvent(QHideEvent* event) {

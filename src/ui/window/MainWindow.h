@@ -4,10 +4,12 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "platform/result/Result.h"
+#include "skin/SkinData.h"
 #include "ui/pages/Page.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/Pages.h"
@@ -56,9 +58,10 @@ class MainWindow : public QWidget, public PageHost {
     void ReleasePictures();
     void RestorePictures();
 
-    // The interface font, for the window and every skin of it; the skins made
-    // later take it from the window.
-    void SetFontFamily(const QString& family);
+    // The interface font, for the window and every skin of it, chosen once:
+    // when the window is first shown, or before that when a box of it opens.
+    // The skins made later take it from the window.
+    void ApplyInterfaceFont();
     // Centres the window, at its skin's size, on the screen that holds the pointer.
     void CentreOnScreen();
     // Shows the window in front, restored when it was minimised.
@@ -93,7 +96,8 @@ class MainWindow : public QWidget, public PageHost {
 
   private:
     void DestroySkins();
-    Status CreatePageSkins();
+    void ForEachSkin(const std::function<void(Skin&)>& action);
+    Status CreatePageSkins(PictureDecoding decoding);
     void PrepareMainSkin();
     void MainWindowHandler(Skin* skin, SkinElement* button);
     void RunCommand(std::string_view name);
@@ -101,6 +105,8 @@ class MainWindow : public QWidget, public PageHost {
     void EditProfile(bool edit);
     void Download(bool closeAfter);
     void CloseDialogs();
+    // Focused while a dialog of it is modal: the dialog comes to the front.
+    void KeepModalDialogInFront(QWindow* focused);
 
     std::unique_ptr<SkinMessageBox> messageBox_;
     WindowServices services_;
@@ -110,6 +116,7 @@ class MainWindow : public QWidget, public PageHost {
     PictureMemory pictures_{mainSkin_, pageSkins_};
     int currentPage_ = 0;
     bool closingForGood_ = false;  // the next close is accepted
+    bool fontApplied_ = false;
 };
 
 }  // namespace vornex

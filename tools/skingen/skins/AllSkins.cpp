@@ -2,22 +2,28 @@
 
 namespace vornex::skingen {
 
-std::vector<SkinDescription> AllSkins() {
+std::vector<SkinDescription> AllSkins(const Words& w) {
     std::vector<SkinDescription> skins = {
-        MainFrameSkin(),    ButtonsPageSkin(), SensitivityPageSkin(), MacroPageSkin(),
-        LightingPageSkin(), HelpPageSkin(),    ProfileEditorSkin(),   HotKeySkin(),
-        FireClickSkin(),    FireKeySkin(),     MacroManagerSkin(),    SelectMacroSkin(),
+        MainFrameSkin(w),    ButtonsPageSkin(w), SensitivityPageSkin(w), MacroPageSkin(w),
+        LightingPageSkin(w), HelpPageSkin(w),    ProfileEditorSkin(w),   HotKeySkin(w),
+        FireClickSkin(w),    FireKeySkin(w),     MacroManagerSkin(w),    SelectMacroSkin(w),
     };
-    for (SkinDescription& box : MessageBoxSkins())
+    for (SkinDescription& box : MessageBoxSkins(w))
         skins.push_back(std::move(box));
+    for (SkinDescription& skin : skins)
+        skin.families = w.Families();
     return skins;
 }
 
-void AddWindowChrome(SkinDescription& skin, const QString& title, std::string_view closeName) {
+void AddWindowChrome(SkinDescription& skin, const QString& title, std::string_view closeName,
+                     const Words& w) {
     const int width = skin.size.width();
     skin.decorations.insert(skin.decorations.begin(), {Deco::Title, {0, 0, width, 46}, title});
     skin.title = title;
-    skin.elements.push_back({closeName, {width - 42, 9, 30, 28}, Look::Close});
+    skin.elements.push_back({.name = closeName,
+                             .rect = {width - 42, 9, 30, 28},
+                             .look = Look::Close,
+                             .spoken = w("Close")});
 }
 
 void AddConfirmButtons(SkinDescription& skin, std::string_view okName, const QString& okLabel,

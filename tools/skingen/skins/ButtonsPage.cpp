@@ -18,13 +18,13 @@ Decoration Leader(const QRect& callout, int button, bool leftSide) {
     return {Deco::Leader, QRect(from, MouseButtonAnchor(kMouse, button).toPoint())};
 }
 
-QString ButtonName(int index) {
-    return QStringLiteral("Mouse button %1").arg(index + 1);
+QString ButtonName(int index, const Words& w) {
+    return w("Mouse button %1").arg(index + 1);
 }
 
 }  // namespace
 
-SkinDescription ButtonsPageSkin() {
+SkinDescription ButtonsPageSkin(const Words& w) {
     SkinDescription skin{buttons_page::kFile, "main_control", kPageSize, false};
     // Callouts in button order; buttons 1, 4 and 5 on the left of the drawing. Two
     // lines high, so that long function names and hot keys wrap instead of being cut.
@@ -37,9 +37,9 @@ SkinDescription ButtonsPageSkin() {
         {Deco::Mouse, kMouse},
         {Deco::Muted,
          {16, 300, 380, 60},
-         QStringLiteral("Click a button's name, here or in the list, to give it another function. "
-                        "The mouse learns it when you press OK or Apply.")},
-        {Deco::Heading, {438, 14, 194, 20}, QStringLiteral("Button functions")},
+         w("Click a button's name, here or in the list, to give it another function. "
+           "The mouse learns it when you press OK or Apply.")},
+        {Deco::Heading, {438, 14, 194, 20}, w("Button functions")},
     };
     for (int i = 0; i < 7; ++i)
         skin.decorations.push_back(Leader(callouts[i], i, leftSide[i]));
@@ -53,7 +53,7 @@ SkinDescription ButtonsPageSkin() {
                                  0,
                                  0,
                                  {},
-                                 ButtonName(i)});
+                                 ButtonName(i, w)});
     }
     for (int i = 0; i < 7; ++i) {
         skin.elements.push_back({buttons_page::kButton[i],
@@ -63,7 +63,7 @@ SkinDescription ButtonsPageSkin() {
                                  0,
                                  0,
                                  {},
-                                 ButtonName(i)});
+                                 ButtonName(i, w)});
     }
     return skin;
 }

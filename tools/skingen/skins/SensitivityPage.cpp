@@ -8,45 +8,56 @@ namespace vornex::skingen {
 namespace {
 
 const QString kDpiSteps = QStringLiteral("800|1600|2400|3200|4000|4800");
-const QString kSlowFast = QStringLiteral("Slow|Fast");
-const QString kPointerSpeed = QStringLiteral("Pointer speed");
-const QString kDoubleClickSpeed = QStringLiteral("Double-click speed");
-const QString kWheelLines = QStringLiteral("Wheel: lines per notch");
 
-const QString kReportRate = QStringLiteral("Report rate");
-
-Element RateChoice(std::string_view name, QRect rect, int hertz) {
-    const QString label = QStringLiteral("%1 Hz").arg(hertz);
-    return {name, rect, Look::Radio, label, 0, 0, {}, kReportRate + u' ' + label};
+Element RateChoice(std::string_view name, QRect rect, int hertz, const Words& w) {
+    const QString label = w("%1 Hz").arg(hertz);
+    return {name, rect, Look::Radio, label, 0, 0, {}, w("Report rate %1 Hz").arg(hertz)};
 }
 
 }  // namespace
 
-SkinDescription SensitivityPageSkin() {
+SkinDescription SensitivityPageSkin(const Words& w) {
     using namespace skinnames::sensitivity_page;
     SkinDescription skin{kFile, "sensitivity", kPageSize, false};
+    const QString slowFast = w("Slow") + u'|' + w("Fast");
+    const QString pointerSpeed = w("Pointer speed");
+    const QString doubleClickSpeed = w("Double-click speed");
+    const QString wheelLines = w("Wheel: lines per notch");
+    const QString reportRate = w("Report rate");
     skin.decorations = {
         {Deco::Panel, {8, 8, 372, 384}},
-        {Deco::Heading, {20, 16, 200, 20}, QStringLiteral("DPI levels")},
-        {Deco::Muted, {20, 42, 40, 16}, QStringLiteral("On")},
-        {Deco::Muted, {50, 42, 90, 16}, QStringLiteral("In use")},
+        {Deco::Heading, {20, 16, 200, 20}, w("DPI levels")},
+        {Deco::Muted, {20, 42, 40, 16}, w("On")},
+        {Deco::Muted, {50, 42, 90, 16}, w("In use")},
         {Deco::Muted,
          {20, 362, 350, 28},
-         QStringLiteral("Ticks are kept with the profile; the mouse does not use them.")},
+         w("Ticks are kept with the profile; the mouse does not use them.")},
         {Deco::Panel, {388, 8, 244, 384}},
-        {Deco::Heading, {400, 16, 200, 20}, kReportRate},
-        {Deco::Heading, {400, 100, 200, 20}, QStringLiteral("Pointer")},
-        {Deco::Text, {400, 150, 160, 18}, kPointerSpeed},
-        {Deco::Text, {400, 218, 160, 18}, kDoubleClickSpeed},
-        {Deco::Text, {400, 286, 200, 18}, kWheelLines},
+        {Deco::Heading, {400, 16, 200, 20}, reportRate},
+        {Deco::Heading, {400, 100, 200, 20}, w("Pointer")},
+        {Deco::Text, {400, 150, 160, 18}, pointerSpeed},
+        {Deco::Text, {400, 218, 160, 18}, doubleClickSpeed},
+        {Deco::Text, {400, 286, 200, 18}, wheelLines},
     };
     for (int i = 0; i < 6; ++i) {
         const int y = 82 + i * 46;
-        const QString level = QStringLiteral("Level %1").arg(i + 1);
-        skin.elements.push_back(
-            {kDpiEnabled[i], {18, y, 26, 22}, Look::Check, {}, 0, 0, {}, level + " on"});
-        skin.elements.push_back(
-            {kDpiLevel[i], {48, y, 96, 22}, Look::Radio, level, 0, 0, {}, level + " DPI"});
+        const QString level = w("Level %1").arg(i + 1);
+        skin.elements.push_back({kDpiEnabled[i],
+                                 {18, y, 26, 22},
+                                 Look::Check,
+                                 {},
+                                 0,
+                                 0,
+                                 {},
+                                 w("Level %1 on").arg(i + 1)});
+        skin.elements.push_back({kDpiLevel[i],
+                                 {48, y, 96, 22},
+                                 Look::Radio,
+                                 level,
+                                 0,
+                                 0,
+                                 {},
+                                 w("Level %1 DPI").arg(i + 1)});
         skin.elements.push_back({kDpiSlider[i],
                                  {150, y + 1, 218, 20},
                                  Look::Slider,
@@ -54,36 +65,26 @@ SkinDescription SensitivityPageSkin() {
                                  0,
                                  6,
                                  {},
-                                 level + " DPI setting"});
+                                 w("Level %1 DPI setting").arg(i + 1)});
     }
     const std::vector<Element> right = {
-        RateChoice(kRate125, {400, 42, 108, 22}, 125),
-        RateChoice(kRate250, {514, 42, 108, 22}, 250),
-        RateChoice(kRate500, {400, 68, 108, 22}, 500),
-        RateChoice(kRate1000, {514, 68, 108, 22}, 1000),
-        {kEnhancePrecision,
-         {400, 122, 226, 22},
-         Look::Check,
-         QStringLiteral("Enhance pointer precision")},
-        {kPointerSpeedSlider,
-         {400, 190, 160, 20},
-         Look::Slider,
-         kSlowFast,
-         0,
-         11,
-         {},
-         kPointerSpeed},
-        {kPointerSpeedSpin, {570, 188, 54, 24}, Look::Spin, {}, 0, 0, {}, kPointerSpeed},
+        RateChoice(kRate125, {400, 42, 108, 22}, 125, w),
+        RateChoice(kRate250, {514, 42, 108, 22}, 250, w),
+        RateChoice(kRate500, {400, 68, 108, 22}, 500, w),
+        RateChoice(kRate1000, {514, 68, 108, 22}, 1000, w),
+        {kEnhancePrecision, {400, 122, 226, 22}, Look::Check, w("Enhance pointer precision")},
+        {kPointerSpeedSlider, {400, 190, 160, 20}, Look::Slider, slowFast, 0, 11, {}, pointerSpeed},
+        {kPointerSpeedSpin, {570, 188, 54, 24}, Look::Spin, {}, 0, 0, {}, pointerSpeed},
         // Reversed: the shortest double-click time is at the right end.
         {kDoubleClickSlider,
          {400, 258, 160, 20},
          Look::Slider,
-         kSlowFast,
+         slowFast,
          0,
          11,
          {},
-         kDoubleClickSpeed},
-        {kDoubleClickSpin, {570, 256, 54, 24}, Look::Spin, {}, 0, 0, {}, kDoubleClickSpeed},
+         doubleClickSpeed},
+        {kDoubleClickSpin, {570, 256, 54, 24}, Look::Spin, {}, 0, 0, {}, doubleClickSpeed},
         {kScrollSlider,
          {400, 322, 160, 20},
          Look::Slider,
@@ -91,24 +92,24 @@ SkinDescription SensitivityPageSkin() {
          0,
          10,
          {},
-         kWheelLines},
-        {kScrollSpin, {570, 320, 54, 24}, Look::Spin, {}, 0, 0, {}, kWheelLines},
+         wheelLines},
+        {kScrollSpin, {570, 320, 54, 24}, Look::Spin, {}, 0, 0, {}, wheelLines},
         {kScrollLines,
          {400, 346, 108, 22},
          Look::Radio,
-         QStringLiteral("Lines"),
+         w("Lines"),
          0,
          0,
          {},
-         QStringLiteral("Wheel scrolls lines")},
+         w("Wheel scrolls lines")},
         {kScrollPage,
          {514, 346, 112, 22},
          Look::Radio,
-         QStringLiteral("One page"),
+         w("One page"),
          0,
          0,
          {},
-         QStringLiteral("Wheel scrolls one page")},
+         w("Wheel scrolls one page")},
         // The program writes here why greyed settings are greyed.
         {kPointerNote, {400, 369, 226, 22}, Look::Caption},
     };
