@@ -28,6 +28,7 @@ start_x_server() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
     x_server=$!
     for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+    [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(cat "$displayfile")"
     rm -f "$displayfile"
 }
@@ -46,8 +47,9 @@ start_wine_session() {
         wineserver -w
         touch "$WINEPREFIX/.vornex-ready"
     fi
-    wineserver -p
-    "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+    wineserver -p || { echo "wineserver did not start" >&2; return 1; }
+    # Only to start the services; its own status says nothing.
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 stop_wine_session() {

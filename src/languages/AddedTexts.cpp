@@ -151,6 +151,10 @@ constexpr AddedText kTexts[] = {
     {"Export", "Exportieren", "导出", "匯出"},
     {"Revert", "Verwerfen", "还原", "還原"},
     {"Macro manager", "Makroverwaltung", "宏管理器", "巨集管理員"},
+    {"%1 key down", "Taste %1 gedrückt", "%1 键按下", "%1 鍵按下"},
+    {"%1 key up", "Taste %1 losgelassen", "%1 键松开", "%1 鍵放開"},
+    {"%1 button down", "Maustaste %1 gedrückt", "鼠标按键 %1 按下", "滑鼠按鍵 %1 按下"},
+    {"%1 button up", "Maustaste %1 losgelassen", "鼠标按键 %1 松开", "滑鼠按鍵 %1 放開"},
     {"Macros", "Makros", "宏列表", "巨集清單"},
     // Help page and its pictures.
     {"The seven buttons", "Die sieben Tasten", "七个按键", "七個按鍵"},
@@ -201,7 +205,7 @@ constexpr AddedText kTexts[] = {
      "%1 正在运行：插入鼠标的接收器后，其窗口将会打开。",
      "%1 正在執行：插入滑鼠的接收器後，其視窗將會開啟。"},
     {"The utility is running. Its window opens when the mouse's receiver is plugged in.",
-     "Das Programm läuft. Sein Fenster öffnet sich, sobald der Empfänger der Maus eingesteckt "
+     "Die Anwendung läuft. Ihr Fenster öffnet sich, sobald der Empfänger der Maus eingesteckt "
      "wird.",
      "本程序正在运行。插入鼠标的接收器后，其窗口将会打开。",
      "本程式正在執行。插入滑鼠的接收器後，其視窗將會開啟。"},
