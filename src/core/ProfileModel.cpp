@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/result/Contract.h"
-#include "profiles/ActionTemplates.h"
 #include "profiles/StandardColors.h"
 
 namespace vornex {
@@ -43,14 +42,7 @@ void ProfileModel::CopyStoredToWorking() {
 }
 
 bool ProfileModel::AnotherLeftClick(int button) const {
-    const ProfileRecord& record = Selected();
-    for (int m = 0; m < ProfileRecord::kButtonCount; ++m) {
-        if (m != button &&
-            record.buttons[static_cast<std::size_t>(m)].action.actionCode == kActionLeftClick) {
-            return true;
-        }
-    }
-    return false;
+    return vornex::AnotherLeftClick(Selected(), button);
 }
 
 DpiLevelEntry* ProfileModel::SelectedLevel(int level) {

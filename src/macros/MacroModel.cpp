@@ -121,11 +121,11 @@ void MacroModel::DeleteMacro(int index) {
     if (!IsMacro(index) || static_cast<std::size_t>(index) >= list_.size()) return;
     const int remembered = selection_;
     list_.erase(list_.begin() + index);
-    emit listChanged();
     const int count = library_.Count();
     for (int i = index; i + 1 < count; ++i)
         library_.Slot(i) = library_.Slot(i + 1);
     library_.SetCount(count - 1);  // the freed last slot keeps its stale bytes
+    emit listChanged();
     const int last = static_cast<int>(list_.size()) - 1;
     SelectMacro(remembered > last ? last : remembered);
 }

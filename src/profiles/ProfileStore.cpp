@@ -59,7 +59,10 @@ ReportedDpiEffect ProfileStore::ApplyReportedDpiLevel(int level, int into) {
 }
 
 bool ProfileStore::AnotherLeftClick(int button) const {
-    const ProfileRecord& record = Selected();
+    return vornex::AnotherLeftClick(Selected(), button);
+}
+
+bool AnotherLeftClick(const ProfileRecord& record, int button) {
     for (int m = 0; m < ProfileRecord::kButtonCount; ++m) {
         if (m != button &&
             record.buttons[static_cast<std::size_t>(m)].action.actionCode == kActionLeftClick) {

@@ -64,6 +64,9 @@ class ProfileStore {
     bool busy_ = false;
 };
 
+// Whether a button of `record` other than `button` is a left click.
+[[nodiscard]] bool AnotherLeftClick(const ProfileRecord& record, int button);
+
 // Marks the store busy for a reset, load, save or download, and puts the old
 // state back at the end, so nested operations keep it set.
 class ProfileBusyGuard {

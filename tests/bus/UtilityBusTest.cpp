@@ -62,6 +62,12 @@ struct BusFixture {
         EXPECT_TRUE(arrived.wait(10000));
     }
 
+    // `recorder` hears every PropertiesChanged from now on.
+    bool Follow(PropertiesRecorder& recorder) {
+        return client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
+                              &recorder, SLOT(Changed(QString, QVariantMap, QStringList)));
+    }
+
     QDBusMessage Call(const QString& method, const QVariantList& arguments = {}) {
         QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
         message.setArguments(arguments);
@@ -118,8 +124,7 @@ TEST(UtilityBusTest, PropertiesShowTheCoreBeforeAndAfterTheMouseArrives) {
 TEST(UtilityBusTest, ClientsAreToldOfBatteryConnectionAndProfileChanges) {
     BusFixture f;
     PropertiesRecorder recorder;
-    ASSERT_TRUE(f.client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
-                                 &recorder, SLOT(Changed(QString, QVariantMap, QStringList))));
+    ASSERT_TRUE(f.Follow(recorder));
     f.Plug();
     QTRY_COMPARE(recorder.changes.size(), std::size_t{1});
     EXPECT_TRUE(recorder.changes[0].value("Connected").toBool());
@@ -268,13 +273,22 @@ struct GameProfilesSetting {
     }
 };
 
-TEST(UtilityBusTest, GameProfilesIsWrittenFromOutsideAndAnnounced) {
+// The bus with that setting behind it, its changes recorded.
+struct GameProfilesBus {
+    GameProfilesBus() {
+        setting.bus = &bus.utility;
+        EXPECT_TRUE(bus.Follow(recorder));
+    }
     GameProfilesSetting setting;
-    BusFixture f("[Setting]\nCurrentProfile=1\n", setting.Actions());
-    setting.bus = &f.utility;
+    BusFixture bus{"[Setting]\nCurrentProfile=1\n", setting.Actions()};
     PropertiesRecorder recorder;
-    ASSERT_TRUE(f.client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
-                                 &recorder, SLOT(Changed(QString, QVariantMap, QStringList))));
+};
+
+TEST(UtilityBusTest, GameProfilesIsWrittenFromOutsideAndAnnounced) {
+    GameProfilesBus program;
+    GameProfilesSetting& setting = program.setting;
+    BusFixture& f = program.bus;
+    PropertiesRecorder& recorder = program.recorder;
     EXPECT_FALSE(f.ReadAll().value("GameProfiles").toBool());
 
     int code = -1;
@@ -300,12 +314,10 @@ TEST(UtilityBusTest, GameProfilesIsWrittenFromOutsideAndAnnounced) {
 // Only a boolean switches game profiles: a string, a number or an array is
 // refused as invalid and changes nothing, neither the setting nor the bus.
 TEST(UtilityBusTest, GameProfilesTakesOnlyABoolean) {
-    GameProfilesSetting setting;
-    BusFixture f("[Setting]\nCurrentProfile=1\n", setting.Actions());
-    setting.bus = &f.utility;
-    PropertiesRecorder recorder;
-    ASSERT_TRUE(f.client.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"),
-                                 &recorder, SLOT(Changed(QString, QVariantMap, QStringList))));
+    GameProfilesBus program;
+    GameProfilesSetting& setting = program.setting;
+    BusFixture& f = program.bus;
+    PropertiesRecorder& recorder = program.recorder;
     for (const char* value : {"<'no'>", "<'off'>", "<2.5>", "<1>", "<uint32 1>", "<[true]>"}) {
         SCOPED_TRACE(value);
         int code = -1;

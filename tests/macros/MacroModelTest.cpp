@@ -79,7 +79,14 @@ TEST_F(MacroModelTest, DeleteKeepsListAndSlotsTogetherAndSelectsWhatIsLeft) {
     for (const Case& c : cases) {
         Load(c.names);
         model.SelectMacro(c.selected);
+        // Whoever follows the list finds the library as the list says.
+        std::vector<Names> heard;
+        const QMetaObject::Connection follow = QObject::connect(
+            &model, &MacroModel::listChanged, [&] { heard.push_back(SlotNames()); });
         model.DeleteMacro(c.deleted);
+        QObject::disconnect(follow);
+        for (const Names& shown : heard)
+            EXPECT_EQ(shown, c.after) << c.what;
         EXPECT_EQ(model.MacroList(), c.after) << c.what;
         EXPECT_EQ(SlotNames(), c.after) << c.what;
         EXPECT_EQ(model.Selection(), c.selection) << c.what;

@@ -80,6 +80,8 @@ MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place 
     connect(fixedDelay_, &NumberBox::valueEdited, this, [this](int value) {
         if (skin_) Macros().WorkingRecord().fixedDelay.Set(value);
     });
+    // The choices of the macro menu are the library's names.
+    connect(&Macros(), &MacroModel::listChanged, this, [this] { RefreshPopup(); });
 }
 
 MacroManager::~MacroManager() {
@@ -319,7 +321,6 @@ void MacroManager::ShowDelayGroup() {
 void MacroManager::NewMacro() {
     const int index = Macros().AddMacro();
     if (index < 0) return;
-    RefreshPopup();
     SelectMacroIndex(index);
     SetEnabled(false, true);
     skin_->SetButtonVisible(editor::kSelect, false);
@@ -334,7 +335,6 @@ void MacroManager::DeleteMacro() {
         return;
     MacroModel& macros = Macros();
     macros.DeleteMacro(macros.Selection());
-    RefreshPopup();
     SelectMacroIndex(macros.Selection());
     UpdateNewElement();
 }
@@ -362,7 +362,6 @@ void MacroManager::NameKeyPressed(int key) {
     } else {
         macros.DeleteMacro(unnamed);
     }
-    RefreshPopup();
     SelectMacroIndex(macros.Selection());
     name_->hide();
     skin_->SetButtonVisible(editor::kSelect, true);
@@ -415,7 +414,6 @@ void MacroManager::KeyTyped(const VirtualKeyRow& key, bool press) {
 
 void MacroManager::ImportLibrary() {
     if (!ImportLibraryFile(host_, Macros(), core_.DataFolder() / "config")) return;
-    RefreshPopup();
     SelectMacroIndex(Macros().Selection());
     UpdateNewElement();
     RefreshDisplay(true);
@@ -426,7 +424,6 @@ void MacroManager::Revert() {
     MacroModel& macros = Macros();
     const int found = macros.FindMacroByName(MacroName(macros.WorkingRecord()));
     (void)macros.LoadMacroLibrary(true);
-    RefreshPopup();
     SelectMacroIndex(found < 0 ? 0 : found);
 }
 
