@@ -16,6 +16,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for platform in qt6-qpa-plugins qt6-wayland; do
     grep -qE "(^|, )$platform( |,|$)" <<<"$depends" || { echo "Depends lacks $platform: $depends" >&2; exit 1; }
 done
+# The skins of all four languages at both scales fit in 15 MB installed (PNG):
+# far more means pictures that should not be there, or not compressed.
+installed=$(dpkg-deb -f "$deb" Installed-Size)
+echo "installed size: $installed KiB"
+[ "$installed" -lt $((15 * 1000 * 1000 / 1024)) ] || { echo "the package installs $installed KiB, over 15 MB" >&2; exit 1; }
 accepted=$(grep -v '^#' "$root/packaging/lintian-first-upload.txt" | paste -sd'|')
 lintian --display-info --pedantic "$deb" | tee "$out/lintian.txt"
 if grep -E '^[EW]: ' "$out/lintian.txt" | grep -vE ": ($accepted)( |$)"; then

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <future>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -31,45 +32,60 @@ std::string WriteBytes(const fs::path& path, const QByteArray& bytes) {
 }
 
 // PNG pictures are drawn once and read at every start; BMP ones (the slider
-// thumbs) have 24 bits per pixel.
-std::string WriteImage(const fs::path& path, const QImage& image) {
+// thumbs) have 24 bits per pixel. Empty when it cannot be encoded.
+QByteArray Encoded(const QString& fileName, const QImage& image) {
+    if (fileName.endsWith(QLatin1String(".png"))) return EncodePng(image);
     QByteArray bytes;
-    if (path.extension() == ".png") {
-        bytes = EncodePng(image);
-    } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "BMP")) bytes.clear();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP")) bytes.clear();
+    return bytes;
+}
+
+// Compressing is most of the generator's time: the pictures are encoded side by
+// side, then written one by one.
+std::string WritePictures(const fs::path& folder, const std::vector<NamedImage>& pictures) {
+    std::vector<std::future<QByteArray>> encoded;
+    encoded.reserve(pictures.size());
+    for (const NamedImage& picture : pictures) {
+        encoded.push_back(std::async(std::launch::async | std::launch::deferred, [&picture] {
+            return Encoded(picture.fileName, picture.image);
+        }));
     }
-    if (bytes.isEmpty()) return path.string() + ": the picture could not be encoded";
-    return WriteBytes(path, bytes);
+    std::string failure;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QByteArray bytes = encoded[i].get();
+        const fs::path path = folder / pictures[i].fileName.toStdString();
+        if (!failure.empty()) continue;  // every encoder still ends before the pictures go
+        failure = bytes.isEmpty() ? path.string() + ": the picture could not be encoded"
+                                  : WriteBytes(path, bytes);
+    }
+    return failure;
 }
 
 // Pictures are drawn at these scales: 1x for any screen, 2x for high-density ones.
 constexpr int kScales[] = {1, 2};
 
-std::string WriteSkinPictures(const fs::path& folder, const SkinDescription& skin, int scale) {
-    const SkinPictures pictures = PaintSkin(skin, scale);
-    const std::pair<const char*, const QImage*> files[] = {
-        {"normal", &pictures.normal},   {"over", &pictures.over}, {"down", &pictures.down},
-        {"disable", &pictures.disable}, {"mask", &pictures.mask},
-    };
-    for (const auto& [state, image] : files) {
-        if (image->isNull()) continue;
-        const QString name = ScaledFileName(PictureFileName(skin, state), scale);
-        if (std::string error = WriteImage(folder / name.toStdString(), *image); !error.empty()) {
-            return error;
+std::vector<NamedImage> SkinPicturesAtEveryScale(const SkinDescription& skin) {
+    std::vector<NamedImage> named;
+    for (const int scale : kScales) {
+        SkinPictures pictures = PaintSkin(skin, scale);
+        std::pair<const char*, QImage*> files[] = {
+            {"normal", &pictures.normal},   {"over", &pictures.over}, {"down", &pictures.down},
+            {"disable", &pictures.disable}, {"mask", &pictures.mask},
+        };
+        for (auto& [state, image] : files) {
+            if (image->isNull()) continue;
+            named.push_back(
+                {ScaledFileName(PictureFileName(skin, state), scale), std::move(*image)});
         }
     }
-    return {};
+    return named;
 }
 
 std::string WriteSkin(const fs::path& folder, const SkinDescription& skin) {
-    for (const int scale : kScales) {
-        if (std::string error = WriteSkinPictures(folder, skin, scale); !error.empty()) {
-            return error;
-        }
-    }
+    if (std::string error = WritePictures(folder, SkinPicturesAtEveryScale(skin)); !error.empty())
+        return error;
     return WriteBytes(folder / std::string(skin.file), SkinDefinitionText(skin).toUtf8());
 }
 
@@ -106,14 +122,7 @@ std::string WriteSkinSet(const fs::path& folder, Language language) {
     for (const SkinDescription& skin : skins) {
         if (std::string failure = WriteSkin(folder, skin); !failure.empty()) return failure;
     }
-    for (const NamedImage& picture : pictures) {
-        if (std::string failure =
-                WriteImage(folder / picture.fileName.toStdString(), picture.image);
-            !failure.empty()) {
-            return failure;
-        }
-    }
-    return {};
+    return WritePictures(folder, pictures);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ void GameWiring::SetEnabled(bool on) {
         return;
     }
     if (const Status written = core_.Settings().WriteGameProfiles(on); !written) {
-        failure_(QStringLiteral("The game profiles setting could not be saved: %1")
-                     .arg(QString::fromStdString(written.Reason())));
+        failure_(QString::fromStdString(written.Reason()));
     }
 }
 

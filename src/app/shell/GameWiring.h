@@ -20,7 +20,7 @@ class TrayIndicator;
 class GameWiring : public QObject {
     Q_OBJECT
   public:
-    // `failure` tells the user a setting could not be saved.
+    // `failure` tells the user the setting could not be saved, and why.
     GameWiring(AppCore& core, TrayIndicator& tray, std::function<void(const QString&)> failure);
     ~GameWiring() override;
     GameWiring(const GameWiring&) = delete;

@@ -163,8 +163,10 @@ void Shell::FinishStartup() {
 }
 
 void Shell::OfferGameProfiles() {
-    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& message) {
-        notices_.Failure(Notices::FailureKind::SettingsWrite, message);
+    games_ = std::make_unique<GameWiring>(*core_, tray_, [this](const QString& reason) {
+        notices_.Failure(
+            Notices::FailureKind::SettingsWrite,
+            FromUtf8(texts_.Added("The game profiles setting could not be saved: %1")).arg(reason));
     });
     QObject::connect(games_.get(), &GameWiring::changed, &follower_, [this] {
         if (bus_) bus_->StateChanged();
@@ -258,9 +260,9 @@ void Shell::OnDownloadFinished(const DownloadResult& result) {
     if (result.failed)
         qInfo().noquote() << "Download stopped:" << FromUtf8(Describe(*result.failed));
     if (!result.saveError.empty()) {
-        notices_.Failure(
-            Notices::FailureKind::ProfilesSave,
-            QStringLiteral("The profiles could not be saved: %1").arg(FromUtf8(result.saveError)));
+        notices_.Failure(Notices::FailureKind::ProfilesSave,
+                         FromUtf8(texts_.Added("The profiles could not be saved: %1"))
+                             .arg(FromUtf8(result.saveError)));
     }
 }
 
