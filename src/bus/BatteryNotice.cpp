@@ -1,11 +1,5 @@
 #include "bus/BatteryNotice.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QStringList>
-#include <QVariantMap>
-
 #include "languages/AddedTexts.h"
 
 namespace vornex {
@@ -38,33 +32,11 @@ QString LowBatteryText(int percent, Language language) {
 
 BatteryNotifier::BatteryNotifier(QDBusConnection connection, QString appName, QString icon,
                                  Language language)
-    : connection_(std::move(connection)),
-      appName_(std::move(appName)),
-      icon_(std::move(icon)),
-      language_(language) {}
+    : notifier_(std::move(connection), std::move(appName), std::move(icon)), language_(language) {}
 
 void BatteryNotifier::Notify(int percent) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QVariantMap hints{
-        {QStringLiteral("urgency"),
-         QVariant::fromValue<uchar>(percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1)}};
-    call << appName_ << lastId_ << icon_ << LowBatteryText(percent, language_) << QString()
-         << QStringList() << hints << -1;
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &pending_);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &pending_,
-                     [this](QDBusPendingCallWatcher* answered) {
-                         const QDBusPendingReply<uint> reply = *answered;
-                         if (reply.isError()) {
-                             qWarning("the low battery notice was not shown: %s",
-                                      qPrintable(reply.error().message()));
-                         } else {
-                             lastId_ = reply.value();
-                         }
-                         answered->deleteLater();
-                     });
+    notifier_.Notify(LowBatteryText(percent, language_),
+                     percent <= LowBatteryWatch::kVeryLowPercent ? 2 : 1);
 }
 
 }  // namespace vornex

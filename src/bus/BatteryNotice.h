@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QObject>
 #include <QString>
 #include <optional>
 
+#include "bus/DesktopNotifier.h"
 #include "languages/StringTables.h"
 
 namespace vornex {
@@ -32,9 +32,7 @@ class LowBatteryWatch {
 // "Mouse battery low: 12 %", in `language`.
 [[nodiscard]] QString LowBatteryText(int percent, Language language = Language::English);
 
-// A desktop notification through org.freedesktop.Notifications on
-// `connection`, not waiting for the answer; a notice that replaces the last
-// one of this program when the server still shows it.
+// The low-battery notice on the desktop; each replaces the last one still shown.
 class BatteryNotifier {
   public:
     // `icon`: a theme icon name or an absolute picture file.
@@ -43,13 +41,8 @@ class BatteryNotifier {
     void Notify(int percent);
 
   private:
-    QDBusConnection connection_;
-    QString appName_;
-    QString icon_;
+    DesktopNotifier notifier_;
     Language language_;
-    uint lastId_ = 0;
-    // Answers still on their way are dropped with the notifier.
-    QObject pending_;
 };
 
 }  // namespace vornex

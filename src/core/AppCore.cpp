@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QtGlobal>
 
+#include "device/PointerApply.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/hid/HidTrace.h"
 
@@ -55,6 +56,9 @@ AppCore::AppCore(ProgramFolders folders, CoreBackends backends)
     }
     connect(&macros_, &MacroModel::libraryNotTaken, this,
             [this](const QString& text) { ReportNotTaken(text.toStdString()); });
+    // After the first start the profile is the master of the desktop's pointer.
+    files_.SetNewRecordSeed(
+        [this](ProfileRecord& record) { TakeDesktopPointerSettings(record.pointer, *pointer_); });
     profiles_.SetActiveIndex(config_.currentProfile);
     profiles_.Select(profiles_.ActiveIndex());
     FollowProfiles();

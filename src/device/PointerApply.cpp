@@ -44,4 +44,31 @@ void ApplyPointerSettings(const PointerSettings& settings, PointerBackend& backe
     }
 }
 
+void TakeDesktopPointerSettings(PointerSettings& settings, PointerBackend& backend) {
+    const auto read = [&backend](PointerSetting setting, auto get) -> std::optional<int> {
+        return backend.Supports(setting) ? (backend.*get)() : std::nullopt;
+    };
+    if (const auto acceleration = read(PointerSetting::Acceleration, &PointerBackend::Acceleration))
+        settings.enhancePrecision = *acceleration != 0 ? 1 : 0;
+    if (const auto speed = read(PointerSetting::Speed, &PointerBackend::Speed);
+        speed && InRange(*speed, kMinPointerSpeed, kMaxPointerSpeed)) {
+        settings.speed.Set(*speed);
+    }
+    if (const auto doubleClick =
+            read(PointerSetting::DoubleClickTime, &PointerBackend::DoubleClickTime);
+        doubleClick && InRange(*doubleClick, kMinDoubleClickMs, kMaxDoubleClickMs)) {
+        settings.doubleClickMs.Set(*doubleClick);
+    }
+    // A page per notch keeps the profile's line count for when it is switched off.
+    if (const auto lines =
+            read(PointerSetting::WheelScrollLines, &PointerBackend::WheelScrollLines)) {
+        if (*lines == kOnePage) {
+            settings.onePagePerNotch = 1;
+        } else if (InRange(*lines, kMinWheelLines, kMaxWheelLines)) {
+            settings.wheelLines.Set(*lines);
+            settings.onePagePerNotch = 0;
+        }
+    }
+}
+
 }  // namespace vornex

@@ -10,4 +10,9 @@ namespace vornex {
 // the desktop's; a failed read skips that setting.
 void ApplyPointerSettings(const PointerSettings& settings, PointerBackend& backend);
 
+// The desktop's own values replace those of `settings` where the desktop has
+// the setting, answers and its value fits a profile: the profiles of the first
+// start begin with the desktop's pointer, not with the defaults'.
+void TakeDesktopPointerSettings(PointerSettings& settings, PointerBackend& backend);
+
 }  // namespace vornex

@@ -194,6 +194,17 @@ constexpr AddedText kTexts[] = {
     {"The selected macro is removed from the macro library.",
      "Das ausgewählte Makro wird aus der Makrobibliothek entfernt.", "所选宏将从宏库中删除。",
      "所選巨集將從巨集庫中刪除。"},
+    {"VORNEX Wireless Trackball Mouse", "VORNEX Kabellose Trackball-Maus", "VORNEX 无线轨迹球鼠标",
+     "VORNEX 無線軌跡球滑鼠"},
+    {"%1 is running: its window opens when the mouse's receiver is plugged in.",
+     "%1 läuft: Sein Fenster öffnet sich, sobald der Empfänger der Maus eingesteckt wird.",
+     "%1 正在运行：插入鼠标的接收器后，其窗口将会打开。",
+     "%1 正在執行：插入滑鼠的接收器後，其視窗將會開啟。"},
+    {"The utility is running. Its window opens when the mouse's receiver is plugged in.",
+     "Das Programm läuft. Sein Fenster öffnet sich, sobald der Empfänger der Maus eingesteckt "
+     "wird.",
+     "本程序正在运行。插入鼠标的接收器后，其窗口将会打开。",
+     "本程式正在執行。插入滑鼠的接收器後，其視窗將會開啟。"},
     // Profile editor and the assignment dialogs.
     {"Profile", "Profil", "配置文件", "設定檔"},
     {"Name", "Name", "名称", "名稱"},

@@ -158,6 +158,7 @@ RecordsLoad ProfileFiles::LoadRecords(ProfileStore& store, int index, int curren
             kept = {};
             if (read) continue;
             store.ResetToDefaults(i);
+            if (seed_) seed_(store.Record(i));
             // A fresh file; a failed write shows nothing, the defaults stay in memory.
             if (SaveRecords(store, i)) ++load.written;
             continue;

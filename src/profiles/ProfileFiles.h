@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,9 @@ class ProfileFiles {
     // (see above). `currentDpiLevel` is the level last reported by the mouse
     // (-1 when none); 0..5 goes into the active record.
     RecordsLoad LoadRecords(ProfileStore& store, int index, int currentDpiLevel);
+    // A record made for a missing file (at the first start) goes through
+    // `seed` after its defaults and before it is written.
+    void SetNewRecordSeed(std::function<void(ProfileRecord&)> seed) { seed_ = std::move(seed); }
 
   private:
     // Why the file of each record was not taken at the last load; empty when it was.
@@ -86,6 +90,7 @@ class ProfileFiles {
 
     std::filesystem::path programFolder_;
     std::array<NotTaken, ProfileStore::kProfileCount> notTaken_;
+    std::function<void(ProfileRecord&)> seed_;
 };
 
 // Writes the selected record to `path`; the store files are not touched.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kStyleName = "vornex-dropdown-style";
 constexpr const char* kHookName = "vornex-dropdown-hook";
+constexpr const char* kEndKeysName = "vornex-dropdown-end-keys";
 
 // Forces the shared item size on a menu's items.
 class DropDownStyle : public QProxyStyle {
@@ -44,6 +45,28 @@ class DropDownStyle : public QProxyStyle {
     const DropDownItemSize& size_;
 };
 
+// Home and End go to the first and last item a key may choose: a menu that
+// does not scroll leaves both to do nothing, so End then Enter chose another item.
+class EndKeys : public QObject {
+  public:
+    explicit EndKeys(QMenu& menu) : QObject(&menu) { setObjectName(kEndKeysName); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Home && key != Qt::Key_End) return false;
+        // With no item active, Down starts at the first and Up at the last,
+        // passing over what cannot be chosen as the arrows do.
+        menu->setActiveAction(nullptr);
+        QKeyEvent step(QEvent::KeyPress, key == Qt::Key_Home ? Qt::Key_Down : Qt::Key_Up,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &step);
+        return true;
+    }
+};
+
 void UseStyle(QMenu& menu, const DropDownItemSize& size) {
     QStyle* old = menu.findChild<QProxyStyle*>(kStyleName, Qt::FindDirectChildrenOnly);
     auto* style = new DropDownStyle(size);
@@ -55,6 +78,9 @@ void UseStyle(QMenu& menu, const DropDownItemSize& size) {
 void PrepareItems(QMenu& menu, const DropDownItemSize& size, QObject* hook,
                   const std::function<void(QAction*)>& onClick) {
     UseStyle(menu, size);
+    // Made once per menu and kept: the hook goes with each preparation.
+    if (!menu.findChild<QObject*>(kEndKeysName, Qt::FindDirectChildrenOnly))
+        menu.installEventFilter(new EndKeys(menu));
     for (QAction* action : menu.actions()) {
         if (QMenu* sub = action->menu()) {
             PrepareItems(*sub, size, hook, onClick);

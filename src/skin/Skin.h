@@ -168,6 +168,8 @@ class Skin {
     void PaintButton(SkinElement& button);  // into the composition only
     const AreaPicture& PictureFor(const SkinElement& button, const HotArea& area) const;
     const SkinFont& FontFor(const SkinElement& button) const;
+    // `textOwner`'s font for the state `button` is in.
+    static const SkinFont& FontInStateOf(const SkinElement& textOwner, const SkinElement& button);
     void PaintSpin(const SkinElement& button, const SpinParts& spin);
     void PaintSlider(const SkinElement& button, const SliderParts& slider);
     void PaintPartner(const SkinElement& button);

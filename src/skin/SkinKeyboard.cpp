@@ -43,6 +43,26 @@ int SteppedValue(int value, int min, int max, int arrowStep, int key) {
     }
 }
 
+// The column of each span (a stop's left and right): stops whose spans
+// overlap or lie closer than `gap` share a column, numbered left to right.
+std::vector<int> ColumnsOf(const std::vector<std::pair<int, int>>& spans, int gap) {
+    std::vector<std::size_t> byLeft(spans.size());
+    for (std::size_t i = 0; i < byLeft.size(); ++i)
+        byLeft[i] = i;
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](std::size_t a, std::size_t b) { return spans[a].first < spans[b].first; });
+    std::vector<int> columns(spans.size(), 0);
+    int column = 0;
+    int reach = 0;
+    for (std::size_t k = 0; k < byLeft.size(); ++k) {
+        const auto [left, right] = spans[byLeft[k]];
+        if (k > 0 && left - reach >= gap) ++column;
+        reach = k == 0 ? right : std::max(reach, right);
+        columns[byLeft[k]] = column;
+    }
+    return columns;
+}
+
 bool IsArrow(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
@@ -165,7 +185,22 @@ std::vector<SkinKeyboard::Stop> SkinKeyboard::Stops() const {
                          [](const Stop& a, const Stop& b) { return a.area.left < b.area.left; });
         rowStart = rowEnd;
     }
+    if (columnGap_ > 0) SortByColumns(order);
     return order;
+}
+
+void SkinKeyboard::SortByColumns(std::vector<Stop>& order) const {
+    std::vector<std::pair<int, int>> spans;
+    for (const Stop& stop : order)
+        spans.emplace_back(stop.area.left, stop.area.right);
+    const std::vector<int> columns = ColumnsOf(spans, columnGap_);
+    std::vector<std::pair<int, Stop>> keyed;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        keyed.emplace_back(columns[i], order[i]);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = keyed[i].second;
 }
 
 std::vector<SkinElement*> SkinKeyboard::TabOrder() const {

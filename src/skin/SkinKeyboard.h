@@ -46,6 +46,9 @@ class SkinKeyboard {
     // whatever the owner places between (a page inside a window frame). Tab
     // then leaves the skin at the split as at the end.
     void SetTabBreak(int top) { tabBreak_ = top; }
+    // Tab goes down one column, then the next: columns are the bands of stops
+    // that a clear vertical strip of at least `gap` pixels parts (0: rows only).
+    void SetColumnGap(int gap) { columnGap_ = gap; }
     // Whether the focused element lies past the split.
     [[nodiscard]] bool FocusPastBreak() const;
     // Focuses the first (or last) element or placed widget before the split or
@@ -101,6 +104,8 @@ class SkinKeyboard {
     friend class ControlTabs;
 
     [[nodiscard]] std::vector<Stop> Stops() const;
+    // Reorders row-ordered stops column by column, each column keeping its rows.
+    void SortByColumns(std::vector<Stop>& order) const;
     // The placed widget that has the Qt focus, or null.
     [[nodiscard]] const Control* FocusedControl() const;
     // The stop that has the focus now, or end().
@@ -124,6 +129,7 @@ class SkinKeyboard {
     std::vector<Control> controls_;
     std::unique_ptr<QObject> controlTabs_;
     int tabBreak_ = -1;  // none
+    int columnGap_ = 0;  // rows only
     bool ringShown_ = false;
     bool enterConfirmsWindow_ = false;
     bool pressingWithoutPointer_ = false;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "skin/Skin.h"
 #include "skin/SkinKeyboard.h"
@@ -31,6 +32,12 @@ SkinMessageBox::SkinMessageBox(QWidget* mainWindow, std::filesystem::path skinsF
       mainWindow_(mainWindow),
       skinsFolder_(std::move(skinsFolder)) {
     setModal(true);
+    // A notice closes from its own element: its skin goes once the click is handled.
+    connect(this, &QDialog::finished, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible()) messageSkin_.reset();
+        });
+    });
 }
 
 SkinMessageBox::~SkinMessageBox() = default;
@@ -66,30 +73,47 @@ void FocusDefaultButton(Skin& skin) {
 
 }  // namespace
 
-int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName) {
-    int result = kMessageCancelled;
-    // One box at a time: a second request while one is open is refused, not
-    // allowed to take the open box's skin away.
-    if (form.isVisible()) return result;
+// Builds the box's skin afresh, centred over the main window; false when it
+// cannot be made (nothing is shown then).
+bool PrepareSkinMessage(SkinMessageBox& form, std::string_view fileName) {
     form.messageSkin_.reset();
     Result<std::unique_ptr<Skin>> made = CreateSkin(
         form.skinsFolder_, fileName, &form,
         [&form](Skin*, SkinElement* button) { form.OnElement(button->Name); }, 0, 0);
-    if (!made) qWarning("message box not shown: %s", made.Reason().c_str());
-    if (made) form.messageSkin_ = std::move(made).Value();
-    if (form.messageSkin_) {
-        const QString family =
-            form.mainWindow_ ? form.mainWindow_->font().family() : form.font().family();
-        UseFontFamily(form, family);
-        form.messageSkin_->SetFontFamily(family);
-        const QRect bounds = CentringBounds(form.mainWindow_.data());
-        form.messageSkin_->PlaceWindow(bounds.left(), bounds.top(), bounds.left() + bounds.width(),
-                                       bounds.top() + bounds.height(), kWhite);
-        FocusDefaultButton(*form.messageSkin_);
-        result = form.exec() == kMessageConfirmed ? kMessageConfirmed : kMessageCancelled;
+    if (!made) {
+        qWarning("message box not shown: %s", made.Reason().c_str());
+        return false;
     }
+    form.messageSkin_ = std::move(made).Value();
+    const QString family =
+        form.mainWindow_ ? form.mainWindow_->font().family() : form.font().family();
+    UseFontFamily(form, family);
+    form.messageSkin_->SetFontFamily(family);
+    const QRect bounds = CentringBounds(form.mainWindow_.data());
+    form.messageSkin_->PlaceWindow(bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+                                   bounds.top() + bounds.height(), kWhite);
+    FocusDefaultButton(*form.messageSkin_);
+    return true;
+}
+
+int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName) {
+    // One box at a time: a second request while one is open is refused, not
+    // allowed to take the open box's skin away.
+    if (form.isVisible()) return kMessageCancelled;
+    int result = kMessageCancelled;
+    form.setModal(true);
+    if (PrepareSkinMessage(form, fileName))
+        result = form.exec() == kMessageConfirmed ? kMessageConfirmed : kMessageCancelled;
     form.messageSkin_.reset();
     return result;
+}
+
+void ShowSkinNotice(SkinMessageBox& form, std::string_view fileName) {
+    if (form.isVisible() || !PrepareSkinMessage(form, fileName)) return;
+    form.setModal(false);
+    form.show();
+    form.raise();
+    form.activateWindow();
 }
 
 }  // namespace vornex

@@ -34,6 +34,7 @@ class SkinMessageBox : public QDialog {
 
   private:
     friend int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName);
+    friend bool PrepareSkinMessage(SkinMessageBox& form, std::string_view fileName);
     friend class test::SkinProbe;
     void OnElement(const std::string& name);
 
@@ -46,5 +47,8 @@ class SkinMessageBox : public QDialog {
 // "BUTTON_CANCEL", "BUTTON_EXIT", any other way of closing, or a skin that
 // cannot be made (then nothing is shown).
 int ShowSkinMessage(SkinMessageBox& form, std::string_view fileName);
+// Shows the message skin `fileName` without waiting: a notice that asks
+// nothing. Nothing while the box is open or when the skin cannot be made.
+void ShowSkinNotice(SkinMessageBox& form, std::string_view fileName);
 
 }  // namespace vornex

@@ -16,9 +16,16 @@ const AreaPicture& Skin::PictureFor(const SkinElement& button, const HotArea& ar
 
 // Follows the main area, also for spinners and sliders.
 const SkinFont& Skin::FontFor(const SkinElement& button) const {
-    if (button.Checked) return button.DownFont;
-    if (!button.Enabled || !button.MainArea.Hover) return button.NormalFont;
-    return button.MainArea.Pressed ? button.DownFont : button.OverFont;
+    return FontInStateOf(button, button);
+}
+
+// A partner's text lights up with its element but keeps its own size and
+// style: in the element's font, a label drawn by its button took the button's
+// size until it was painted by itself again.
+const SkinFont& Skin::FontInStateOf(const SkinElement& textOwner, const SkinElement& button) {
+    if (button.Checked) return textOwner.DownFont;
+    if (!button.Enabled || !button.MainArea.Hover) return textOwner.NormalFont;
+    return button.MainArea.Pressed ? textOwner.DownFont : textOwner.OverFont;
 }
 
 QFont Skin::TextFont(const SkinFont& font) const {
@@ -72,7 +79,7 @@ void Skin::PaintPartner(const SkinElement& button) {
     }
     picture->CopyTo(composition_, button.PartnerRect);
     if (const SkinElement* partner = FindButton(button.PartnerName)) {
-        DrawText(*partner, FontFor(button));
+        DrawText(*partner, FontInStateOf(*partner, button));
     }
 }
 

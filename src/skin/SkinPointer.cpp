@@ -16,9 +16,11 @@ QPoint Centre(const SkinRect& rect) {
     return {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
 }
 
-// Where the compositor alone may place windows, a drag is handed to it.
-bool WindowsCannotBePlaced() {
-    return QGuiApplication::platformName().startsWith("wayland");
+// A drag is handed to the window manager where it offers the move (a Wayland
+// compositor, an X11 manager with _NET_WM_MOVERESIZE): some, as Weston's
+// XWayland, ignore a window that moves itself. Windows keeps the program's own move.
+bool MoveIsTheWindowManagers() {
+    return QGuiApplication::platformName() != QLatin1String("windows");
 }
 
 }  // namespace
@@ -134,7 +136,7 @@ void SkinPointer::StartWindowDrag() {
     dragOrigin_ = screenPos_;
     QWidget* owner = skin_.Owner();
     QWindow* handle = owner ? owner->window()->windowHandle() : nullptr;
-    if (WindowsCannotBePlaced() && handle && handle->startSystemMove()) dragging_ = false;
+    if (MoveIsTheWindowManagers() && handle && handle->startSystemMove()) dragging_ = false;
 }
 
 bool SkinPointer::StepSpin(SkinElement& button, SpinParts& spin) {

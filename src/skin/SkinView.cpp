@@ -123,6 +123,14 @@ void SkinView::keyPressEvent(QKeyEvent* event) {
     if (!keyboard_->KeyPress(event->key())) event->ignore();
 }
 
+bool ShowsFocusRing(const QWidget& window) {
+    for (QWidget* widget : window.window()->findChildren<QWidget*>()) {
+        const auto* view = dynamic_cast<SkinView*>(widget);
+        if (view && view->Keyboard() && view->Keyboard()->RingShown()) return true;
+    }
+    return false;
+}
+
 std::vector<SkinView*> SkinView::ViewsOfWindow() const {
     std::vector<SkinView*> views;
     // The view has no meta-object of its own for findChildren to tell it by.

@@ -69,4 +69,8 @@ class SkinView : public QWidget {
     QImage picture_;
 };
 
+// Whether a skin of `window` shows its focus ring: keys are in use there, so a
+// dialog opened from it shows its own ring at once.
+bool ShowsFocusRing(const QWidget& window);
+
 }  // namespace vornex

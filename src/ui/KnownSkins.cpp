@@ -75,6 +75,7 @@ constexpr KnownSkin kBoxesAndDialogs[] = {
     {box::kClickWarnFile, KnownSkinKind::MessageBox, kInformationGroups},
     {box::kMacroSetWarnFile, KnownSkinKind::MessageBox, kInformationGroups},
     {box::kDeleteMacroWarnFile, KnownSkinKind::MessageBox, kConfirmGroups},
+    {box::kRunningNoteFile, KnownSkinKind::MessageBox, kInformationGroups},
     {profile::kFile, KnownSkinKind::Dialog, kProfileGroups},
     {hotkey::kFile, KnownSkinKind::Dialog, kHotKeyGroups},
     {fire::kClickFile, KnownSkinKind::Dialog, kFireGroups},

@@ -103,6 +103,29 @@ TEST(BatteryNotifier, CallsTheNotificationServerAndReplacesItsLastNotice) {
     EXPECT_EQ(notifications.calls[1].hints.value(QStringLiteral("urgency")).toInt(), 2);
 }
 
+// A bus without a notification server: the notice says it was not taken, so
+// the caller can show it another way; with the server it says nothing.
+TEST(DesktopNotifier, TellsWhenNoServerTookTheNotice) {
+    PrivateBus bus;
+    DesktopNotifier notifier(bus.Connect(QStringLiteral("utility")), QStringLiteral("Trackball"),
+                             QString());
+    bool failed = false;
+    notifier.Notify(QStringLiteral("running"), 1, [&failed] { failed = true; });
+    QTRY_VERIFY(failed);
+
+    QDBusConnection server = bus.Connect(QStringLiteral("server"));
+    FakeNotifications notifications;
+    ASSERT_TRUE(server.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                      &notifications, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    failed = false;
+    notifier.Notify(QStringLiteral("running"), 1, [&failed] { failed = true; });
+    QTRY_COMPARE(notifications.calls.size(), std::size_t{1});
+    QTest::qWait(100);  // the answer comes back
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(notifications.calls[0].summary, QStringLiteral("running"));
+}
+
 }  // namespace
 }  // namespace vornex
 

@@ -22,6 +22,7 @@ const QPoint kSensitivityTab(213, 129);
 const QPoint kApply(549, 577);
 const QPoint kClose(671, 27);
 const QPoint kReset(64, 577);
+const QPoint kEdit(210, 577);
 const QPoint kBackground(300, 52);
 const QRect kPageArea(30, 146, 640, 400);
 
@@ -168,6 +169,26 @@ TEST_F(SwayDemoTest, ASkinnedBoxFloatsWithClearCorners) {
               beneath.copy(r.adjusted(10, 10, -10, -10)));
 }
 
+// Sway raises the window clicked; a click on the main window behind its
+// modal profile editor brings the editor back in front with the focus, so the
+// utility never looks frozen under its own dialog.
+TEST_F(SwayDemoTest, AClickOnTheMainWindowBringsItsModalDialogBackInFront) {
+    ASSERT_EQ(ClickWindow(kEdit).exitCode, 0);
+    std::optional<SwaySession::Window> editor;
+    const auto findEditor = [&] {
+        editor.reset();
+        for (const SwaySession::Window& window : sway.Windows()) {
+            if (window.name != kTitle && window.name != kPanel) editor = window;
+        }
+        return editor.has_value() && editor->focused;
+    };
+    ASSERT_TRUE(PollUntil(findEditor, 10000)) << demo->Output();
+    ASSERT_EQ(ClickWindow(kBackground).exitCode, 0);
+    PollUntil([&] { return Main()->focused; }, 1000);  // the click reached sway
+    EXPECT_TRUE(PollUntil(findEditor, 5000)) << "the main window stayed over its dialog";
+    sway.Screenshot("dialog-in-front");
+}
+
 // No tray on a bare compositor: closing says once how to come back, and a
 // second start shows the window of the running utility.
 TEST_F(SwayDemoTest, WithoutATrayClosingSaysOnceAndASecondStartShowsTheWindow) {
@@ -194,6 +215,38 @@ TEST_F(SwayDemoTest, WithoutATrayClosingSaysOnceAndASecondStartShowsTheWindow) {
     ASSERT_TRUE(PollUntil([&] { return !MainShown(); }, 10000));
     PollUntil([&] { return !notices().empty(); }, 1500);
     EXPECT_TRUE(notices().empty()) << "the notice came a second time";
+}
+
+// The utility itself, with no receiver on the machine, no tray and no
+// notification server: a skinned box says that it runs, at its start and
+// again at a second start, which then ends.
+TEST(SwayNoMouseTest, WithoutTrayAndMouseAStartAndASecondStartSayThatItRuns) {
+    SwaySession sway;
+    ASSERT_EQ(sway.Failure(), "");
+    const fs::path program = sway.Folder() / "program";
+    fs::create_directory(program);
+    for (const char* file : {"vornex", "config-set.ini", "Icon.ico", "IconUnplug.ico"})
+        fs::copy_file(ProgramFolder() / file, program / file);
+    fs::copy(ProgramFolder() / "skins", program / "skins");
+    ASSERT_TRUE(sway.GiveToUser(program));
+    const auto notes = [&] {
+        std::vector<SwaySession::Window> found;
+        for (const SwaySession::Window& window : sway.Windows()) {
+            if (window.name == kTitle) found.push_back(window);
+        }
+        return found;
+    };
+    const auto utility = sway.Start(program / "vornex", {}, {"QT_QPA_PLATFORM=wayland"});
+    ASSERT_TRUE(PollUntil([&] { return notes().size() == 1; }, 15000)) << utility->Output();
+    EXPECT_TRUE(notes()[0].focused);
+    sway.Screenshot("running-note");
+    sway.Message({std::string("[title=\"") + kTitle + "\"] kill"});
+    ASSERT_TRUE(PollUntil([&] { return notes().empty(); }, 5000));
+
+    const auto second = sway.Start(program / "vornex", {}, {"QT_QPA_PLATFORM=wayland"});
+    EXPECT_EQ(second->WaitForExit(15000), 0) << second->Output();
+    EXPECT_TRUE(PollUntil([&] { return notes().size() == 1; }, 10000)) << utility->Output();
+    EXPECT_TRUE(utility->Running());
 }
 
 }  // namespace

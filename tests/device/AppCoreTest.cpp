@@ -4,6 +4,7 @@
 
 #include "config/IniSettings.h"
 #include "device/DeviceTestSupport.h"
+#include "device/PointerApply.h"
 
 namespace vornex::test {
 namespace {
@@ -52,6 +53,44 @@ TEST(AppCoreTest, LoadProfilesRepairsFilesAndTakesTheReportedLevel) {
     EXPECT_EQ(status.Reason(), "'four' is not a valid integer value");
     EXPECT_EQ(core.Profiles().Stored().Record(1).dpiLevel, 1);
     EXPECT_EQ(core.Profiles().Stored().CurrentDpiLevel(), -1);
+}
+
+// The profiles made at the first start take the desktop's pointer where its
+// values fit a profile, so the first download changes nothing there; after
+// that the stored profiles are kept whatever the desktop says.
+TEST(AppCoreTest, TheFirstStartsProfilesTakeTheDesktopsPointer) {
+    struct Case {
+        const char* what;
+        MemoryPointerBackend::Values desktop;
+        int speed, precision, doubleClick, lines, onePage;
+    } const cases[] = {
+        {"every value fits", {7, 1, 400, 5}, 7, 1, 400, 5, 0},
+        {"a page per notch keeps the lines", {20, 0, 900, -1}, 20, 0, 900, 3, 1},
+        {"out of range or unread: the defaults", {0, std::nullopt, 1000, 11}, 10, 0, 550, 3, 0},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        SimulatedSetup setup(folder.path());
+        MemoryPointerBackend& desktop = setup.Pointer();
+        desktop = MemoryPointerBackend(c.desktop);
+        ASSERT_TRUE(setup.Core().LoadProfiles().Ok());
+        for (int i = 0; i < ProfileStore::kProfileCount; ++i) {
+            const PointerSettings& pointer = setup.Core().Profiles().Record(i).pointer;
+            EXPECT_EQ(pointer.speed.Get(), c.speed) << c.what << " " << i;
+            EXPECT_EQ(pointer.enhancePrecision, c.precision) << c.what;
+            EXPECT_EQ(pointer.doubleClickMs.Get(), c.doubleClick) << c.what;
+            EXPECT_EQ(pointer.wheelLines.Get(), c.lines) << c.what;
+            EXPECT_EQ(pointer.onePagePerNotch, c.onePage) << c.what;
+        }
+        if (std::string_view(c.what) != "every value fits") continue;
+        ApplyPointerSettings(
+            setup.Core().Profiles().Record(setup.Core().Profiles().ActiveIndex()).pointer, desktop);
+        EXPECT_EQ(desktop.WriteCount(), 0) << "the first download changed the desktop";
+        // Written to the files: a later start keeps them.
+        desktop.SetSpeed(3);
+        ASSERT_TRUE(setup.Core().LoadProfiles().Ok());
+        EXPECT_EQ(setup.Core().Profiles().Record(0).pointer.speed.Get(), 7);
+    }
 }
 
 TEST(AppCoreTest, ConnectionIsReportedAsSignals) {

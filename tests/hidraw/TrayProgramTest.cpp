@@ -34,6 +34,19 @@ class TrayProgram {
         fs::create_directory_symlink(ProgramFolder() / "skins", program_ / "skins");
     }
     [[nodiscard]] bool HasDisplay() const { return !server_.Display().empty(); }
+    // The five default profile files, as a start before this one left them.
+    [[nodiscard]] bool MakeProfiles() const {
+        fs::create_directory(program_ / "config");
+        for (int i = 0; i < 5; ++i) {
+            const fs::path file =
+                program_ / "config" / ("Default" + std::to_string(i + 1) + ".pro");
+            const ToolResult made =
+                RunTool(ProgramFolder() / "vornexctl",
+                        "profile new " + ShellQuoted(file) + " --index " + std::to_string(i));
+            if (made.exitCode != 0) return false;
+        }
+        return true;
+    }
     // An entry (NAME=VALUE) for the programs started from now on, in place of
     // one of the same name.
     void AddEnvironment(std::string entry) { extra_.push_back(std::move(entry)); }
@@ -150,9 +163,11 @@ TEST(HidrawProgramTest, ARefusedReceiverIsLoggedOnceWithTheNodeAndTheRule) {
 }
 
 // Idle in the tray without the mouse the program has read no font and opened no
-// GIO. The arrival download writes the profile's pointer settings into the
-// desktop's GSettings (a key file here), through GIO opened then; a second start
-// shows the window, which reads its fonts.
+// GIO (a start with its profiles made before: the first start reads the
+// desktop's pointer into the profiles it makes). The arrival download writes
+// the profile's pointer settings into the desktop's GSettings (a key file
+// here), through GIO opened then; a second start shows the window, which reads
+// its fonts.
 TEST(HidrawProgramTest, GioAndTheFontsAreLoadedWhenFirstUsed) {
     ReceiverEmulator emulator(kDefaultReceiverVid, kDefaultReceiverPid);
     TrayProgram programs;
@@ -160,6 +175,7 @@ TEST(HidrawProgramTest, GioAndTheFontsAreLoadedWhenFirstUsed) {
     TempFolder config;
     programs.AddEnvironment("GSETTINGS_BACKEND=keyfile");
     programs.AddEnvironment("XDG_CONFIG_HOME=" + config.path().string());
+    ASSERT_TRUE(programs.MakeProfiles());
 
     const auto tray = programs.Start("Hide");
     ASSERT_TRUE(PollUntil([&] { return programs.Listening(); }, 30000)) << tray->Output();

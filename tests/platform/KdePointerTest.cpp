@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeKwin.h"
 #include "platform/pointer/DesktopChoice.h"
 #include "platform/pointer/KdeConfigFile.h"
 #include "platform/pointer/KdePointerBackend.h"
@@ -253,6 +254,54 @@ TEST_F(KdePointerFiles, EachWriteIsAnnouncedOnTheSessionBus) {
     EXPECT_TRUE(heard("string \"Mouse\"")) << monitor.Output();
     EXPECT_TRUE(heard("member=notifyChange\n   int32 3\n   int32 0")) << monitor.Output();
     EXPECT_FALSE(backend.SetWheelScrollLines(0));
+}
+
+// Plasma on Wayland: KWin keeps the speed and the acceleration profile per
+// mouse. Each mouse (not the touchpad) takes the profile's values at once on
+// KWin's input devices and in its own kcminputrc group, where KWin reads them
+// at the next login; the X11 session's [Mouse] keys stay as they were.
+TEST_F(KdePointerFiles, OnWaylandEachMouseTakesTheSettingsLiveAndInItsGroup) {
+    if (!Installed("dbus-daemon")) GTEST_SKIP() << "dbus-daemon (package dbus) is missing";
+    const std::string address = "unix:path=" + (temp / "bus").string();
+    test::ChildProcess bus("/usr/bin/env",
+                           {"dbus-daemon", "--session", "--nofork", "--address=" + address}, {},
+                           temp / "bus.log");
+    ASSERT_TRUE(test::PollUntil([&] { return fs::exists(temp / "bus"); }, 10000)) << bus.Output();
+    test::FakeKwin kwin(address);
+    ASSERT_TRUE(kwin.Ready());
+    KdePointerBackend withoutKwin({user, {system}}, "unix:path=" + (temp / "none").string(), true);
+    EXPECT_EQ(withoutKwin.Speed(), std::nullopt) << "no KWin: nothing to read";
+    EXPECT_FALSE(withoutKwin.SetSpeed(12));
+    KdePointerBackend backend({user, {system}}, address, true);
+    ASSERT_TRUE(backend.SetSpeed(15));
+    ASSERT_TRUE(backend.SetAcceleration(0));
+    EXPECT_DOUBLE_EQ(kwin.Get("event3").acceleration, SpeedToDesktopScale(15));
+    EXPECT_TRUE(kwin.Get("event3").flat);
+    EXPECT_FALSE(kwin.Get("event3").adaptive);
+    EXPECT_DOUBLE_EQ(kwin.Get("event4").acceleration, 0.25) << "the touchpad is no mouse";
+    EXPECT_FALSE(kwin.Get("event4").flat);
+
+    const std::string group = "Libinput][12136][4660][VORNEX Receiver";
+    const Result<KdeConfigFile> file = KdeConfigFile::Load(user / "kcminputrc");
+    ASSERT_TRUE(file);
+    EXPECT_DOUBLE_EQ(std::stod(file->Value(group, "PointerAcceleration").value_or("nan")),
+                     SpeedToDesktopScale(15));
+    EXPECT_EQ(file->Value(group, "PointerAccelerationProfile"), "1");
+    EXPECT_EQ(file->Value("Mouse", "XLbInptPointerAcceleration"), std::nullopt);
+    if (Installed("kreadconfig5")) {
+        const std::string read =
+            test::RunTool("/usr/bin/env",
+                          "XDG_CONFIG_HOME=" + ShellQuoted(user) +
+                              " kreadconfig5 --file kcminputrc --group Libinput --group 12136"
+                              " --group 4660 --group 'VORNEX Receiver' --key "
+                              "PointerAccelerationProfile")
+                .out;
+        EXPECT_EQ(read, "1\n") << "KDE's own reader";
+    }
+
+    kwin.SetAcceleration("event3", 0.5);  // changed in Plasma's settings
+    EXPECT_EQ(backend.Speed(), SpeedFromDesktopScale(0.5));
+    EXPECT_EQ(backend.Acceleration(), 0);
 }
 
 }  // namespace

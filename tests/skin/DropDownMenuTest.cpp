@@ -222,6 +222,28 @@ TEST_F(MenuOpeningTest, AKeyOrAssistiveTechnologyStartsOnTheFirstChoosableItem) 
     }
 }
 
+// End and Home reach the last and first item a key may choose, also from the
+// other end, so End then Enter chooses the last function of the menu.
+TEST_F(MenuOpeningTest, EndAndHomeGoToTheLastAndFirstChoosableItem) {
+    struct Case {
+        std::vector<std::string> items;
+        std::vector<int> keys;
+        const char* chosen;
+    } const cases[] = {
+        {{"First", "Middle", "Last"}, {Qt::Key_End, Qt::Key_Return}, "Last"},
+        {{"!Off", "First", "Last", "-", "~Hidden", "!Gone"}, {Qt::Key_End, Qt::Key_Return}, "Last"},
+        {{"First", "Middle", "Last"}, {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}, "First"},
+        {{"First", ">More"}, {Qt::Key_End, Qt::Key_Up, Qt::Key_Return}, "First"},
+    };
+    for (const Case& c : cases) {
+        Fill(c.items);
+        keysInMenu = c.keys;
+        Open("return");
+        EXPECT_FALSE(subMenuShown) << c.items[0];
+        EXPECT_EQ(chosen, std::vector<std::string>{c.chosen}) << c.items.size();
+    }
+}
+
 TEST_F(MenuOpeningTest, ThePointerOpensItWithNoItemActive) {
     Fill({"!Off", "First", "Second"});
     Open("click");

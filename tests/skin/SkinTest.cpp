@@ -450,6 +450,27 @@ TEST(SkinLink, PartnerAreaAndTextFollowTheElementState) {
     EXPECT_FALSE(withText.isNull());
 }
 
+// Linked both ways (a button and its label): painting one redraws the other's
+// text in the other's own size, in the painted one's state.
+TEST(SkinLink, APartnersTextKeepsItsOwnFont) {
+    SkinFixture fixture({"Btn,10,10,40,20", "Label,60,10,60,20"});
+    auto skin = fixture.Create();
+    skin->SetTextFont("Btn", "Btn", {.Size = 14, .Color = 0}, {.align = TextAlign::Left});
+    skin->SetTextFont("Label", "Label", {.Size = 7, .Color = 0}, {.align = TextAlign::Left});
+    skin->LinkButton("Btn", "Label", PartnerDisplay::Shown);
+    skin->LinkButton("Label", "Btn", PartnerDisplay::Shown);
+    skin->SetButtonText("Label", "Copy");
+    const QImage label = skin->Composition().copy(60, 10, 60, 20);
+    skin->SetButtonText("Btn", "Copy");
+    const QImage button = skin->Composition().copy(10, 10, 40, 20);
+    EXPECT_EQ(skin->Composition().copy(60, 10, 60, 20), label)
+        << "the label took the button's font";
+    skin->SetButtonText("Label", "Paste");
+    skin->SetButtonText("Label", "Copy");
+    EXPECT_EQ(skin->Composition().copy(10, 10, 40, 20), button)
+        << "the button took the label's font";
+}
+
 TEST(SkinPictures, AreCopiedIntoTheStatePicturesForGood) {
     SkinFixture fixture({"Img,20,20,10,10"});
     QImage pattern = Solid(40, 40, Qt::yellow);

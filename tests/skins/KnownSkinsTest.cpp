@@ -25,7 +25,7 @@ TEST(KnownSkins, NameEachFileTheProgramOpensOnce) {
         EXPECT_EQ(FindKnownSkin(skin.file), &skin);
         if (skin.kind == KnownSkinKind::Page) ++pages;
     }
-    EXPECT_EQ(files.size(), 16u);
+    EXPECT_EQ(files.size(), 17u);
     EXPECT_EQ(pages, 5);
     EXPECT_EQ(FindKnownSkin("skin_unknown.ini"), nullptr);
     EXPECT_EQ(FindKnownSkin("SKIN_CONFIG.INI"), nullptr) << "element and file names are exact";

@@ -73,6 +73,7 @@ SwaySession::SwaySession() : runtime_(folder_ / "run"), home_(folder_ / "home") 
                << "default_border none\n"
                << "default_floating_border none\n"
                << "focus_follows_mouse no\n"
+               << "focus_on_window_activation smart\n"
                << "exec touch " << readyFile.string() << "\n";
     }
     // The session's user may not reach the build's folders.

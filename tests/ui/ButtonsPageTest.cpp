@@ -16,6 +16,7 @@
 #include "profiles/ActionTemplates.h"
 #include "profiles/KeyCodes.h"
 #include "skin/Skin.h"
+#include "skin/SkinKeyboard.h"
 #include "skin/SkinView.h"
 #include "support/CoreDownload.h"
 #include "ui/macros/FireClickEditor.h"
@@ -249,6 +250,45 @@ TEST_F(ButtonsPageTest, HotKeyDialogFromTheKeyboard) {
     EXPECT_EQ(EventsOf(Button(1)),
               (std::vector<Event>{{129, true}, {1, true}, {1, false}, {129, false}}));
     EXPECT_EQ(Label(names::kButton[1]), "Shift+A");
+}
+
+// The menu opened and chosen from the keyboard: the chosen function is drawn as
+// the whole page draws it, and the dialog a choice opens shows its focus ring
+// round the key box at once (opened by the pointer, it shows none).
+TEST_F(ButtonsPageTest, KeysChooseAFunctionAndOpenADialogShowingItsFocus) {
+    const auto openByKeys = [&](int j) {
+        Page().View()->setFocus(Qt::OtherFocusReason);
+        Page().Keyboard().FocusElement(*Page().FindButton(names::kButton[j]));
+        QTest::keyClick(Page().View(), Qt::Key_Return);
+    };
+    const test::Awaited copy = test::ChooseMenuItem({"Editor", "Copy"});
+    openByKeys(2);
+    ASSERT_TRUE(copy.Found());
+    ASSERT_EQ(Label(names::kButton[2]), "Copy");
+    const QImage drawn = Page().Composition().copy();
+    Page().PaintAll();
+    EXPECT_EQ(Page().Composition(), drawn) << "the label was drawn in another font";
+
+    const auto ringRoundKeyBox = [](bool& shown) {
+        return [&shown](HotKeyEditor& editor) {
+            auto& keyBox = test::ControlOf<QLineEdit>(editor, "KeyBox");
+            const QRect ring = editor.ShownSkin()->Keyboard().RingRect();
+            shown = keyBox.hasFocus() && ring.intersects(keyBox.geometry());
+            test::TypeKey(test::kInputEscape, Qt::Key_Escape);
+        };
+    };
+    bool byKeys = false;
+    const test::Awaited dialog =
+        test::WhenModal([check = ringRoundKeyBox(byKeys)](
+                            QWidget* modal) { check(*dynamic_cast<HotKeyEditor*>(modal)); },
+                        "the hot-key dialog");
+    const test::Awaited hotKey = test::ChooseMenuItem({"HotKey"});
+    openByKeys(1);
+    ASSERT_TRUE(hotKey.Found() && dialog.Found());
+    EXPECT_TRUE(byKeys) << "no ring round the key box";
+    bool byPointer = true;
+    Assign<HotKeyEditor>(1, {"HotKey"}, ringRoundKeyBox(byPointer));
+    EXPECT_FALSE(byPointer);
 }
 
 // Shift typed alone is the key; the plain Tab after it moves on and keeps it,

@@ -72,7 +72,9 @@ class SensitivityPageTest : public ::testing::Test {
     UiFixture ui;
 };
 
-TEST_F(SensitivityPageTest, ShowsTheDefaults) {
+// The first start's profiles: the defaults, with the desktop's pointer (its
+// 500 ms double-click time here) taken in.
+TEST_F(SensitivityPageTest, ShowsTheFirstStartsProfile) {
     for (int level = 0; level < 6; ++level)
         EXPECT_EQ(Element(names::kDpiSlider[level]).SliderPosition(), level);
     EXPECT_TRUE(Page().IsButtonChecked(names::kDpiLevel[1]));
@@ -80,8 +82,8 @@ TEST_F(SensitivityPageTest, ShowsTheDefaults) {
     EXPECT_FALSE(Page().IsButtonChecked(names::kEnhancePrecision));
     EXPECT_EQ(Element(names::kPointerSpeedSlider).SliderPosition(), 0);
     EXPECT_EQ(Element(names::kPointerSpeedSpin).SpinValue(), 0);
-    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition(), 5);
-    EXPECT_EQ(Element(names::kDoubleClickSpin).Text, QStringLiteral("5"));
+    EXPECT_EQ(Element(names::kDoubleClickSlider).SliderPosition(), 4);
+    EXPECT_EQ(Element(names::kDoubleClickSpin).Text, QStringLiteral("4"));
     EXPECT_EQ(Element(names::kScrollSlider).SliderPosition(), 3);
     EXPECT_TRUE(Page().IsButtonChecked(names::kScrollLines));
     EXPECT_FALSE(Page().IsButtonChecked(names::kScrollPage));
@@ -242,7 +244,7 @@ TEST_F(SensitivityPageTest, OkSendsTheLevelsAndRateAndAppliesThePointer) {
     EXPECT_EQ(ui.receiver.Mode().reportRate, 8);
     const auto& desktop = dynamic_cast<MemoryPointerBackend&>(ui.Core().Pointer()).Current();
     EXPECT_EQ(desktop.speed, 14);
-    EXPECT_EQ(desktop.doubleClickTime, 620);
+    EXPECT_EQ(desktop.doubleClickTime, 550);  // a step up from the desktop's 500 ms
     EXPECT_EQ(desktop.acceleration, 1);
     EXPECT_FALSE(ui.TakeSentCommands().empty());
 }

@@ -5,6 +5,7 @@
 
 #include "app/shell/TrayIndicator.h"
 #include "languages/AddedTexts.h"
+#include "ui/skinnames/MessageBoxes.h"
 
 namespace vornex {
 
@@ -48,13 +49,32 @@ void Notices::WindowHiddenWithoutTray() {
     box->show();
 }
 
+void Notices::RunningUnseen(const std::filesystem::path& skinsFolder) {
+    const QString title = QString::fromUtf8(kProgramTitle);
+    if (!runningNotifier_) {
+        runningNotifier_ =
+            std::make_unique<DesktopNotifier>(QDBusConnection::sessionBus(), title, IconFile());
+    }
+    const std::string_view words = AddedTextIn(
+        language_, "%1 is running: its window opens when the mouse's receiver is plugged in.");
+    const QString text =
+        QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())).arg(title);
+    runningNotifier_->Notify(text, 1, [this, skinsFolder] {
+        if (!noticeBox_) noticeBox_ = std::make_unique<SkinMessageBox>(nullptr, skinsFolder);
+        ShowSkinNotice(*noticeBox_, skinnames::message_box::kRunningNoteFile);
+    });
+}
+
+QString Notices::IconFile() const {
+    return QString::fromStdString((programFolder_ / "Icon.ico").string());
+}
+
 void Notices::BatteryLevel(int percent) {
     const std::optional<int> low = lowBattery_.Reading(percent);
     if (!low) return;
     if (!batteryNotifier_) {
         batteryNotifier_ = std::make_unique<BatteryNotifier>(
-            QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle),
-            QString::fromStdString((programFolder_ / "Icon.ico").string()), language_);
+            QDBusConnection::sessionBus(), QString::fromUtf8(kProgramTitle), IconFile(), language_);
     }
     batteryNotifier_->Notify(*low);
 }

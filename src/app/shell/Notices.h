@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "bus/BatteryNotice.h"
+#include "bus/DesktopNotifier.h"
+#include "skin/SkinMessage.h"
 
 namespace vornex {
 
@@ -35,10 +37,17 @@ class Notices {
     void Failure(FailureKind kind, const QString& message);
     // Said once per run: a closed window looks like the end of the utility.
     void WindowHiddenWithoutTray();
+    // Without a tray and without the mouse nothing shows that the utility
+    // runs: a desktop notification says so, or a skinned box where no
+    // notification server takes it.
+    // The box comes from `skinsFolder`.
+    void RunningUnseen(const std::filesystem::path& skinsFolder);
     // A battery reading; a notice when it becomes low.
     void BatteryLevel(int percent);
 
   private:
+    [[nodiscard]] QString IconFile() const;
+
     std::filesystem::path programFolder_;
     Language language_;
     std::function<QWidget*()> boxParent_;
@@ -46,6 +55,8 @@ class Notices {
     bool noTrayNoticeGiven_ = false;
     LowBatteryWatch lowBattery_;
     std::unique_ptr<BatteryNotifier> batteryNotifier_;
+    std::unique_ptr<DesktopNotifier> runningNotifier_;
+    std::unique_ptr<SkinMessageBox> noticeBox_;
 };
 
 }  // namespace vornex

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -151,8 +152,10 @@ void Shell::FinishStartup() {
     if (server_) {
         QObject::connect(server_.get(), &InstanceServer::closeRequested, &follower_,
                          [this] { ExitClick(); });
-        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_,
-                         [this] { ShowConfigWindow(true, false); });
+        QObject::connect(server_.get(), &InstanceServer::showRequested, &follower_, [this] {
+            ShowConfigWindow(true, false);
+            SayRunningIfUnseen();
+        });
         if (const Status listening = server_->StartListening(); !listening) {
             qWarning().noquote() << "A second start cannot reach this one:"
                                  << FromUtf8(listening.Reason());
@@ -160,6 +163,18 @@ void Shell::FinishStartup() {
     }
     bus_ = OfferOnBus(*this, *games_, options_.busName);
     core_->StartDeviceLink();
+    // The logon start asked for nothing on screen. Asked once the controller's
+    // first scan (queued at its making) has run: a receiver already plugged in
+    // is connected by then.
+    if (options_.mode != StartMode::Hide)
+        QTimer::singleShot(0, &follower_, [this] { SayRunningIfUnseen(); });
+}
+
+// Without a tray and without the mouse nothing on screen shows that the
+// utility runs: a start and each second start say so.
+void Shell::SayRunningIfUnseen() {
+    if (core_->Connected() || options_.trayAvailable()) return;
+    notices_.RunningUnseen(skinsFolder_);
 }
 
 void Shell::OfferGameProfiles() {

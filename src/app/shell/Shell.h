@@ -79,6 +79,7 @@ class Shell {
     void OnDownloadFinished(const DownloadResult& result);
     void OnBatteryLevel(int percent);
     void OnWindowHidden();
+    void SayRunningIfUnseen();
     void OfferGameProfiles();
 
     std::unique_ptr<AppCore> core_;

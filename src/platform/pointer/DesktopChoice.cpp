@@ -20,8 +20,11 @@ DesktopSettingsStore ChooseDesktopSettingsStore(std::string_view currentDesktop)
 std::unique_ptr<PointerBackend> MakeDesktopPointerBackend() {
     const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");  // NOLINT(concurrency-mt-unsafe)
     if (ChooseDesktopSettingsStore(desktop ? desktop : "") == DesktopSettingsStore::Kde) {
+        // NOLINTNEXTLINE(concurrency-mt-unsafe)
+        const char* session = std::getenv("XDG_SESSION_TYPE");
+        const bool wayland = session && std::string_view(session) == "wayland";
         return std::make_unique<KdePointerBackend>(CurrentXdgConfigFolders(),
-                                                   KdeChangeNotice::SessionBusAddress());
+                                                   SessionBusConnection::DefaultAddress(), wayland);
     }
     return std::make_unique<GSettingsPointerBackend>();
 }

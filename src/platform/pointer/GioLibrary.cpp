@@ -50,6 +50,20 @@ bool GioLibrary::Resolve() {
            Take(handle_, "g_variant_new_string", newString) &&
            Take(handle_, "g_variant_new_int32", newInt32) &&
            Take(handle_, "g_variant_new_tuple", newTuple) &&
+           Take(handle_, "g_dbus_connection_call_sync", callSync) &&
+           Take(handle_, "g_variant_new_double", newDouble) &&
+           Take(handle_, "g_variant_new_boolean", newBoolean) &&
+           Take(handle_, "g_variant_new_variant", newVariant) &&
+           Take(handle_, "g_variant_ref_sink", sinkVariant) &&
+           Take(handle_, "g_variant_unref", releaseVariant) &&
+           Take(handle_, "g_variant_get_child_value", childValue) &&
+           Take(handle_, "g_variant_get_variant", variantValue) &&
+           Take(handle_, "g_variant_is_of_type", isOfType) &&
+           Take(handle_, "g_variant_get_strv", stringList) &&
+           Take(handle_, "g_variant_get_boolean", booleanValue) &&
+           Take(handle_, "g_variant_get_double", doubleValue) &&
+           Take(handle_, "g_variant_get_uint32", uint32Value) &&
+           Take(handle_, "g_variant_get_string", stringValue) &&
            Take(handle_, "g_object_unref", releaseObject) &&
            Take(handle_, "g_error_free", freeError) && Take(handle_, "g_free", freeMemory);
 }

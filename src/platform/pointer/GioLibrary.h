@@ -7,9 +7,9 @@
 namespace vornex {
 
 // The GIO calls the desktop's settings stores make (GSettings, and the session
-// bus for Plasma's change notices), taken from the shared library when they
-// are first needed: a tray that never touches the pointer settings maps
-// neither GIO nor what it pulls in (GObject, libmount, SELinux).
+// bus for Plasma's change notices and KWin's input devices), taken from the shared library when
+// they are first needed: a tray that never touches the pointer settings maps neither GIO nor what
+// it pulls in (GObject, libmount, SELinux).
 class GioLibrary {
   public:
     // Null when the library or one of its calls is not there.
@@ -40,6 +40,20 @@ class GioLibrary {
     decltype(&g_variant_new_string) newString = nullptr;
     decltype(&g_variant_new_int32) newInt32 = nullptr;
     decltype(&g_variant_new_tuple) newTuple = nullptr;
+    decltype(&g_dbus_connection_call_sync) callSync = nullptr;
+    decltype(&g_variant_new_double) newDouble = nullptr;
+    decltype(&g_variant_new_boolean) newBoolean = nullptr;
+    decltype(&g_variant_new_variant) newVariant = nullptr;
+    decltype(&g_variant_ref_sink) sinkVariant = nullptr;
+    decltype(&g_variant_unref) releaseVariant = nullptr;
+    decltype(&g_variant_get_child_value) childValue = nullptr;
+    decltype(&g_variant_get_variant) variantValue = nullptr;
+    decltype(&g_variant_is_of_type) isOfType = nullptr;
+    decltype(&g_variant_get_strv) stringList = nullptr;
+    decltype(&g_variant_get_boolean) booleanValue = nullptr;
+    decltype(&g_variant_get_double) doubleValue = nullptr;
+    decltype(&g_variant_get_uint32) uint32Value = nullptr;
+    decltype(&g_variant_get_string) stringValue = nullptr;
     decltype(&g_object_unref) releaseObject = nullptr;
     decltype(&g_error_free) freeError = nullptr;
     decltype(&g_free) freeMemory = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/pointer/SessionBusConnection.h"
 #include "platform/result/Result.h"
 
 namespace vornex {
@@ -15,26 +15,15 @@ namespace vornex {
 // the double-click interval and the wheel lines).
 class KdeChangeNotice {
   public:
-    // An empty address sends nothing: no session, nobody to tell.
-    explicit KdeChangeNotice(std::string busAddress);
-    ~KdeChangeNotice();
-    KdeChangeNotice(const KdeChangeNotice&) = delete;
-    KdeChangeNotice& operator=(const KdeChangeNotice&) = delete;
+    // Sends nothing without a bus: no session, nobody to tell.
+    explicit KdeChangeNotice(SessionBusConnection& bus) : bus_(bus) {}
 
     // `file` is the settings file's name ("kcminputrc"). Returns once the bus
     // has the signals.
     Status Announce(std::string_view file, std::string_view group, std::string_view key);
 
-    // $DBUS_SESSION_BUS_ADDRESS, else the user's bus socket in
-    // $XDG_RUNTIME_DIR when there is one; never starts a bus.
-    [[nodiscard]] static std::string SessionBusAddress();
-
   private:
-    Status Connect();
-
-    std::string address_;
-    struct Connection;
-    std::unique_ptr<Connection> connection_;  // made at the first announcement
+    SessionBusConnection& bus_;
 };
 
 }  // namespace vornex

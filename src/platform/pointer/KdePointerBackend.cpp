@@ -14,6 +14,9 @@ constexpr std::string_view kInputFile = "kcminputrc";
 constexpr std::string_view kMouseGroup = "Mouse";
 constexpr std::string_view kSpeedKey = "XLbInptPointerAcceleration";
 constexpr std::string_view kFlatKey = "XLbInptAccelProfileFlat";
+// KWin's keys of one mouse; the profile is libinput's: 1 flat, 2 adaptive.
+constexpr std::string_view kMouseSpeedKey = "PointerAcceleration";
+constexpr std::string_view kMouseProfileKey = "PointerAccelerationProfile";
 constexpr std::string_view kGlobalsFile = "kdeglobals";
 constexpr std::string_view kGlobalsGroup = "KDE";
 constexpr std::string_view kDoubleClickKey = "DoubleClickInterval";
@@ -46,10 +49,17 @@ std::string DoubleText(double value) {
     return {text, result.ptr};
 }
 
+// [Libinput][1133][49970][Trackball], as KWin names the group of a mouse.
+std::string MouseGroup(const KwinMouse& mouse) {
+    return "Libinput][" + std::to_string(mouse.vendor) + "][" + std::to_string(mouse.product) +
+           "][" + mouse.name;
+}
+
 }  // namespace
 
-KdePointerBackend::KdePointerBackend(XdgConfigFolders folders, std::string busAddress)
-    : folders_(std::move(folders)), notice_(std::move(busAddress)) {}
+KdePointerBackend::KdePointerBackend(XdgConfigFolders folders, std::string busAddress,
+                                     bool perMouse)
+    : folders_(std::move(folders)), bus_(std::move(busAddress)), perMouse_(perMouse) {}
 
 bool KdePointerBackend::Supports(PointerSetting) const {
     return !folders_.user.empty();
@@ -100,23 +110,58 @@ Status KdePointerBackend::Store(std::string_view file, std::string_view group, s
     return {};
 }
 
+bool KdePointerBackend::StoreForEachMouse(const std::function<bool(const KwinMouse&)>& live,
+                                          std::string_view key, std::string_view value) {
+    const std::vector<KwinMouse> mice = mice_.Mice();
+    bool stored = !mice.empty();
+    for (const KwinMouse& mouse : mice) {
+        // Live first: a mouse KWin took the value for has it, written down or not.
+        stored = live(mouse) && stored;
+        (void)Store(kInputFile, MouseGroup(mouse), key, value);
+    }
+    return stored;
+}
+
 std::optional<int> KdePointerBackend::Speed() {
+    if (perMouse_) {
+        const std::vector<KwinMouse> mice = mice_.Mice();
+        if (mice.empty()) return std::nullopt;
+        const std::optional<double> speed = mice_.Acceleration(mice.front());
+        return speed ? std::optional<int>(SpeedFromDesktopScale(*speed)) : std::nullopt;
+    }
     const std::optional<std::string> text = Lookup(kInputFile, kMouseGroup, kSpeedKey);
     return SpeedFromDesktopScale(text ? Parse<double>(*text).value_or(0.0) : 0.0);
 }
 
 bool KdePointerBackend::SetSpeed(int speed) {
-    return Store(kInputFile, kMouseGroup, kSpeedKey, DoubleText(SpeedToDesktopScale(speed))).Ok();
+    const double scaled = SpeedToDesktopScale(speed);
+    if (perMouse_) {
+        return StoreForEachMouse(
+            [&](const KwinMouse& mouse) { return mice_.SetAcceleration(mouse, scaled); },
+            kMouseSpeedKey, DoubleText(scaled));
+    }
+    return Store(kInputFile, kMouseGroup, kSpeedKey, DoubleText(scaled)).Ok();
 }
 
 // Plasma accelerates unless the flat profile is chosen.
 std::optional<int> KdePointerBackend::Acceleration() {
+    if (perMouse_) {
+        const std::vector<KwinMouse> mice = mice_.Mice();
+        if (mice.empty()) return std::nullopt;
+        const std::optional<bool> flat = mice_.Flat(mice.front());
+        return flat ? std::optional<int>(*flat ? 0 : 1) : std::nullopt;
+    }
     const std::optional<std::string> text = Lookup(kInputFile, kMouseGroup, kFlatKey);
     const bool flat = text && ParseBool(*text).value_or(false);
     return flat ? 0 : 1;
 }
 
 bool KdePointerBackend::SetAcceleration(int acceleration) {
+    if (perMouse_) {
+        return StoreForEachMouse(
+            [&](const KwinMouse& mouse) { return mice_.SetFlat(mouse, acceleration == 0); },
+            kMouseProfileKey, acceleration ? "2" : "1");
+    }
     return Store(kInputFile, kMouseGroup, kFlatKey, acceleration ? "false" : "true").Ok();
 }
 

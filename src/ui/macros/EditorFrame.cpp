@@ -4,6 +4,7 @@
 
 #include "skin/Skin.h"
 #include "skin/SkinKeyboard.h"
+#include "skin/SkinView.h"
 #include "ui/shared/WindowServices.h"
 #include "ui/skinnames/DialogButtons.h"
 
@@ -78,6 +79,7 @@ int EditorFrame::Edit(std::string_view skinFile, ButtonAssignment& record,
     working = copy;
     if (!show()) return kEditorCancel;
     FocusFirstElement();
+    if (ShowsFocusRing(*dialog_.parentWidget())) skin_->Keyboard().SetRingShown(true);
     if (dialog_.exec() != kEditorOk) return kEditorCancel;
     record = working;
     return kEditorOk;

@@ -43,6 +43,7 @@ LightingPage::~LightingPage() = default;
 
 void LightingPage::Prepare(Skin& skin) {
     skin_ = &skin;
+    skin.Keyboard().SetColumnGap(kPanelGap);
     skin.MakeToggles(names::kDpiLevel, kLevelGroup);
     skin.MakeToggles(names::kDpiColor, kLevelColorGroup);
     for (const std::string_view swatch : names::kDpiColor)

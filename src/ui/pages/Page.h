@@ -8,6 +8,10 @@ class Skin;
 struct SkinElement;
 struct WindowServices;
 
+// The narrowest clear strip between two panels of a page: on a page of panels
+// side by side Tab goes down one panel before the next.
+inline constexpr int kPanelGap = 16;
+
 // What a page needs of the window it is on.
 class PageHost {
   public:

@@ -110,6 +110,7 @@ void SensitivityPage::FollowChange(ProfileModel::Change what) {
 
 void SensitivityPage::Prepare(Skin& skin) {
     skin_ = &skin;
+    skin.Keyboard().SetColumnGap(kPanelGap);
     skin.MakeToggles(names::kDpiEnabled, kNoGroup);
     skin.MakeToggles(names::kDpiLevel, kLevelGroup);
     for (const std::string_view slider : names::kDpiSlider) {

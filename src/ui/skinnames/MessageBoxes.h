@@ -10,6 +10,8 @@ inline constexpr std::string_view kResetWarnFile = "skin_reset_warn.ini";
 inline constexpr std::string_view kClickWarnFile = "skin_click_warn.ini";
 inline constexpr std::string_view kMacroSetWarnFile = "skin_macro_set_warn.ini";
 inline constexpr std::string_view kDeleteMacroWarnFile = "skin_delete_macro_warn.ini";
+// Without a tray and without the mouse: the utility says that it runs.
+inline constexpr std::string_view kRunningNoteFile = "skin_running_note.ini";
 
 inline constexpr std::string_view kOk = "BUTTON_OK";
 inline constexpr std::string_view kCancel = "BUTTON_CANCEL";

@@ -1,5 +1,6 @@
 #include "ui/window/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDebug>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -54,6 +56,8 @@ MainWindow::MainWindow(AppCore& core, const InterfaceTexts& texts,
     SpeakSkinNamesIn(texts);
     for (int i = 0; i < kPageCount; ++i)
         pages_[i] = MakePage(static_cast<PageIndex>(i), *this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow* focused) { KeepModalDialogInFront(focused); });
 }
 
 MainWindow::~MainWindow() {
@@ -299,6 +303,20 @@ void MainWindow::showEvent(QShowEvent* event) {
         RestorePictures();
     }
     QWidget::showEvent(event);
+}
+
+// A compositor that raises whatever is clicked (sway) put the window over its
+// own modal dialog, which then took every click unseen: the dialog comes back
+// in front and takes the focus.
+void MainWindow::KeepModalDialogInFront(QWindow* focused) {
+    if (!focused || focused != windowHandle()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal ? modal->parentWidget() : nullptr;
+    while (owner && owner != this)
+        owner = owner->parentWidget();
+    if (!owner) return;
+    modal->raise();
+    modal->activateWindow();
 }
 
 void MainWindow::hideEvent(QHideEvent* event) {

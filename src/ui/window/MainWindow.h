@@ -105,6 +105,8 @@ class MainWindow : public QWidget, public PageHost {
     void EditProfile(bool edit);
     void Download(bool closeAfter);
     void CloseDialogs();
+    // Focused while a dialog of it is modal: the dialog comes to the front.
+    void KeepModalDialogInFront(QWindow* focused);
 
     std::unique_ptr<SkinMessageBox> messageBox_;
     WindowServices services_;

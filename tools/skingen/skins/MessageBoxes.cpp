@@ -1,4 +1,4 @@
-// The four message boxes: the message is part of the picture.
+// The message boxes: the message is part of the picture.
 #include "ui/skinnames/MessageBoxes.h"
 
 #include "Skins.h"
@@ -48,6 +48,9 @@ std::vector<SkinDescription> MessageBoxSkins(const Words& w) {
          w("Create a macro with New, or choose one, before you start recording."), w("OK"), false},
         {message_box::kDeleteMacroWarnFile, "delete_macro_warn", true, w("Delete macro"),
          w("The selected macro is removed from the macro library."), w("Delete"), true},
+        {message_box::kRunningNoteFile, "running_note", false, w("VORNEX Wireless Trackball Mouse"),
+         w("The utility is running. Its window opens when the mouse's receiver is plugged in."),
+         w("OK"), false},
     };
     std::vector<SkinDescription> skins;
     for (const Message& message : messages)
