@@ -306,8 +306,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 // A compositor that raises whatever is clicked (sway) put the window over its
-// own modal dialog, which then took every click unseen: the dialog comes back
-// in front and takes the focus.
+// own modal dialog, which then took every click and key unseen: the dialog
+// asks to come to the front and takes the focus back (a compositor may grant
+// the focus and still keep the stacking).
 void MainWindow::KeepModalDialogInFront(QWindow* focused) {
     if (!focused || focused != windowHandle()) return;
     QWidget* modal = QApplication::activeModalWidget();

@@ -105,7 +105,7 @@ class MainWindow : public QWidget, public PageHost {
     void EditProfile(bool edit);
     void Download(bool closeAfter);
     void CloseDialogs();
-    // Focused while a dialog of it is modal: the dialog comes to the front.
+    // Focused while a dialog of it is modal: the dialog asks for the front and the focus.
     void KeepModalDialogInFront(QWindow* focused);
 
     std::unique_ptr<SkinMessageBox> messageBox_;
