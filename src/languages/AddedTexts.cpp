@@ -151,6 +151,10 @@ constexpr AddedText kTexts[] = {
     {"Export", "Exportieren", "导出", "匯出"},
     {"Revert", "Verwerfen", "还原", "還原"},
     {"Macro manager", "Makroverwaltung", "宏管理器", "巨集管理員"},
+    {"%1 key down", "Taste %1 gedrückt", "%1 键按下", "%1 鍵按下"},
+    {"%1 key up", "Taste %1 losgelassen", "%1 键松开", "%1 鍵放開"},
+    {"%1 button down", "Maustaste %1 gedrückt", "鼠标按键 %1 按下", "滑鼠按鍵 %1 按下"},
+    {"%1 button up", "Maustaste %1 losgelassen", "鼠标按键 %1 松开", "滑鼠按鍵 %1 放開"},
     {"Macros", "Makros", "宏列表", "巨集清單"},
     // Help page and its pictures.
     {"The seven buttons", "Die sieben Tasten", "七个按键", "七個按鍵"},

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QListWidget>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -36,6 +37,7 @@ struct LanguageSet {
     // editor, the hot key editor, the key and click repeat editors, the macro
     // player, the macro manager and the question before a macro is deleted.
     std::array<const char*, 9> titles;
+    const char* keyDown;  // a row of a macro's key sequence: "A" pressed
 };
 
 const LanguageSet kSets[] = {
@@ -45,7 +47,8 @@ const LanguageSet kSets[] = {
      {"Mouse button 1", "Enhance pointer precision", "Record", "Add to my colours",
       "Online support"},
      {"Reset profile", "Left click needed", "Profile", "Hot key", "Fire button: key",
-      "Fire button: click", "Play a macro", "Macro Manager", "Delete macro"}},
+      "Fire button: click", "Play a macro", "Macro Manager", "Delete macro"},
+     "A key down"},
     {3,
      "German",
      {"Tasten", "Empfindlichkeit", "Makro", "Beleuchtung", "Hilfe"},
@@ -53,19 +56,22 @@ const LanguageSet kSets[] = {
       "Online-Support"},
      {"Profil zurücksetzen", "Linksklick erforderlich", "Profil", "Tastenkombination",
       "Dauerfeuer: Taste", "Dauerfeuer: Klick", "Makro abspielen", "Makro Manager",
-      "Makro löschen"}},
+      "Makro löschen"},
+     "Taste A gedrückt"},
     {1,
      "SimplifiedChinese",
      {"按键", "灵敏度", "宏", "灯光设置", "帮助"},
      {"鼠标按键 1", "提高指针精确度", "录制", "添加到自定义颜色", "在线支持"},
      {"重置配置文件", "需要保留左键", "配置文件", "组合键", "连发：键盘按键", "连发：鼠标单击",
-      "播放宏", "宏管理器", "删除宏"}},
+      "播放宏", "宏管理器", "删除宏"},
+     "A 键按下"},
     {2,
      "TraditionalChinese",
      {"按鍵", "靈敏度", "巨集", "燈光設定", "說明"},
      {"滑鼠按鍵 1", "增強指標準確度", "錄製", "加入自訂色彩", "線上支援"},
      {"重設設定檔", "必須保留左鍵", "設定檔", "組合鍵", "連發：鍵盤按鍵", "連發：滑鼠按一下",
-      "播放巨集", "巨集管理器", "刪除巨集"}},
+      "播放巨集", "巨集管理器", "刪除巨集"},
+     "A 鍵按下"},
 };
 
 void PrintTo(const LanguageSet& set, std::ostream* out) {
@@ -143,6 +149,23 @@ TEST_P(LanguageSetsTest, EveryDialogIsTitledInTheLanguage) {
         const auto& [what, open] = dialogs[i];
         EXPECT_EQ(TitleOf(open, what), QString::fromUtf8(set.titles[i])) << what;
     }
+}
+
+TEST_P(LanguageSetsTest, KeySequenceRowsAreReadInTheLanguage) {
+    ASSERT_NO_FATAL_FAILURE(test::WriteMacroLibrary(ui.Core().Macros().DefaultLibraryPath(), 1));
+    QString spoken;
+    const test::Awaited opened = test::WhenModal(
+        [&spoken](QWidget* modal) {
+            auto& macros = test::ControlOf<QListWidget>(*modal, "MacroList");
+            macros.setCurrentRow(0);
+            auto& rows = test::ControlOf<QListWidget>(*modal, "KeySequence");
+            if (rows.count() > 0) spoken = rows.item(0)->data(Qt::AccessibleTextRole).toString();
+            static_cast<QDialog*>(modal)->reject();
+        },
+        "the macro manager");
+    ChooseOnButton({"Macro", "MacroManagement"});
+    ASSERT_TRUE(opened.Found());
+    EXPECT_EQ(spoken, QString::fromUtf8(GetParam().keyDown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageSetsTest, ::testing::ValuesIn(kSets),

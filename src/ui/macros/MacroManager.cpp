@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/AppCore.h"
+#include "languages/InterfaceTexts.h"
 #include "macros/MacroModel.h"
 #include "macros/MacroRecord.h"
 #include "profiles/ActionTemplates.h"
@@ -71,6 +72,7 @@ MacroManager::MacroManager(QWidget& host, const WindowServices& services, Place 
     name_->setFrame(false);
     name_->installEventFilter(this);
     rows_.SetStatePictures(LoadStatePictures(services.skinsFolder / editor::kStatePicturesFile));
+    rows_.SetLanguage(services.texts.Current());
     sequence_->onMouseDown = [this](SequenceListWidget&, Qt::MouseButton button, QPoint at) {
         sequenceMenu_.MouseDown(button, at);
     };

@@ -1,12 +1,13 @@
 #include "ui/macros/SequenceRows.h"
 
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
+
+#include "languages/AddedTexts.h"
 
 namespace vornex {
 namespace {
@@ -20,17 +21,20 @@ QString CaptionText(std::string_view caption) {
 }
 
 // What the row's state picture shows, in words for a screen reader.
-QString SpokenRow(const SequenceEntry& entry) {
+QString SpokenRow(const SequenceEntry& entry, Language language) {
     const QString caption = CaptionText(entry.caption);
+    const auto said = [&](std::string_view english) {
+        return CaptionText(AddedTextIn(language, english)).arg(caption);
+    };
     switch (entry.state) {
         case SequenceState::KeyPress:
-            return QCoreApplication::translate("SequenceRows", "%1 key down").arg(caption);
+            return said("%1 key down");
         case SequenceState::KeyRelease:
-            return QCoreApplication::translate("SequenceRows", "%1 key up").arg(caption);
+            return said("%1 key up");
         case SequenceState::MousePress:
-            return QCoreApplication::translate("SequenceRows", "%1 button down").arg(caption);
+            return said("%1 button down");
         case SequenceState::MouseRelease:
-            return QCoreApplication::translate("SequenceRows", "%1 button up").arg(caption);
+            return said("%1 button up");
     }
     return caption;
 }
@@ -91,7 +95,7 @@ SequenceRows::SequenceRows(SequenceListWidget& list) : list_(list) {}
 
 void SequenceRows::FillItem(QListWidgetItem& item, const SequenceEntry& entry) const {
     item.setText(CaptionText(entry.caption));
-    item.setData(Qt::AccessibleTextRole, SpokenRow(entry));
+    item.setData(Qt::AccessibleTextRole, SpokenRow(entry, language_));
     item.setData(kDataWordRole, entry.dataWord);
     const int state = static_cast<int>(entry.state);
     item.setData(kStateRole, state);

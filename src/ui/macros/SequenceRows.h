@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "languages/StringTables.h"
 #include "macros/SequenceEntry.h"
 #include "profiles/ActionRecord.h"
 
@@ -45,6 +46,8 @@ class SequenceRows {
     explicit SequenceRows(SequenceListWidget& list);
 
     void SetStatePictures(StatePictures pictures) { pictures_ = std::move(pictures); }
+    // What a screen reader hears of each row is said in `language`.
+    void SetLanguage(Language language) { language_ = language; }
     [[nodiscard]] SequenceListWidget& List() const { return list_; }
 
     [[nodiscard]] int Count() const { return list_.count(); }
@@ -76,6 +79,7 @@ class SequenceRows {
 
     SequenceListWidget& list_;
     StatePictures pictures_;
+    Language language_ = Language::English;
 };
 
 }  // namespace vornex
