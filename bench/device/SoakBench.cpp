@@ -63,8 +63,8 @@ Usage UsageOf(pid_t pid) {
 }
 
 void Print(const char* when, const Usage& usage) {
-    std::printf("%-28s RSS %7ld kB  anonymous %7ld kB  fds %4ld  threads %3ld\n", when,
-                usage.rssKb, usage.anonKb, usage.fds, usage.threads);
+    std::printf("%-28s RSS %7ld kB  anonymous %7ld kB  fds %4ld  threads %3ld\n", when, usage.rssKb,
+                usage.anonKb, usage.fds, usage.threads);
     std::fflush(stdout);
 }
 
@@ -81,9 +81,9 @@ class Utility {
         return bus_.call(call, QDBus::Block, 20000);
     }
     bool Connected() {
-        const QDBusMessage reply = Call("org.freedesktop.DBus.Properties", "Get",
-                                        {QString::fromLatin1(bus::kInterface),
-                                         QStringLiteral("Connected")});
+        const QDBusMessage reply =
+            Call("org.freedesktop.DBus.Properties", "Get",
+                 {QString::fromLatin1(bus::kInterface), QStringLiteral("Connected")});
         return !reply.arguments().isEmpty() &&
                reply.arguments().front().value<QDBusVariant>().variant().toBool();
     }
@@ -111,8 +111,8 @@ int Soak(int switches, int plugCycles) {
     TempFolder runtime;
     TempFolder logs;
     fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
-    for (const char* file : {"vornex", "config-set.ini", "Icon.ico", "IconLow.ico",
-                             "IconUnplug.ico"})
+    for (const char* file :
+         {"vornex", "config-set.ini", "Icon.ico", "IconLow.ico", "IconUnplug.ico"})
         fs::copy_file(test::ProgramFolder() / file, program / file);
     fs::create_directory_symlink(test::ProgramFolder() / "skins", program / "skins");
     ChildProcess vornex(program / "vornex", {"Hide"},
@@ -136,21 +136,30 @@ int Soak(int switches, int plugCycles) {
         if (!utility.Select(static_cast<unsigned>(i % 5))) ++failed;
     }
     Print(("after " + std::to_string(switches) + " switches").c_str(), UsageOf(vornex.Pid()));
-    for (int i = 0; i < plugCycles; ++i) {
+    for (int i = 1; i <= plugCycles; ++i) {
         emulator.Unplug();
         if (!PollUntil([&] { return !utility.Connected(); }, 10000)) ++failed;
         emulator.Plug();
         if (!PollUntil([&] { return utility.Connected(); }, 10000)) ++failed;
+        if (!vornex.Running()) {
+            std::fprintf(stderr, "the program ended after %d plug cycles:\n%s\n", i,
+                         vornex.Output().c_str());
+            return 1;
+        }
+        if (i % 25 == 0 && i < plugCycles) {
+            Print(("  " + std::to_string(i) + " plug cycles").c_str(), UsageOf(vornex.Pid()));
+        }
     }
     (void)utility.Select(0);  // the last arrival's download has ended
     const Usage end = UsageOf(vornex.Pid());
     Print(("after " + std::to_string(plugCycles) + " plug cycles").c_str(), end);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("growth: RSS %+ld kB, anonymous %+ld kB, fds %+ld, threads %+ld; "
-                "%d failed steps, %.0f s\n",
-                end.rssKb - start.rssKb, end.anonKb - start.anonKb, end.fds - start.fds,
-                end.threads - start.threads, failed, seconds);
+    std::printf(
+        "growth: RSS %+ld kB, anonymous %+ld kB, fds %+ld, threads %+ld; "
+        "%d failed steps, %.0f s\n",
+        end.rssKb - start.rssKb, end.anonKb - start.anonKb, end.fds - start.fds,
+        end.threads - start.threads, failed, seconds);
     vornex.Signal(SIGTERM);
     (void)vornex.WaitForExit(10000);
     return failed == 0 ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -108,6 +109,7 @@ struct NodeState {
     SimReceiver* firmware = nullptr;  // the vendor node only
     std::atomic<bool> failed = false;
     std::atomic<int>* readsRefused = nullptr;
+    int plug = 0;        // which Plug() made it
     int ptyMaster = -1;  // the test bed's
     int ptySlave = -1;   // ours, to take the wake-up byte back
 
@@ -271,7 +273,8 @@ struct ReceiverEmulator::Bed {
     QThread firmwareThread;
     SimReceiver* firmware = nullptr;
     std::atomic<int> readsRefused = 0;
-    // Every node ever made: handlers of unplugged nodes keep failing.
+    // The nodes made: those of unplugged plugs keep failing until they are
+    // let go (see ReleaseOldNodes).
     std::vector<std::unique_ptr<NodeState>> nodes;
     std::vector<std::string> syspaths;  // of the current plug, children first
     NodeState* current[kInterfaces] = {};
@@ -303,6 +306,20 @@ struct ReceiverEmulator::Bed {
         return text;
     }
 
+    // Lets go of the nodes of plugs long gone, so that plug after plug (a
+    // soak) does not run out of the preload's file slots. Recent ones stay: a
+    // client that still opens a node whose handler went is ended by the
+    // preload, and one that holds it open sees it fail until it lets go.
+    void ReleaseOldNodes() {
+        constexpr int kPlugsKept = 3;
+        std::erase_if(nodes, [this](const std::unique_ptr<NodeState>& node) {
+            if (node->plug > usedPorts - kPlugsKept || !node->failed) return false;
+            umockdev_testbed_detach_ioctl(testbed, node->devnode.c_str(), nullptr);
+            g_object_unref(node->handler);
+            return true;
+        });
+    }
+
     // Adds the devices of `text`; the hidraw nodes get handlers.
     std::vector<NodeState*> Add(const std::string& text, std::vector<std::string>& paths) {
         GError* error = nullptr;
@@ -332,6 +349,7 @@ struct ReceiverEmulator::Bed {
             node->productId =
                 static_cast<std::uint16_t>(std::stoul(hidId.substr(14, 8), nullptr, 16));
             node->readsRefused = &readsRefused;
+            node->plug = usedPorts;
             Attach(*node);
             added.push_back(node.get());
             nodes.push_back(std::move(node));
@@ -469,6 +487,7 @@ void ReceiverEmulator::Plug(bool announce) {
             vendor.Deliver({report.begin(), report.end()});
         });
     });
+    bed_->ReleaseOldNodes();  // the firmware reports to this plug's node now
     if (!announce) return;
     for (auto it = bed_->syspaths.rbegin(); it != bed_->syspaths.rend(); ++it)
         bed_->Announce(*it, "add");
