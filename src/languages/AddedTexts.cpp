@@ -205,7 +205,7 @@ constexpr AddedText kTexts[] = {
      "%1 正在运行：插入鼠标的接收器后，其窗口将会打开。",
      "%1 正在執行：插入滑鼠的接收器後，其視窗將會開啟。"},
     {"The utility is running. Its window opens when the mouse's receiver is plugged in.",
-     "Das Programm läuft. Sein Fenster öffnet sich, sobald der Empfänger der Maus eingesteckt "
+     "Die Anwendung läuft. Ihr Fenster öffnet sich, sobald der Empfänger der Maus eingesteckt "
      "wird.",
      "本程序正在运行。插入鼠标的接收器后，其窗口将会打开。",
      "本程式正在執行。插入滑鼠的接收器後，其視窗將會開啟。"},
