@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -101,9 +102,15 @@ class TrayDesktop {
             "/usr/bin/trayer", std::vector<std::string>{"--edge", "top", "--align", "right"},
             std::vector<std::string>{"DISPLAY=" + server_.Display(), "LD_PRELOAD="},
             logs_ / "trayer");
-        ready_ = PollUntil([this] { return !VisibleWindow("panel").empty(); }, 10000);
+        docked_ = PollUntil([this] { return !VisibleWindow("panel").empty(); }, 20000);
     }
-    [[nodiscard]] bool Ready() const { return ready_ && !bus_.Address().empty(); }
+    // Empty when the desktop is ready, else what did not start.
+    [[nodiscard]] std::string Missing() const {
+        if (server_.Display().empty()) return "Xvfb with openbox did not start";
+        if (!docked_) return "trayer did not show its panel: " + ReadLog("trayer");
+        if (bus_.Address().empty()) return "the session bus did not start";
+        return {};
+    }
 
     // `program` of the bench's folder, or the minimal tray beside the bench.
     // Without the receiver the program sees the machine's own devices.
@@ -144,8 +151,13 @@ class TrayDesktop {
     test::TempFolder runtime_;
     test::TempFolder home_;
     test::TempFolder logs_;
+    [[nodiscard]] std::string ReadLog(const std::string& name) const {
+        std::ifstream in(logs_ / name);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     std::unique_ptr<ChildProcess> tray_;
-    bool ready_ = false;
+    bool docked_ = false;
     int started_ = 0;
 };
 
@@ -166,8 +178,8 @@ std::optional<Memory> IdleMemory(ChildProcess& program) {
 void BM_TrayMemory(benchmark::State& state) {
     for (auto _ : state) {
         TrayDesktop desktop;
-        if (!desktop.Ready()) {
-            state.SkipWithError("Xvfb, openbox, trayer or the session bus did not start");
+        if (const std::string missing = desktop.Missing(); !missing.empty()) {
+            state.SkipWithError(missing.c_str());
             return;
         }
         const fs::path minimal = fs::path(VORNEX_BENCH_DIR) / "vornex_minimal_tray";
