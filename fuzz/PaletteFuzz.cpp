@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const fuzz::FuzzFolder folder;
     const auto file = folder.Write("config/customDefineColor.txt", std::span(data, size));
     CustomPalette palette;
-    palette.Load(file);
+    const bool taken = palette.Load(file).Ok();
     for (int i = 0; i < CustomPalette::kSlotCount; ++i) {
         (void)palette.Color(i);
         (void)palette.Find(palette.Color(i));
@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)palette.FirstFreeSlot();
     if (!palette.Save(file)) fuzz::Broken("the palette cannot be saved");
     CustomPalette again;
-    again.Load(file);
+    if (!again.Load(file)) fuzz::Broken("a saved palette cannot be loaded");
     for (int i = 0; i < CustomPalette::kSlotCount; ++i) {
         if (again.SlotValue(i) != palette.SlotValue(i)) fuzz::Broken("a slot changed on reload");
     }
-    if (again.Lines() != palette.Lines()) fuzz::Broken("the lines changed on reload");
+    // A file that was not taken is set aside by the save; the lines are the new file's.
+    if (taken && again.Lines() != palette.Lines()) fuzz::Broken("the lines changed on reload");
     return 0;
 }

@@ -1,5 +1,6 @@
-// A profile file as the store loads it (with repair) and as Load imports it,
-// then everything a download builds from the record it got.
+// A profile file as the store loads it (a file not taken is kept until the
+// next save) and as Load imports it, then everything a download builds from
+// the record it got.
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -40,13 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ProfileStore store;
-    const ProfileFiles files(folder.path());
-    files.LoadRecords(store, -1, static_cast<int>(size % 8) - 1);
+    ProfileFiles files(folder.path());
+    const RecordsLoad load = files.LoadRecords(store, -1, static_cast<int>(size % 8) - 1);
+    std::size_t invalid = 0;
+    for (int index = 0; index < 5; ++index) {
+        ProfileRecord stored;
+        if (!ReadRecordFile(files.StoreFileName(index), stored)) ++invalid;
+        UseRecord(store.Record(index));
+    }
+    if (invalid != load.notTaken.size())
+        fuzz::Broken("a store file was neither taken nor said to be kept");
+    if (!files.SaveRecords(store, -1)) fuzz::Broken("the records cannot be saved");
     for (int index = 0; index < 5; ++index) {
         ProfileRecord stored;
         if (!ReadRecordFile(files.StoreFileName(index), stored))
-            fuzz::Broken("a loaded store file is not valid afterwards");
-        UseRecord(store.Record(index));
+            fuzz::Broken("a saved store file is not valid");
     }
     const ProfileRecord before = store.Selected();
     const RecordFileStatus imported = ImportIntoSelected(store, folder / "config/Default1.pro");
