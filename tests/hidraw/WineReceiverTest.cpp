@@ -42,13 +42,6 @@ std::vector<std::string> ReceiverLines(WineSession& wine) {
     return lines;
 }
 
-std::string VendorPath(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        if (line.ends_with("the receiver")) return line.substr(0, line.find("  "));
-    }
-    return {};
-}
-
 std::size_t OutCount(const std::vector<std::string>& trace) {
     return static_cast<std::size_t>(std::count_if(
         trace.begin(), trace.end(), [](const auto& line) { return line.rfind("out ", 0) == 0; }));
