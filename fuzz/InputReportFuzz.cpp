@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             core.Downloads().Request({core.Profiles().SelectedIndex(), Activation::Keep}, done);
         }
-        while (!ended)
+        // An arrival queued before it (a plug by an earlier input) may still run after it.
+        while (!ended || core.Busy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     receiver.onTrace = nullptr;
