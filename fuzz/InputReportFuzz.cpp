@@ -75,10 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             core.Downloads().Request({core.Profiles().SelectedIndex(), Activation::Keep}, done);
         }
-        // An arrival queued before it (a plug by an earlier input) may still run after it.
-        while (!ended || core.Busy())
+        while (!ended)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
+    // Downloads run on after the call that asked for them (an arrival by the plug
+    // above, one a report set off): each must come to its end.
+    while (core.Busy() || core.Downloads().Waiting() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     receiver.onTrace = nullptr;
     if (core.Busy() || core.Profiles().Stored().Busy())
         fuzz::Broken("the download left the program busy");
