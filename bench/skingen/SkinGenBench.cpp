@@ -23,7 +23,8 @@ void EnsureApplication() {
 
 void BM_PaintFrameSkin(benchmark::State& state) {
     EnsureApplication();
-    const vornex::skingen::SkinDescription frame = vornex::skingen::MainFrameSkin(vornex::skingen::Words());
+    const vornex::skingen::SkinDescription frame =
+        vornex::skingen::MainFrameSkin(vornex::skingen::Words());
     for (auto _ : state)
         benchmark::DoNotOptimize(vornex::skingen::PaintSkin(frame));
 }

@@ -19,8 +19,7 @@ std::unique_ptr<DesktopNotice> MakeDesktopNotice(QString appName, QString icon) 
                                              std::move(icon));
 }
 
-std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon,
-                                                 Language language) {
+std::unique_ptr<BatteryNotice> MakeBatteryNotice(QString appName, QString icon, Language language) {
     return std::make_unique<BatteryNotifier>(QDBusConnection::sessionBus(), std::move(appName),
                                              std::move(icon), language);
 }

@@ -43,7 +43,8 @@ std::vector<HidDeviceInfo> SimHidBackend::Scan() {
 }
 
 HidOpenResult SimHidBackend::Open(const HidDeviceInfo& info, HidInputSink sink) {
-    if (info.path != kSimPath) return HidOpenFailure{HidOpenError::Failed, "no such simulated device"};
+    if (info.path != kSimPath)
+        return HidOpenFailure{HidOpenError::Failed, "no such simulated device"};
     if (!receiver_.PluggedIn()) {
         return HidOpenFailure{HidOpenError::Failed, "the simulated receiver is unplugged"};
     }

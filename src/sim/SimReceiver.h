@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <array>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>

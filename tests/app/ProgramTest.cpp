@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -496,7 +496,8 @@ TEST_P(ProgramTest, WithoutAPrivateInstanceFolderTheStartIsRefused) {
     const fs::path fallback = temp / ("vornex-" + std::to_string(::getuid()));
     fs::create_directory(fallback);
     fs::permissions(fallback, fs::perms::all, fs::perm_options::replace);
-    const std::vector<std::string> noRuntime = {"XDG_RUNTIME_DIR=", "TMPDIR=" + temp.path().string()};
+    const std::vector<std::string> noRuntime = {"XDG_RUNTIME_DIR=",
+                                                "TMPDIR=" + temp.path().string()};
     auto starting = Start("vornex-demo", {"Hide"}, noRuntime);
     const std::vector<std::string> boxes = WaitForWindows(*starting);
     ASSERT_FALSE(boxes.empty()) << starting->Output();

@@ -13,6 +13,6 @@ class UtilityService;
 // bus on Linux), acting through the shell and its game profiles; both outlive
 // it. Null for an empty name and where the system has no such channel.
 [[nodiscard]] std::unique_ptr<UtilityService> OfferOnBus(Shell& shell, GameWiring& games,
-                                                     const QString& name);
+                                                         const QString& name);
 
 }  // namespace vornex

@@ -2,7 +2,6 @@
 
 #include "core/AppCore.h"
 #include "languages/InterfaceTexts.h"
-#include "languages/InterfaceTexts.h"
 #include "skin/Skin.h"
 #include "ui/pages/PointerScales.h"
 #include "ui/shared/WindowServices.h"
